@@ -1,0 +1,52 @@
+#pragma once
+// The data model: one ticket, one prize class, and the two fixed tables that hold them.
+// Texts are NUL-terminated Shift-JIS (code page 932) byte strings in fixed arrays; an empty
+// string means "not set". Sizes below include the terminator.
+
+#include <cstdint>
+
+namespace kasuberu {
+
+inline constexpr int kSearchCapacity = 10000; // tickets in the search table
+inline constexpr int kPrizeCapacity = 32;     // prize classes (one hit-mask bit each)
+inline constexpr int kPairCapacity = 32;      // pattern pairs per prize class
+
+inline constexpr int kNameSize = 256;   // name / class name: at most 255 bytes
+inline constexpr int kGroupSize = 16;   // group / group pattern: at most 15 bytes
+inline constexpr int kNumberSize = 17;  // number / number pattern: at most 16 bytes
+
+// One ticket (検索データ).
+struct SearchEntry
+{
+    char name[kNameSize];
+    char group[kGroupSize];
+    char number[kNumberSize];
+    std::uint8_t hitFlag;  // 1 when the last search matched at least one class
+    std::uint32_t hitMask; // bit j: the last search matched class j+1
+};
+
+// One prize class (当たり種別). Pair k is groupPatterns[k] with numberPatterns[k]: the two
+// parallel arrays are the layout every copy of a class uses.
+struct PrizeClass
+{
+    char name[kNameSize];
+    std::int32_t pairCount; // 0..kPairCapacity
+    char groupPatterns[kPairCapacity][kGroupSize];
+    char numberPatterns[kPairCapacity][kNumberSize];
+};
+
+struct SearchTable
+{
+    SearchEntry entries[kSearchCapacity];
+    std::int32_t count; // entries 1..count are in use
+    std::int32_t dirty; // changed since last clear, load or save
+};
+
+struct PrizeTable
+{
+    PrizeClass classes[kPrizeCapacity];
+    std::int32_t count;
+    std::int32_t dirty;
+};
+
+} // namespace kasuberu

@@ -1,0 +1,18 @@
+#pragma once
+// The search-data file (検索データ, *.dat / *.csv): one ticket per line, "name,group,number",
+// Shift-JIS bytes unchanged, CR LF line ends.
+//
+// Status codes: 0 success; -1 the file cannot be opened (load) or nothing can be created (save);
+// -2 malformed file (load) or a failed write (save); -3 nothing to save (empty table).
+
+namespace kasuberu {
+
+// Replaces the search table with the file's entries (at most 10000). A malformed file empties
+// the table (ClearSearchTable) and returns -2; -1 leaves the table as it was.
+int LoadSearchFile(const char* path);
+
+// Writes entries 1..SearchCount. The previous file is replaced only once the whole new file is
+// written and on disk; on failure it is left untouched and the dirty flag stays.
+int SaveSearchFile(const char* path);
+
+} // namespace kasuberu
