@@ -1,0 +1,70 @@
+#pragma once
+// The winning-number entry dialog's working copy: all 32 prize-class slots and the working
+// count, copied from the prize table when the dialog opens and written back only by the
+// commit. Slots are 0-based; the class number in the dialog's box is the slot + 1. Every
+// command returns the slot whose pairs the pair list shows next (the shown slot).
+
+#include "store/records.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace kasuberu {
+
+// What adding a pair did.
+enum class PairAddResult
+{
+    Added,
+    Full,     // the class already has 32 pairs: the user is told
+    NotAdded, // a box was empty, or the pair is there already: silently nothing
+};
+
+class PrizeWorkingCopy
+{
+public:
+    // Copies the table's classes in, blanks the other slots. Returns the first free slot, or
+    // the last slot on a full table.
+    int Open();
+
+    // "<" and ">": store the class-name box (Shift-JIS bytes; an empty optional keeps the
+    // shown class's bytes) and the shown pairs into the slot that classNumber names, then
+    // return the previous or next slot.
+    int StepBack(long long classNumber, const std::optional<std::string>& name);
+    int StepForward(long long classNumber, const std::optional<std::string>& name);
+    // Enter in the class-number box: the named slot, nothing stored.
+    int Jump(long long classNumber);
+    // "登録": ">" in full, then every slot is put into the table, then the count.
+    void Commit(long long classNumber, const std::optional<std::string>& name);
+
+    // "組番号登録": adds the pair of the group and number boxes (as typed; an empty optional
+    // stands for the pair last taken back) to the named class, trailing blanks trimmed.
+    PairAddResult AddPair(long long classNumber, const std::optional<std::string>& group,
+                          const std::optional<std::string>& number);
+    // Takes row `row` of the shown pairs back for editing: removes it from the named class
+    // (only when that class has such a pair) and keeps it as TakenBack(). False when no such
+    // row is shown; nothing changes then.
+    bool TakeBack(long long classNumber, int row);
+
+    int Count() const { return m_count; }
+    int Shown() const { return m_shown; }
+    const PrizeClass& Slot(int slot) const { return m_slots[static_cast<std::size_t>(slot)]; }
+    // The pair last taken back: its group and number pattern.
+    const std::string& TakenBackGroup() const { return m_takenGroup; }
+    const std::string& TakenBackNumber() const { return m_takenNumber; }
+
+private:
+    bool Store(int slot, const std::optional<std::string>& name);
+    void Delete(int slot);
+    int Show(int slot);
+    int SlotOf(long long classNumber) const;
+    PrizeClass& At(int slot) { return m_slots[static_cast<std::size_t>(slot)]; }
+
+    std::array<PrizeClass, kPrizeCapacity> m_slots{};
+    int m_count = 0;
+    int m_shown = 0;
+    std::string m_takenGroup;
+    std::string m_takenNumber;
+};
+
+} // namespace kasuberu
