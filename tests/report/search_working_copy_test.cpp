@@ -1,0 +1,221 @@
+#include "report/search_working_copy.h"
+#include "report/slot_number.h"
+#include "store/entry_tables.h"
+#include "table_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kasuberu {
+namespace {
+
+SearchBoxes Boxes(const char* name, const char* group = "", const char* number = "")
+{
+    return SearchBoxes{name, group, number};
+}
+
+// Tickets "r1".."rN" with group "gK" and number "nK".
+std::vector<test::Ticket> Numbered(int count)
+{
+    std::vector<test::Ticket> tickets;
+    for (int k = 1; k <= count; ++k) {
+        const std::string n = std::to_string(k);
+        tickets.push_back({"r" + n, "g" + n, "n" + n});
+    }
+    return tickets;
+}
+
+std::string TableName(int n)
+{
+    SearchEntry entry{};
+    return GetSearchEntry(0, n, entry) == 0 ? entry.name : "<none>";
+}
+
+class SearchWorkingCopyTest : public test::TableFixture
+{
+protected:
+    void Open(int count, int cursor = -1)
+    {
+        SetTickets(Numbered(count));
+        SetEditCursor(cursor);
+        m_shown = m_copy.Open();
+    }
+    std::string Name(int slot) const { return m_copy.Slot(slot).name; }
+
+    SearchWorkingCopy m_copy;
+    int m_shown = 0;
+};
+
+TEST(LeadingNumberTest, ReadsLikeAtolAndSaturates)
+{
+    const struct
+    {
+        const char* text;
+        long long value;
+    } cases[] = {{"", 0},    {"abc", 0},          {"  12", 12},
+                 {"+7", 7},  {"-3", -3},          {"12ab", 12},
+                 {"1 2", 1}, {"\xef\xbc\x91", 0}, {"99999999999999999999", 2147483647}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(LeadingNumber(c.text), c.value) << c.text;
+    }
+}
+
+TEST_F(SearchWorkingCopyTest, OpensAtCursorOrFirstFreeSlot)
+{
+    Open(0);
+    EXPECT_EQ(m_shown, 0);
+    EXPECT_EQ(m_copy.Count(), 0);
+    EXPECT_EQ(Name(0), "");
+
+    Open(5, 4);
+    EXPECT_EQ(m_shown, 4);
+    EXPECT_EQ(Name(4), "r5");
+
+    Open(5);
+    EXPECT_EQ(m_shown, 5);
+
+    // A cursor past the tickets opens at the slot past the end, never beyond it.
+    Open(5, 9000);
+    EXPECT_EQ(m_shown, 5);
+
+    Open(kSearchCapacity);
+    EXPECT_EQ(m_shown, kSearchCapacity - 1);
+    EXPECT_EQ(Name(kSearchCapacity - 1), "r10000");
+}
+
+TEST_F(SearchWorkingCopyTest, AppendsOnTheSlotPastTheEnd)
+{
+    Open(2);
+    EXPECT_EQ(m_copy.StepForward(3, Boxes("new", "12", "345678")), 3);
+    EXPECT_EQ(m_copy.Count(), 3);
+    EXPECT_STREQ(m_copy.Slot(2).number, "345678");
+    // An empty name past the end adds nothing and stays; "<" goes one back.
+    EXPECT_EQ(m_copy.StepForward(4, Boxes("")), 3);
+    EXPECT_EQ(m_copy.StepBack(4, Boxes("")), 2);
+    EXPECT_EQ(m_copy.Count(), 3);
+}
+
+TEST_F(SearchWorkingCopyTest, DeletingShiftsLaterRecordsDown)
+{
+    Open(5);
+    EXPECT_EQ(m_copy.StepForward(3, Boxes("")), 2);
+    EXPECT_EQ(m_copy.Count(), 4);
+    EXPECT_EQ(Name(2), "r4");
+    EXPECT_EQ(Name(4), "");
+
+    Open(5);
+    EXPECT_EQ(m_copy.StepBack(3, Boxes("")), 1);
+    EXPECT_EQ(m_copy.Count(), 4);
+
+    Open(1);
+    EXPECT_EQ(m_copy.StepBack(1, Boxes("")), 0);
+    EXPECT_EQ(m_copy.Count(), 0);
+    EXPECT_EQ(Name(0), "");
+
+    // Deleting the last record shows the slot past the end.
+    Open(3);
+    EXPECT_EQ(m_copy.StepForward(3, Boxes("")), 2);
+    EXPECT_EQ(m_copy.Count(), 2);
+}
+
+TEST_F(SearchWorkingCopyTest, UnnamedTextsPastTheEndStayUncommitted)
+{
+    Open(2);
+    EXPECT_EQ(m_copy.StepBack(3, Boxes("", "12", "34")), 1);
+    EXPECT_EQ(m_copy.StepForward(2, {}), 2);
+    EXPECT_STREQ(m_copy.Slot(2).group, "12");
+    m_copy.Commit(3, {});
+    EXPECT_EQ(SearchCount(), 2);
+    SearchTable& table = SearchTableInPlace();
+    EXPECT_STREQ(table.entries[2].group, "");
+}
+
+TEST_F(SearchWorkingCopyTest, FullTableReplacesAndFreesTheLastSlot)
+{
+    Open(kSearchCapacity);
+    EXPECT_EQ(m_copy.StepForward(kSearchCapacity, Boxes("last")), kSearchCapacity - 1);
+    EXPECT_EQ(m_copy.Count(), kSearchCapacity);
+    EXPECT_EQ(Name(kSearchCapacity - 1), "last");
+
+    EXPECT_EQ(m_copy.StepForward(1, Boxes("")), 0);
+    EXPECT_EQ(m_copy.Count(), kSearchCapacity - 1);
+    EXPECT_EQ(Name(0), "r2");
+    EXPECT_EQ(Name(kSearchCapacity - 2), "last");
+    EXPECT_EQ(Name(kSearchCapacity - 1), "");
+}
+
+TEST_F(SearchWorkingCopyTest, NumbersOutsideTheRecordsAreClampedLikeTheJump)
+{
+    // Jump and the step commands read the same clamp: below 1 is record 1, beyond the end the
+    // slot past the end, never past the last slot.
+    const struct
+    {
+        int count;
+        long long number;
+        int slot;
+    } cases[] = {{5, 0, 0},  {5, -4, 0},   {5, 7, 5},
+                 {5, 12, 5}, {11, 12, 11}, {kSearchCapacity, 20000, kSearchCapacity - 1}};
+    for (const auto& c : cases) {
+        Open(c.count);
+        EXPECT_EQ(m_copy.Jump(c.number), c.slot) << c.number;
+    }
+
+    // A name typed under a number far beyond the end is appended, not left beyond the count.
+    Open(5);
+    EXPECT_EQ(m_copy.StepForward(9000, Boxes("far")), 6);
+    EXPECT_EQ(m_copy.Count(), 6);
+    EXPECT_EQ(Name(5), "far");
+    EXPECT_EQ(m_copy.StepBack(-1, Boxes("first")), 0);
+    EXPECT_EQ(Name(0), "first");
+}
+
+TEST_F(SearchWorkingCopyTest, CommitPutsEverySlotThenTheCount)
+{
+    Open(3);
+    m_copy.StepForward(2, Boxes("changed", "g", "n"));
+    m_copy.Commit(4, Boxes("added"));
+    EXPECT_EQ(SearchCount(), 4);
+    EXPECT_EQ(SearchDirty(), 1);
+    EXPECT_EQ(TableName(2), "changed");
+    EXPECT_EQ(TableName(4), "added");
+
+    // The displayed record emptied before the commit is deleted by it; the slot it left is
+    // blanked in the table.
+    Open(3, 0);
+    m_copy.Commit(1, Boxes(""));
+    EXPECT_EQ(SearchCount(), 2);
+    EXPECT_EQ(TableName(1), "r2");
+    EXPECT_STREQ(SearchTableInPlace().entries[2].name, "");
+
+    // Without an edit the data still counts as changed.
+    SetTickets({});
+    m_copy.Open();
+    EXPECT_EQ(SearchDirty(), 0);
+    m_copy.Commit(1, {});
+    EXPECT_EQ(SearchDirty(), 1);
+    EXPECT_EQ(SearchCount(), 0);
+}
+
+TEST_F(SearchWorkingCopyTest, RecordsOnlyLookedAtKeepTheirBytes)
+{
+    // An IBM extension with an NEC twin, and a lead byte with no trail byte: decoding and
+    // encoding again would not give these back.
+    const char* name = "\xfa\x40\x81";
+    const char* group = "\xed\x40";
+    SetTickets({{name, group, "\x80"}});
+    SetEditCursor(0);
+    m_copy.Open();
+    m_copy.StepForward(1, {});
+    m_copy.StepBack(2, {});
+    m_copy.Commit(1, SearchBoxes{std::nullopt, std::nullopt, "7"});
+    SearchEntry entry{};
+    ASSERT_EQ(GetSearchEntry(0, 1, entry), 0);
+    EXPECT_STREQ(entry.name, name);
+    EXPECT_STREQ(entry.group, group);
+    EXPECT_STREQ(entry.number, "7");
+}
+
+} // namespace
+} // namespace kasuberu
