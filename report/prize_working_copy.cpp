@@ -47,7 +47,7 @@ int PrizeWorkingCopy::Open()
     return Show(SlotOf(m_count + 1LL));
 }
 
-int PrizeWorkingCopy::StepBack(long long classNumber, const std::optional<std::string>& name)
+int PrizeWorkingCopy::StepBack(long long classNumber, const std::string& name)
 {
     int slot = SlotOf(classNumber);
     Store(slot, name);
@@ -57,7 +57,7 @@ int PrizeWorkingCopy::StepBack(long long classNumber, const std::optional<std::s
     return Show(slot);
 }
 
-int PrizeWorkingCopy::StepForward(long long classNumber, const std::optional<std::string>& name)
+int PrizeWorkingCopy::StepForward(long long classNumber, const std::string& name)
 {
     int slot = SlotOf(classNumber);
     if (Store(slot, name)) {
@@ -74,7 +74,7 @@ int PrizeWorkingCopy::Jump(long long classNumber)
     return Show(SlotOf(classNumber));
 }
 
-void PrizeWorkingCopy::Commit(long long classNumber, const std::optional<std::string>& name)
+void PrizeWorkingCopy::Commit(long long classNumber, const std::string& name)
 {
     StepForward(classNumber, name);
     for (int k = 1; k <= kPrizeCapacity; ++k) {
@@ -83,22 +83,19 @@ void PrizeWorkingCopy::Commit(long long classNumber, const std::optional<std::st
     SetPrizeCount(m_count);
 }
 
-PairAddResult PrizeWorkingCopy::AddPair(long long classNumber,
-                                        const std::optional<std::string>& group,
-                                        const std::optional<std::string>& number)
+PairAddResult PrizeWorkingCopy::AddPair(long long classNumber, const std::string& group,
+                                        const std::string& number)
 {
     const int slot = SlotOf(classNumber);
-    const std::string typedGroup = group.value_or(m_takenGroup);
-    const std::string typedNumber = number.value_or(m_takenNumber);
-    if (typedGroup.empty() || typedNumber.empty()) {
+    if (group.empty() || number.empty()) {
         return PairAddResult::NotAdded;
     }
     PrizeClass& cls = At(slot);
     if (cls.pairCount >= kPairCapacity) {
         return PairAddResult::Full;
     }
-    const std::string trimmedGroup = TrimmedEnd(typedGroup);
-    const std::string trimmedNumber = TrimmedEnd(typedNumber);
+    const std::string trimmedGroup = TrimmedEnd(group);
+    const std::string trimmedNumber = TrimmedEnd(number);
     if (HasPair(cls, trimmedGroup, trimmedNumber)) {
         return PairAddResult::NotAdded;
     }
@@ -110,15 +107,14 @@ PairAddResult PrizeWorkingCopy::AddPair(long long classNumber,
     return PairAddResult::Added;
 }
 
-bool PrizeWorkingCopy::TakeBack(long long classNumber, int row)
+std::optional<TakenPair> PrizeWorkingCopy::TakeBack(long long classNumber, int row)
 {
     const int slot = SlotOf(classNumber);
     const PrizeClass& shown = Slot(m_shown);
     if (row < 0 || row >= shown.pairCount) {
-        return false;
+        return std::nullopt;
     }
-    m_takenGroup = shown.groupPatterns[row];
-    m_takenNumber = shown.numberPatterns[row];
+    TakenPair taken{shown.groupPatterns[row], shown.numberPatterns[row]};
     PrizeClass& cls = At(slot);
     if (row < cls.pairCount) {
         for (int i = row; i < cls.pairCount; ++i) {
@@ -133,13 +129,12 @@ bool PrizeWorkingCopy::TakeBack(long long classNumber, int row)
         --cls.pairCount;
     }
     Show(slot);
-    return true;
+    return taken;
 }
 
-bool PrizeWorkingCopy::Store(int slot, const std::optional<std::string>& name)
+bool PrizeWorkingCopy::Store(int slot, const std::string& name)
 {
     const PrizeClass& shown = Slot(m_shown);
-    const std::string newName = name.value_or(shown.name);
     PrizeClass& cls = At(slot);
     if (slot != m_shown) {
         // The pair list shows the shown class: its rows go into the named class, but only as
@@ -150,8 +145,8 @@ bool PrizeWorkingCopy::Store(int slot, const std::optional<std::string>& name)
             CopyText(cls.numberPatterns[j], shown.numberPatterns[j]);
         }
     }
-    CopyText(cls.name, newName.c_str());
-    if (newName.empty()) {
+    CopyText(cls.name, name.c_str());
+    if (name.empty()) {
         Delete(slot);
         if (slot < m_count) {
             --m_count;

@@ -20,6 +20,13 @@ enum class PairAddResult
     NotAdded, // a box was empty, or the pair is there already: silently nothing
 };
 
+// A pair taken back into the group and number boxes.
+struct TakenPair
+{
+    std::string group;
+    std::string number;
+};
+
 class PrizeWorkingCopy
 {
 public:
@@ -27,34 +34,30 @@ public:
     // the last slot on a full table.
     int Open();
 
-    // "<" and ">": store the class-name box (Shift-JIS bytes; an empty optional keeps the
-    // shown class's bytes) and the shown pairs into the slot that classNumber names, then
-    // return the previous or next slot.
-    int StepBack(long long classNumber, const std::optional<std::string>& name);
-    int StepForward(long long classNumber, const std::optional<std::string>& name);
+    // "<" and ">": store the class-name box (code page 932 bytes) and the shown pairs into the
+    // slot that classNumber names, then return the previous or next slot.
+    int StepBack(long long classNumber, const std::string& name);
+    int StepForward(long long classNumber, const std::string& name);
     // Enter in the class-number box: the named slot, nothing stored.
     int Jump(long long classNumber);
     // "登録": ">" in full, then every slot is put into the table, then the count.
-    void Commit(long long classNumber, const std::optional<std::string>& name);
+    void Commit(long long classNumber, const std::string& name);
 
-    // "組番号登録": adds the pair of the group and number boxes (as typed; an empty optional
-    // stands for the pair last taken back) to the named class, trailing blanks trimmed.
-    PairAddResult AddPair(long long classNumber, const std::optional<std::string>& group,
-                          const std::optional<std::string>& number);
-    // Takes row `row` of the shown pairs back for editing: removes it from the named class
-    // (only when that class has such a pair) and keeps it as TakenBack(). False when no such
-    // row is shown; nothing changes then.
-    bool TakeBack(long long classNumber, int row);
+    // "組番号登録": adds the pair of the group and number boxes, as typed, to the named class,
+    // trailing blanks trimmed.
+    PairAddResult AddPair(long long classNumber, const std::string& group,
+                          const std::string& number);
+    // Takes row `row` of the shown pairs back for editing: returns its patterns and removes
+    // the pair from the named class (only when that class has such a pair). Nothing when no
+    // such row is shown; nothing changes then.
+    std::optional<TakenPair> TakeBack(long long classNumber, int row);
 
     int Count() const { return m_count; }
     int Shown() const { return m_shown; }
     const PrizeClass& Slot(int slot) const { return m_slots[static_cast<std::size_t>(slot)]; }
-    // The pair last taken back: its group and number pattern.
-    const std::string& TakenBackGroup() const { return m_takenGroup; }
-    const std::string& TakenBackNumber() const { return m_takenNumber; }
 
 private:
-    bool Store(int slot, const std::optional<std::string>& name);
+    bool Store(int slot, const std::string& name);
     void Delete(int slot);
     int Show(int slot);
     int SlotOf(long long classNumber) const;
@@ -63,8 +66,6 @@ private:
     std::array<PrizeClass, kPrizeCapacity> m_slots{};
     int m_count = 0;
     int m_shown = 0;
-    std::string m_takenGroup;
-    std::string m_takenNumber;
 };
 
 } // namespace kasuberu

@@ -14,11 +14,6 @@ void Blank(SearchEntry& entry)
     entry = SearchEntry{};
 }
 
-std::string Resolve(const std::optional<std::string>& box, const char* shown)
-{
-    return box ? *box : std::string(shown);
-}
-
 } // namespace
 
 SearchWorkingCopy::SearchWorkingCopy() : m_slots(kSearchCapacity)
@@ -33,7 +28,7 @@ int SearchWorkingCopy::Open()
     }
     std::for_each(m_slots.begin() + m_count, m_slots.end(), Blank);
     const int cursor = EditCursor();
-    return Show(cursor >= 0 ? SlotOf(cursor + 1LL) : SlotOf(m_count + 1LL));
+    return cursor >= 0 ? SlotOf(cursor + 1LL) : SlotOf(m_count + 1LL);
 }
 
 int SearchWorkingCopy::StepBack(long long recordNumber, const SearchBoxes& boxes)
@@ -43,7 +38,7 @@ int SearchWorkingCopy::StepBack(long long recordNumber, const SearchBoxes& boxes
     if (slot > 0) {
         --slot;
     }
-    return Show(slot);
+    return slot;
 }
 
 int SearchWorkingCopy::StepForward(long long recordNumber, const SearchBoxes& boxes)
@@ -55,12 +50,12 @@ int SearchWorkingCopy::StepForward(long long recordNumber, const SearchBoxes& bo
     if (slot < m_count) {
         slot = std::min(slot + 1, kSearchCapacity - 1);
     }
-    return Show(slot);
+    return slot;
 }
 
 int SearchWorkingCopy::Jump(long long recordNumber)
 {
-    return Show(SlotOf(recordNumber));
+    return SlotOf(recordNumber);
 }
 
 void SearchWorkingCopy::Commit(long long recordNumber, const SearchBoxes& boxes)
@@ -74,16 +69,11 @@ void SearchWorkingCopy::Commit(long long recordNumber, const SearchBoxes& boxes)
 
 bool SearchWorkingCopy::Store(int slot, const SearchBoxes& boxes)
 {
-    // Resolved before writing: the shown slot may be the one being written.
-    const SearchEntry& shown = Slot(m_shown);
-    const std::string name = Resolve(boxes.name, shown.name);
-    const std::string group = Resolve(boxes.group, shown.group);
-    const std::string number = Resolve(boxes.number, shown.number);
     SearchEntry& entry = At(slot);
-    CopyText(entry.name, name.c_str());
-    CopyText(entry.group, group.c_str());
-    CopyText(entry.number, number.c_str());
-    if (name.empty()) {
+    CopyText(entry.name, boxes.name.c_str());
+    CopyText(entry.group, boxes.group.c_str());
+    CopyText(entry.number, boxes.number.c_str());
+    if (boxes.name.empty()) {
         Delete(slot);
         if (slot < m_count) {
             --m_count;
@@ -108,12 +98,6 @@ void SearchWorkingCopy::Delete(int slot)
             Blank(At(i));
         }
     }
-}
-
-int SearchWorkingCopy::Show(int slot)
-{
-    m_shown = slot;
-    return slot;
 }
 
 int SearchWorkingCopy::SlotOf(long long recordNumber) const

@@ -2,24 +2,21 @@
 // The search-data entry dialog's working copy: all 10000 ticket slots and the working count,
 // copied from the search table when the dialog opens and written back only by the commit.
 // Slots are 0-based; the record number in the dialog's box is the slot + 1. Every command
-// returns the slot to show next and remembers it as the shown slot.
+// returns the slot to show next.
 
 #include "store/records.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace kasuberu {
 
-// The name, group and number boxes at a store step, as Shift-JIS bytes. An empty optional
-// means the box still holds what was shown, so the shown slot's bytes are kept exactly (code
-// page 932 does not give back every byte sequence it was given).
+// The name, group and number boxes at a store step, as code page 932 bytes.
 struct SearchBoxes
 {
-    std::optional<std::string> name;
-    std::optional<std::string> group;
-    std::optional<std::string> number;
+    std::string name;
+    std::string group;
+    std::string number;
 };
 
 class SearchWorkingCopy
@@ -41,20 +38,17 @@ public:
     void Commit(long long recordNumber, const SearchBoxes& boxes);
 
     int Count() const { return m_count; }
-    int Shown() const { return m_shown; }
     const SearchEntry& Slot(int slot) const { return m_slots[static_cast<std::size_t>(slot)]; }
 
 private:
     // The store step. Returns true when it deleted a record below the count.
     bool Store(int slot, const SearchBoxes& boxes);
     void Delete(int slot);
-    int Show(int slot);
     int SlotOf(long long recordNumber) const;
     SearchEntry& At(int slot) { return m_slots[static_cast<std::size_t>(slot)]; }
 
     std::vector<SearchEntry> m_slots;
     int m_count = 0;
-    int m_shown = 0;
 };
 
 } // namespace kasuberu

@@ -95,17 +95,18 @@ TEST_F(PrizeWorkingCopyTest, AddingAPairFollowsItsRules)
     EXPECT_EQ(m_copy.Slot(0).pairCount, kPairCapacity);
 }
 
-TEST_F(PrizeWorkingCopyTest, PairTakenBackReturnsWithItsBytesAtTheEnd)
+TEST_F(PrizeWorkingCopyTest, PairTakenBackReturnsAtTheEnd)
 {
     AddClass("c", {{"a", "1"}, {"\xed\x40", "\xfa\x40"}, {"c", "3"}});
     m_copy.Open();
     m_copy.Jump(1);
     EXPECT_FALSE(m_copy.TakeBack(1, 3));
-    ASSERT_TRUE(m_copy.TakeBack(1, 1));
-    EXPECT_EQ(m_copy.TakenBackGroup(), "\xed\x40");
-    EXPECT_EQ(m_copy.TakenBackNumber(), "\xfa\x40");
+    const std::optional<TakenPair> taken = m_copy.TakeBack(1, 1);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->group, "\xed\x40");
+    EXPECT_EQ(taken->number, "\xfa\x40");
     EXPECT_EQ(PairsAt(0), (Pairs{{"a", "1"}, {"c", "3"}}));
-    EXPECT_EQ(m_copy.AddPair(1, std::nullopt, std::nullopt), PairAddResult::Added);
+    EXPECT_EQ(m_copy.AddPair(1, taken->group, taken->number), PairAddResult::Added);
     EXPECT_EQ(PairsAt(0), (Pairs{{"a", "1"}, {"c", "3"}, {"\xed\x40", "\xfa\x40"}}));
 }
 
@@ -139,7 +140,7 @@ TEST_F(PrizeWorkingCopyTest, AnotherClassNumberInTheBoxNeverBreaksTheCounts)
     Open(2);
     Add(1, "x", "y");
     m_copy.Jump(1);
-    m_copy.StepForward(2, std::nullopt);
+    m_copy.StepForward(2, "c1");
     EXPECT_EQ(PairsAt(1), (Pairs{{"g1", "n1"}}));
     EXPECT_EQ(Name(1), "c1");
 
@@ -154,15 +155,15 @@ TEST_F(PrizeWorkingCopyTest, AnotherClassNumberInTheBoxNeverBreaksTheCounts)
     EXPECT_EQ(m_copy.Count(), 4);
 }
 
-TEST_F(PrizeWorkingCopyTest, CommitKeepsTheBytesOfClassesOnlyLookedAt)
+TEST_F(PrizeWorkingCopyTest, CommitKeepsThePatternsOfClassesOnlyLookedAt)
 {
     const char* name = "\xfa\x40\x81";
     AddClass(name, {{"12 ", "\xed\x40"}});
     AddClass("c2", {{"g", "n"}});
     m_copy.Open();
-    m_copy.StepBack(3, std::nullopt);
-    m_copy.StepBack(2, std::nullopt);
-    m_copy.Commit(1, std::nullopt);
+    m_copy.StepBack(3, "");
+    m_copy.StepBack(2, "c2");
+    m_copy.Commit(1, name);
     EXPECT_EQ(PrizeCount(), 2);
     EXPECT_EQ(WinningDirty(), 1);
     PrizeClass cls{};

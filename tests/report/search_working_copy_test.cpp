@@ -124,9 +124,9 @@ TEST_F(SearchWorkingCopyTest, UnnamedTextsPastTheEndStayUncommitted)
 {
     Open(2);
     EXPECT_EQ(m_copy.StepBack(3, Boxes("", "12", "34")), 1);
-    EXPECT_EQ(m_copy.StepForward(2, {}), 2);
+    EXPECT_EQ(m_copy.StepForward(2, Boxes("r2", "g2", "n2")), 2);
     EXPECT_STREQ(m_copy.Slot(2).group, "12");
-    m_copy.Commit(3, {});
+    m_copy.Commit(3, Boxes("", "12", "34"));
     EXPECT_EQ(SearchCount(), 2);
     SearchTable& table = SearchTableInPlace();
     EXPECT_STREQ(table.entries[2].group, "");
@@ -193,28 +193,9 @@ TEST_F(SearchWorkingCopyTest, CommitPutsEverySlotThenTheCount)
     SetTickets({});
     m_copy.Open();
     EXPECT_EQ(SearchDirty(), 0);
-    m_copy.Commit(1, {});
+    m_copy.Commit(1, Boxes(""));
     EXPECT_EQ(SearchDirty(), 1);
     EXPECT_EQ(SearchCount(), 0);
-}
-
-TEST_F(SearchWorkingCopyTest, RecordsOnlyLookedAtKeepTheirBytes)
-{
-    // An IBM extension with an NEC twin, and a lead byte with no trail byte: decoding and
-    // encoding again would not give these back.
-    const char* name = "\xfa\x40\x81";
-    const char* group = "\xed\x40";
-    SetTickets({{name, group, "\x80"}});
-    SetEditCursor(0);
-    m_copy.Open();
-    m_copy.StepForward(1, {});
-    m_copy.StepBack(2, {});
-    m_copy.Commit(1, SearchBoxes{std::nullopt, std::nullopt, "7"});
-    SearchEntry entry{};
-    ASSERT_EQ(GetSearchEntry(0, 1, entry), 0);
-    EXPECT_STREQ(entry.name, name);
-    EXPECT_STREQ(entry.group, group);
-    EXPECT_STREQ(entry.number, "7");
 }
 
 } // namespace
