@@ -1,0 +1,115 @@
+#include "table_fixture.h"
+
+#include "match/winning_search.h"
+#include "report/result_rows.h"
+
+namespace kasuberu::test {
+namespace {
+
+class ResultRowsTest : public TableFixture
+{
+protected:
+    // Four tickets; the second wins classes 1 and 3, the fourth class 2, the first nothing, the
+    // third class 3.
+    void SetUpSearched()
+    {
+        SetTickets({{"a", "01", "111111"},
+                    {"b", "02", "222222"},
+                    {"c", "03", "333333"},
+                    {"d", "04", "444444"}});
+        AddClass("one", {{"02", "222222"}});
+        AddClass("two", {{"*", "*44"}});
+        AddClass("three", {{"*", "*2"}, {"03", "*"}});
+        RunWinningSearch();
+    }
+};
+
+struct ExpectedRow
+{
+    const char* caption;
+    const char* name;
+    const char* classText;
+    int position;
+};
+
+void ExpectRows(const ResultRows& actual, int count, const std::vector<ExpectedRow>& expected)
+{
+    EXPECT_EQ(actual.count, count);
+    ASSERT_EQ(actual.rows.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(actual.rows[i].caption, expected[i].caption);
+        EXPECT_EQ(actual.rows[i].name, expected[i].name);
+        EXPECT_EQ(actual.rows[i].classText, expected[i].classText);
+        EXPECT_EQ(actual.rows[i].position, expected[i].position);
+    }
+}
+
+TEST_F(ResultRowsTest, EveryTicketWithHitData)
+{
+    SetUpSearched();
+    const ResultRows result = FillResultRows(0, 1);
+    ExpectRows(result, 3,
+               {{"1", "a", "", 1},
+                {"2", "b", "one three ", 2},
+                {"3", "c", "three ", 3},
+                {"4", "d", "two ", 4}});
+    EXPECT_EQ(result.rows[1].group, "02");
+    EXPECT_EQ(result.rows[1].number, "222222");
+}
+
+TEST_F(ResultRowsTest, EveryTicketWithoutHitDataShowsBlankClasses)
+{
+    SetUpSearched();
+    ExpectRows(FillResultRows(0, 0), 0,
+               {{"1", "a", "", 1}, {"2", "b", "", 2}, {"3", "c", "", 3}, {"4", "d", "", 4}});
+}
+
+TEST_F(ResultRowsTest, WinnersAreNumberedFromOneAndKeepTheirPositions)
+{
+    SetUpSearched();
+    ExpectRows(FillResultRows(1, 0), 3,
+               {{"1", "b", "one three ", 2}, {"2", "c", "three ", 3}, {"3", "d", "two ", 4}});
+}
+
+TEST_F(ResultRowsTest, WinnersOfOneClassShowThatNameAlone)
+{
+    SetUpSearched();
+    ExpectRows(FillResultRows(2, 2), 2, {{"1", "b", "three", 2}, {"2", "c", "three", 3}});
+}
+
+TEST_F(ResultRowsTest, NoWinnerGivesNoRowsOrBlankClasses)
+{
+    SetTickets({{"a", "01", "111111"}, {"b", "02", "222222"}});
+    AddClass("one", {{"*", "999999"}});
+    AddClass("two", {{"*", "888888"}});
+    RunWinningSearch();
+    ExpectRows(FillResultRows(0, 1), 0, {{"1", "a", "", 1}, {"2", "b", "", 2}});
+    ExpectRows(FillResultRows(1, 0), 0, {});
+    ExpectRows(FillResultRows(2, 1), 0, {});
+}
+
+TEST_F(ResultRowsTest, ClassNamesThatDoNotFitIn512BytesAreLeftOut)
+{
+    const std::string longFirst(255, 'x');
+    const std::string longSecond(255, 'y');
+    SetTickets({{"a", "01", "123456"}});
+    AddClass(longFirst, {{"*", "*"}});
+    AddClass(longSecond, {{"*", "*"}});
+    AddClass("short", {{"*", "*"}});
+    RunWinningSearch();
+    const std::string expected = longFirst + " short ";
+    ExpectRows(FillResultRows(0, 1), 1, {{"1", "a", expected.c_str(), 1}});
+    ExpectRows(FillResultRows(2, 1), 1, {{"1", "a", longSecond.c_str(), 1}});
+}
+
+TEST_F(ResultRowsTest, UnknownModeOrClassGivesNoRows)
+{
+    SetUpSearched();
+    for (const auto& [mode, argument] : {std::pair{3, 0}, {-1, 0}, {2, -1}, {2, 32}}) {
+        ExpectRows(FillResultRows(mode, argument), 0, {});
+    }
+}
+
+} // namespace
+} // namespace kasuberu::test
