@@ -1,33 +1,31 @@
 #include "match/winning_search.h"
 
-#include "match/pattern_match.h"
+#include "match/prepared_value.h"
+#include "match/search_plan.h"
 #include "store/entry_tables.h"
+
+#include <algorithm>
 
 namespace kasuberu {
 
 int RunWinningSearch()
 {
+    // Allocated once for the whole run and compiled anew for each search, since the prize
+    // table may have changed in between.
+    static SearchPlan plan;
+    plan.Compile(PrizeTableInPlace());
+
     SearchTable& tickets = SearchTableInPlace();
-    const PrizeTable& prizes = PrizeTableInPlace();
-    for (int i = 0; i < tickets.count; ++i) {
+    PreparedValue group;
+    PreparedValue number;
+    const int count = std::clamp(tickets.count, 0, kSearchCapacity);
+    for (int i = 0; i < count; ++i) {
         SearchEntry& entry = tickets.entries[i];
-        entry.hitFlag = 0;
-        entry.hitMask = 0;
-        for (int j = 0; j < prizes.count; ++j) {
-            const PrizeClass& cls = prizes.classes[j];
-            for (int k = 0; k < cls.pairCount; ++k) {
-                int result = -1;
-                MatchPattern(entry.group, cls.groupPatterns[k], result);
-                if (result != 0) {
-                    continue;
-                }
-                MatchPattern(entry.number, cls.numberPatterns[k], result);
-                if (result == 0) {
-                    entry.hitFlag = 1;
-                    entry.hitMask |= 1u << j;
-                }
-            }
-        }
+        group.Assign(entry.group, sizeof entry.group);
+        number.Assign(entry.number, sizeof entry.number);
+        entry.hitMask = plan.HitMask(group, number);
+        // A bit is set only by a full match of some pair, so any bit means a hit.
+        entry.hitFlag = entry.hitMask != 0 ? 1 : 0;
     }
     return 0;
 }

@@ -1,0 +1,52 @@
+#pragma once
+// A group or number pattern compiled once per search, so that testing a value neither splits the
+// pattern nor scans the value again. Gives the same answer as MatchPattern for every value.
+
+#include "match/prepared_value.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace kasuberu {
+
+class CompiledPattern
+{
+public:
+    enum class Kind : std::uint8_t
+    {
+        Any,     // one star alone, or only stars: every value matches
+        Exact,   // no star
+        OneStar, // head before the star, tail after it
+        Pieces,  // two or more stars: the non-empty pieces in order
+    };
+
+    // Compiles the pattern held in a field of fieldSize bytes; never reads past the field.
+    void Compile(const char* pattern, std::size_t fieldSize);
+    // True when MatchPattern would report a match of the value against the pattern.
+    bool Matches(const PreparedValue& value) const;
+
+    Kind GetKind() const { return m_kind; }
+    // Exact: the whole pattern; OneStar: the part before the star.
+    std::string_view Head() const { return {m_bytes, m_headLength}; }
+    // OneStar: the part after the star.
+    std::string_view Tail() const { return {m_bytes + m_headLength, m_tailLength}; }
+
+private:
+    // A pattern of 16 bytes holds at most 8 non-empty pieces between its stars.
+    static constexpr std::size_t kMaxPieces = (PreparedValue::kMaxLength + 1) / 2;
+
+    void CompilePieces(std::string_view pattern);
+    bool MatchesOneStar(const PreparedValue& value) const;
+    bool MatchesPieces(const PreparedValue& value) const;
+
+    Kind m_kind = Kind::Any;
+    std::uint8_t m_headLength = 0;
+    std::uint8_t m_tailLength = 0;
+    std::uint8_t m_pieceCount = 0;
+    std::uint8_t m_pieceLengths[kMaxPieces] = {};
+    // Exact: the pattern; OneStar: head then tail; Pieces: the pieces one after another. Zeros
+    // follow, so an exact pattern compares with a prepared value in one fixed-size comparison.
+    char m_bytes[PreparedValue::kMaxLength] = {};
+};
+
+} // namespace kasuberu

@@ -1,0 +1,38 @@
+#pragma once
+// The prize table compiled for one search: the classes that every ticket wins, the pairs that a
+// PairIndex looks up, and the remaining pairs as compiled patterns in table order. Held in fixed
+// arrays, so compiling and using a plan never allocates.
+
+#include "match/compiled_pattern.h"
+#include "match/pair_index.h"
+#include "match/prepared_value.h"
+#include "store/records.h"
+
+#include <cstdint>
+
+namespace kasuberu {
+
+class SearchPlan
+{
+public:
+    // Compiles classes 1..count of the prize table and pairs 1..pair count of each.
+    void Compile(const PrizeTable& prizes);
+    // The hit mask of a ticket with this group and number: bit j-1 for each class j of which
+    // some pair matches both.
+    std::uint32_t HitMask(const PreparedValue& group, const PreparedValue& number) const;
+
+private:
+    struct Pair
+    {
+        CompiledPattern group;
+        CompiledPattern number;
+        std::uint32_t classBit;
+    };
+
+    std::uint32_t m_everyTicket = 0; // classes with a pair that matches any group and number
+    PairIndex m_index;
+    Pair m_pairs[kPrizeCapacity * kPairCapacity];
+    int m_pairCount = 0;
+};
+
+} // namespace kasuberu

@@ -1,0 +1,109 @@
+#include "generated_tables.h"
+
+#include "store/entry_tables.h"
+#include "store/fixed_text.h"
+
+namespace kasuberu {
+namespace {
+
+std::string PieceOf(std::mt19937& rng, int maxPiece)
+{
+    return Digits(rng, 1 + static_cast<int>(rng() % static_cast<unsigned>(maxPiece)));
+}
+
+} // namespace
+
+void PutTicket(int n, const std::string& group, const std::string& number)
+{
+    SearchEntry entry{};
+    CopyText(entry.name, "ticket");
+    CopyText(entry.group, group.c_str());
+    CopyText(entry.number, number.c_str());
+    PutSearchEntry(n, entry);
+}
+
+void PutClass(int n, const std::vector<PatternPair>& pairs)
+{
+    PrizeClass cls{};
+    CopyText(cls.name, "class");
+    cls.pairCount = static_cast<int>(pairs.size());
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        CopyText(cls.groupPatterns[k], pairs[k].first.c_str());
+        CopyText(cls.numberPatterns[k], pairs[k].second.c_str());
+    }
+    PutPrizeClass(n, cls);
+}
+
+std::string Digits(std::mt19937& rng, int count)
+{
+    std::string digits;
+    for (int i = 0; i < count; ++i) {
+        digits += static_cast<char>('0' + rng() % 10);
+    }
+    return digits;
+}
+
+std::string ManyStarPattern(std::mt19937& rng, int maxLength, int maxPiece)
+{
+    std::string pattern = "*";
+    int stars = 1;
+    for (;;) {
+        const std::string piece = PieceOf(rng, maxPiece);
+        if (pattern.size() + piece.size() + 1 > static_cast<std::size_t>(maxLength)) {
+            break;
+        }
+        pattern += piece + "*";
+        ++stars;
+    }
+    // Half of them begin with a piece rather than a star.
+    if (stars > 2 && rng() % 2) {
+        pattern.erase(0, 1);
+    }
+    return pattern;
+}
+
+void FillRealisticTables(unsigned seed)
+{
+    std::mt19937 rng(seed);
+    for (int n = 1; n <= kSearchCapacity; ++n) {
+        PutTicket(n, Digits(rng, 2), Digits(rng, 6));
+    }
+    SetSearchCount(kSearchCapacity);
+    const int suffixLengths[] = {6, 4, 3, 2};
+    for (int j = 0; j < kPrizeCapacity; ++j) {
+        const int length = suffixLengths[j % 4];
+        std::vector<PatternPair> pairs;
+        for (int k = 0; k < kPairCapacity; ++k) {
+            const bool namesGroup = j % 8 == 0 && k < 2;
+            const std::string digits = Digits(rng, length);
+            pairs.emplace_back(namesGroup ? Digits(rng, 2) : "*",
+                               length == 6 ? digits : std::string("*").append(digits));
+        }
+        PutClass(j + 1, pairs);
+    }
+    SetPrizeCount(kPrizeCapacity);
+}
+
+void FillHostileTables(unsigned seed)
+{
+    std::mt19937 rng(seed);
+    for (int n = 1; n <= kSearchCapacity; ++n) {
+        PutTicket(n, Digits(rng, kGroupSize - 1), Digits(rng, kNumberSize - 1));
+    }
+    SetSearchCount(kSearchCapacity);
+    for (int j = 0; j < kPrizeCapacity; ++j) {
+        std::vector<PatternPair> pairs;
+        for (int k = 0; k < kPairCapacity; ++k) {
+            pairs.emplace_back(std::string("*")
+                                   .append(Digits(rng, 1))
+                                   .append("*")
+                                   .append(Digits(rng, 1))
+                                   .append("*"),
+                               ManyStarPattern(rng, kNumberSize - 1, 3));
+        }
+        PutClass(j + 1, pairs);
+    }
+    SetPrizeCount(kPrizeCapacity);
+}
+
+} // namespace kasuberu

@@ -1,0 +1,35 @@
+#pragma once
+// Generated tables for the equivalence test and the search benchmark. Both fill the store's
+// tables through its put operations and set the counts; the generators are deterministic per
+// seed, so a failure can be replayed.
+
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kasuberu {
+
+using PatternPair = std::pair<std::string, std::string>; // group pattern, number pattern
+
+// Stores ticket n (from 1) with the given group and number.
+void PutTicket(int n, const std::string& group, const std::string& number);
+// Stores class n (from 1) with the given pairs.
+void PutClass(int n, const std::vector<PatternPair>& pairs);
+
+// A pattern of random digit pieces (1..maxPiece bytes) joined by stars, at most maxLength bytes
+// (at least maxPiece + 2), with at least two stars.
+std::string ManyStarPattern(std::mt19937& rng, int maxLength, int maxPiece);
+// A random string of count decimal digits.
+std::string Digits(std::mt19937& rng, int count);
+
+// Full capacity, a prize list as lotteries print it: 10000 tickets with 2-digit groups and
+// 6-digit numbers; 32 classes of 32 pairs, group "*" with full numbers, "*dddd", "*ddd" and
+// "*dd", and a few pairs that name a group.
+void FillRealisticTables(unsigned seed);
+// Full capacity, every pattern with two or more stars: 10000 tickets with 15-byte groups and
+// 16-byte numbers; group patterns of two one-digit pieces, which most groups contain, and
+// number patterns of up to 16 bytes of short pieces.
+void FillHostileTables(unsigned seed);
+
+} // namespace kasuberu
