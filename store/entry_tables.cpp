@@ -124,6 +124,7 @@ int PutPrizeClass(int n, const PrizeClass& src)
     PrizeClass& slot = g_prizeTable.classes[n - 1];
     g_prizeTable.dirty = 1;
     if (src.name[0] == '\0') {
+        slot.name[0] = '\0';
         EmptyPairs(slot);
         return 1;
     }

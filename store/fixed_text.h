@@ -11,7 +11,8 @@ namespace kasuberu {
 inline std::size_t CopyText(char* dst, std::size_t size, const char* src)
 {
     const void* end = std::memchr(src, '\0', size);
-    std::size_t len = end ? static_cast<std::size_t>(static_cast<const char*>(end) - src) : size - 1;
+    std::size_t len =
+        end ? static_cast<std::size_t>(static_cast<const char*>(end) - src) : size - 1;
     std::memcpy(dst, src, len);
     dst[len] = '\0';
     return len;

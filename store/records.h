@@ -11,9 +11,9 @@ inline constexpr int kSearchCapacity = 10000; // tickets in the search table
 inline constexpr int kPrizeCapacity = 32;     // prize classes (one hit-mask bit each)
 inline constexpr int kPairCapacity = 32;      // pattern pairs per prize class
 
-inline constexpr int kNameSize = 256;   // name / class name: at most 255 bytes
-inline constexpr int kGroupSize = 16;   // group / group pattern: at most 15 bytes
-inline constexpr int kNumberSize = 17;  // number / number pattern: at most 16 bytes
+inline constexpr int kNameSize = 256;  // name / class name: at most 255 bytes
+inline constexpr int kGroupSize = 16;  // group / group pattern: at most 15 bytes
+inline constexpr int kNumberSize = 17; // number / number pattern: at most 16 bytes
 
 // One ticket (検索データ).
 struct SearchEntry

@@ -1,0 +1,42 @@
+#pragma once
+// Saves a file through a new file beside it: the previous file is replaced only once the new
+// one is complete and on disk, so a failed save never loses or half-writes the user's data.
+
+#include <cstdio>
+#include <filesystem>
+
+namespace kasuberu {
+
+class ReplacementFile
+{
+public:
+    // target: a NUL-terminated byte string, used unchanged. A symbolic link is followed: the
+    // link stays and the file it points to is replaced.
+    explicit ReplacementFile(const char* target);
+    // Removes the new file unless Commit succeeded.
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    // Creates the new file in the target's directory. Returns 0, or -1 when the target is
+    // read-only or no file, or nothing can be created there.
+    int Create();
+    // Writes printf-style text unless an earlier write failed; returns false once one failed.
+#if defined(__GNUC__)
+    __attribute__((format(printf, 2, 3)))
+#endif
+    bool
+    Print(const char* format, ...);
+    // Flushes the new file to disk, gives it the target's permissions and puts it in the
+    // target's place. Returns 0, or -2 with the target untouched.
+    int Commit();
+
+private:
+    std::filesystem::path m_target;
+    std::filesystem::path m_temporary;
+    std::filesystem::perms m_permissions = std::filesystem::perms::unknown;
+    std::FILE* m_file = nullptr;
+    bool m_failed = false;
+};
+
+} // namespace kasuberu

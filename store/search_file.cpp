@@ -1,0 +1,121 @@
+#include "store/search_file.h"
+
+#include "store/entry_tables.h"
+#include "store/line_fields.h"
+#include "store/line_reader.h"
+#include "store/replacement_file.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace kasuberu {
+namespace {
+
+constexpr std::size_t kLineBufferSize = 300; // a longer line is cut and fails the length test
+constexpr std::size_t kMaxLineLength = 291;  // 290 bytes and the LF
+constexpr std::size_t kMaxName = kNameSize - 1;
+constexpr std::size_t kMaxGroup = 8;
+constexpr std::size_t kMaxNumber = kNumberSize - 1;
+
+enum class LineKind
+{
+    Entry,
+    NoEntry,
+    Malformed,
+};
+
+// Splits one line (without its LF) into slot. A run of commas separates like one, except that
+// two commas right after the name stand for an empty group.
+LineKind SplitLine(const char* line, SearchEntry& slot)
+{
+    const char* text = line;
+    const Field name = TakeField(text);
+    if (name.length == 0) {
+        return LineKind::NoEntry;
+    }
+    if (name.length > kMaxName) {
+        return LineKind::Malformed;
+    }
+    Field group{text, 0};
+    if (*text == ',' && *++text != ',') {
+        group = TakeRun(text);
+    }
+    if (group.length > kMaxGroup) {
+        return LineKind::Malformed;
+    }
+    const Field number = TakeField(text);
+    if (number.length == 0) {
+        return LineKind::NoEntry;
+    }
+    if (number.length > kMaxNumber) {
+        return LineKind::Malformed;
+    }
+    StoreField(slot.name, name);
+    StoreField(slot.group, group);
+    StoreField(slot.number, number);
+    return LineKind::Entry;
+}
+
+// Reads entries into the table from slot 0 on; returns how many, or -1 when the file is
+// malformed.
+int ReadEntries(LineReader& reader, SearchTable& table)
+{
+    char line[kLineBufferSize];
+    int count = 0;
+    while (count < kSearchCapacity && reader.ReadLine(line, sizeof line)) {
+        const std::size_t length = std::strlen(line);
+        if (length == 0 || length > kMaxLineLength) {
+            return -1;
+        }
+        DropLineEnd(line, length);
+        const LineKind kind = SplitLine(line, table.entries[count]);
+        if (kind == LineKind::Malformed) {
+            return -1;
+        }
+        count += kind == LineKind::Entry ? 1 : 0;
+    }
+    return reader.Failed() ? -1 : count;
+}
+
+} // namespace
+
+int LoadSearchFile(const char* path)
+{
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) {
+        return -1;
+    }
+    LineReader reader(file);
+    SearchTable& table = SearchTableInPlace();
+    const int count = ReadEntries(reader, table);
+    if (count < 0) {
+        ClearSearchTable();
+        return -2;
+    }
+    table.count = count;
+    table.dirty = 0;
+    return 0;
+}
+
+int SaveSearchFile(const char* path)
+{
+    SearchTable& table = SearchTableInPlace();
+    if (table.count == 0) {
+        return -3;
+    }
+    ReplacementFile file(path);
+    if (file.Create() != 0) {
+        return -1;
+    }
+    for (int n = 0; n < table.count; ++n) {
+        const SearchEntry& entry = table.entries[n];
+        file.Print("%s,%s,%s\r\n", entry.name, entry.group, entry.number);
+    }
+    if (file.Commit() != 0) {
+        return -2;
+    }
+    table.dirty = 0;
+    return 0;
+}
+
+} // namespace kasuberu

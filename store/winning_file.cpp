@@ -1,0 +1,161 @@
+#include "store/winning_file.h"
+
+#include "store/entry_tables.h"
+#include "store/line_fields.h"
+#include "store/line_reader.h"
+#include "store/replacement_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace kasuberu {
+namespace {
+
+// A longer header or pair line is read in pieces of this size less one, each taken as a line.
+constexpr std::size_t kHeaderBufferSize = 262;
+constexpr std::size_t kPairBufferSize = 33;
+constexpr std::size_t kMaxName = kNameSize - 1;
+constexpr std::size_t kMaxCountField = 3;
+constexpr std::size_t kMaxGroupPattern = 8;
+constexpr std::size_t kMaxNumberPattern = kNumberSize - 1;
+
+// Reads one pair line into pair index; false when the line is malformed. A blank line empties
+// the pair, so that nothing of an earlier table shows through.
+bool ReadPairLine(char* line, PrizeClass& cls, int index)
+{
+    const std::size_t length = std::strlen(line);
+    char* group = cls.groupPatterns[index];
+    char* number = cls.numberPatterns[index];
+    if (length == 0 || line[0] == '\n') {
+        group[0] = '\0';
+        number[0] = '\0';
+        return true;
+    }
+    DropLineEnd(line, length);
+    const char* text = line;
+    const Field groupField = TakeField(text);
+    if (groupField.length == 0 || groupField.length > kMaxGroupPattern) {
+        return false;
+    }
+    const Field numberField = TakeField(text);
+    if (numberField.length == 0 || numberField.length > kMaxNumberPattern) {
+        return false;
+    }
+    StoreField(group, kGroupSize, groupField);
+    StoreField(number, kNumberSize, numberField);
+    return true;
+}
+
+enum class HeaderKind
+{
+    Class,
+    NoClass,
+    Malformed,
+};
+
+// Reads one header line into slot, and the pair lines that follow it.
+HeaderKind ReadClass(char* line, LineReader& reader, PrizeClass& slot)
+{
+    const std::size_t length = std::strlen(line);
+    if (length == 0) {
+        return HeaderKind::NoClass;
+    }
+    DropLineEnd(line, length);
+    const char* text = line;
+    const Field name = TakeField(text);
+    if (name.length > kMaxName) {
+        return HeaderKind::Malformed;
+    }
+    StoreField(slot.name, name);
+    const Field count = TakeField(text);
+    if (count.length == 0) {
+        return HeaderKind::NoClass;
+    }
+    if (count.length > kMaxCountField || ReadPairLines(&reader, slot, FieldValue(count)) != 0) {
+        return HeaderKind::Malformed;
+    }
+    return HeaderKind::Class;
+}
+
+// Reads classes into the table from slot 0 on; returns how many, or -1 when the file is
+// malformed.
+int ReadClasses(LineReader& reader, PrizeTable& table)
+{
+    char line[kHeaderBufferSize];
+    int count = 0;
+    while (count < kPrizeCapacity && reader.ReadLine(line, sizeof line)) {
+        const HeaderKind kind = ReadClass(line, reader, table.classes[count]);
+        if (kind == HeaderKind::Malformed) {
+            return -1;
+        }
+        count += kind == HeaderKind::Class ? 1 : 0;
+    }
+    return reader.Failed() ? -1 : count;
+}
+
+} // namespace
+
+int ReadPairLines(LineReader* reader, PrizeClass& cls, int count)
+{
+    if (reader == nullptr) {
+        return -1;
+    }
+    char line[kPairBufferSize];
+    for (int index = 0; index < count; ++index) {
+        // A class whose pair lines the file does not hold is malformed, not cut short.
+        if (!reader->ReadLine(line, sizeof line)) {
+            return -2;
+        }
+        if (index < kPairCapacity && !ReadPairLine(line, cls, index)) {
+            return -2;
+        }
+    }
+    // A negative count adds the class without pairs.
+    cls.pairCount = std::clamp(count, 0, kPairCapacity);
+    return 0;
+}
+
+int LoadWinningFile(const char* path)
+{
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) {
+        return -1;
+    }
+    LineReader reader(file);
+    PrizeTable& table = PrizeTableInPlace();
+    const int count = ReadClasses(reader, table);
+    if (count < 0) {
+        ClearPrizeTable();
+        return -2;
+    }
+    table.count = count;
+    table.dirty = 0;
+    return 0;
+}
+
+int SaveWinningFile(const char* path)
+{
+    PrizeTable& table = PrizeTableInPlace();
+    if (table.count == 0) {
+        return -3;
+    }
+    ReplacementFile file(path);
+    if (file.Create() != 0) {
+        return -1;
+    }
+    for (int n = 0; n < table.count; ++n) {
+        const PrizeClass& cls = table.classes[n];
+        file.Print("%s,%d\r\n", cls.name, cls.pairCount);
+        for (int k = 0; k < std::clamp(cls.pairCount, 0, kPairCapacity); ++k) {
+            file.Print("%s,%s\r\n", cls.groupPatterns[k], cls.numberPatterns[k]);
+        }
+    }
+    if (file.Commit() != 0) {
+        return -2;
+    }
+    table.dirty = 0;
+    return 0;
+}
+
+} // namespace kasuberu

@@ -1,0 +1,70 @@
+#include "store_file_test.h"
+
+#include "store/entry_tables.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+
+namespace kasuberu {
+
+void StoreFileTest::SetUp()
+{
+    std::random_device random;
+    do {
+        m_dir =
+            std::filesystem::temp_directory_path() / ("kasuberu-store-" + std::to_string(random()));
+    } while (!std::filesystem::create_directory(m_dir));
+    ClearSearchTable();
+    ClearPrizeTable();
+}
+
+void StoreFileTest::TearDown()
+{
+    std::error_code error;
+    std::filesystem::remove_all(m_dir, error);
+}
+
+std::string StoreFileTest::PathOf(const std::string& file) const
+{
+    return (m_dir / file).string();
+}
+
+void StoreFileTest::WriteBytes(const std::string& file, const std::string& bytes) const
+{
+    std::ofstream(m_dir / file, std::ios::binary) << bytes;
+}
+
+std::string StoreFileTest::ReadBytes(const std::string& file) const
+{
+    std::ifstream stream(m_dir / file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+std::string StoreFileTest::SearchTableText()
+{
+    std::ostringstream text;
+    const SearchTable& table = SearchTableInPlace();
+    for (int n = 0; n < table.count; ++n) {
+        const SearchEntry& entry = table.entries[n];
+        text << entry.name << '|' << entry.group << '|' << entry.number << '\n';
+    }
+    return text.str();
+}
+
+std::string StoreFileTest::PrizeTableText()
+{
+    std::ostringstream text;
+    const PrizeTable& table = PrizeTableInPlace();
+    for (int n = 0; n < table.count; ++n) {
+        const PrizeClass& cls = table.classes[n];
+        text << cls.name << ':' << cls.pairCount << '\n';
+        for (int k = 0; k < cls.pairCount; ++k) {
+            text << ' ' << cls.groupPatterns[k] << '|' << cls.numberPatterns[k] << '\n';
+        }
+    }
+    return text.str();
+}
+
+} // namespace kasuberu
