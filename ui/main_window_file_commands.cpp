@@ -1,0 +1,180 @@
+// The main window's open, save and clear commands for the two collections, each with its save
+// prompt, and the close prompt.
+
+#include "ui/main_window.h"
+
+#include "report/messages.h"
+#include "store/entry_tables.h"
+#include "store/search_file.h"
+#include "store/winning_file.h"
+#include "ui/toolkit/cp932_text.h"
+#include "ui/toolkit/file_dialog.h"
+#include "ui/toolkit/message_box.h"
+
+#include <QFile>
+
+namespace kasuberu {
+namespace {
+
+// What the commands need to know about one collection: search data or winning numbers.
+struct Collection
+{
+    int (*count)();
+    int (*dirty)();
+    int (*load)(const char* path);
+    int (*save)(const char* path);
+    int (*clear)();
+    const char* emptyMessage;
+    QString defaultSuffix;
+    QString filter;
+    void (TForm1::*saveCommand)();
+    void (*refill)(TForm1& window);
+};
+
+const Collection& SearchData()
+{
+    static const Collection collection{
+        SearchCount,
+        SearchDirty,
+        LoadSearchFile,
+        SaveSearchFile,
+        ClearSearchTable,
+        kEnterSearchData,
+        QStringLiteral("dat"),
+        QStringLiteral(
+            u"検索データ(*.dat)|*.DAT|検索データ(*.csv)|*.CSV|すべてのファイル(*.*)|*.*"),
+        &TForm1::D2Click,
+        [](TForm1& window) { window.FillResultList(0, 0); }};
+    return collection;
+}
+
+const Collection& WinningNumbers()
+{
+    static const Collection collection{
+        PrizeCount,
+        WinningDirty,
+        LoadWinningFile,
+        SaveWinningFile,
+        ClearPrizeTable,
+        kEnterWinningNumbers,
+        QStringLiteral("ban"),
+        QStringLiteral(
+            u"番号データ(*.ban)|*.BAN|番号データ(*.csv)|*.CSV|すべてのファイル(*.*)|*.*"),
+        &TForm1::N3Click,
+        [](TForm1& window) { window.FillWinningList(0); }};
+    return collection;
+}
+
+const QString kSavePrompt = QStringLiteral(u"データが更新されています。セーブしますか？");
+
+bool HasUnsavedData(const Collection& collection)
+{
+    return collection.dirty() != 0 && collection.count() > 0;
+}
+
+// The chosen path as the store takes it, or empty when the dialog was cancelled.
+std::string ChooseFile(TForm1& window, const Collection& collection, FileDialogKind kind)
+{
+    const QString path =
+        FileDialog::Run(&window, {kind, collection.defaultSuffix, collection.filter, 1});
+    return path.isEmpty() ? std::string() : QFile::encodeName(path).toStdString();
+}
+
+void Open(TForm1& window, const Collection& collection)
+{
+    if (collection.dirty() != 0 && MessageBox::Ask(&window, kSavePrompt)) {
+        (window.*collection.saveCommand)();
+    }
+    const std::string path = ChooseFile(window, collection, FileDialogKind::Open);
+    if (path.empty()) {
+        return;
+    }
+    const int status = collection.load(path.c_str());
+    if (status == -1) {
+        MessageBox::Warn(&window, FromCp932(kFileNotFound));
+        return;
+    }
+    // A malformed file has emptied the table: the list is refilled as well, so that it never
+    // shows tickets or classes that are no longer there.
+    collection.refill(window);
+    if (status != 0) {
+        MessageBox::Warn(&window, FromCp932(kFileMalformed));
+    }
+}
+
+void Save(TForm1& window, const Collection& collection)
+{
+    if (collection.count() == 0) {
+        MessageBox::Warn(&window, FromCp932(collection.emptyMessage));
+        return;
+    }
+    const std::string path = ChooseFile(window, collection, FileDialogKind::Save);
+    if (path.empty()) {
+        return;
+    }
+    if (collection.save(path.c_str()) != 0) {
+        MessageBox::Warn(&window, QStringLiteral(u"書き込みができません"));
+    }
+}
+
+void Clear(TForm1& window, const Collection& collection)
+{
+    if (HasUnsavedData(collection) && MessageBox::Ask(&window, kSavePrompt)) {
+        (window.*collection.saveCommand)();
+    }
+    if (collection.count() > 0 &&
+        MessageBox::Ask(&window, QStringLiteral(u"データをクリアします"))) {
+        collection.clear();
+        collection.refill(window);
+    }
+}
+
+} // namespace
+
+void TForm1::D1Click()
+{
+    Open(*this, SearchData());
+}
+
+void TForm1::N2Click()
+{
+    Open(*this, WinningNumbers());
+}
+
+void TForm1::D2Click()
+{
+    Save(*this, SearchData());
+}
+
+void TForm1::N3Click()
+{
+    Save(*this, WinningNumbers());
+}
+
+void TForm1::D3Click()
+{
+    Clear(*this, SearchData());
+}
+
+void TForm1::N4Click()
+{
+    Clear(*this, WinningNumbers());
+}
+
+void TForm1::FormClose()
+{
+    if (!HasUnsavedData(SearchData()) && !HasUnsavedData(WinningNumbers())) {
+        return;
+    }
+    if (!MessageBox::Ask(this, kSavePrompt)) {
+        return;
+    }
+    // Each collection is tested anew: the first save must not decide the second.
+    for (const Collection* collection : {&SearchData(), &WinningNumbers()}) {
+        if (HasUnsavedData(*collection)) {
+            (this->*collection->saveCommand)();
+        }
+    }
+}
+
+} // namespace kasuberu

@@ -1,0 +1,90 @@
+// The main window's search command, the filter box, and the two lists they fill.
+
+#include "ui/main_window.h"
+
+#include "match/winning_search.h"
+#include "report/messages.h"
+#include "report/result_rows.h"
+#include "report/winning_rows.h"
+#include "store/entry_tables.h"
+#include "ui/toolkit/cp932_table_model.h"
+#include "ui/toolkit/cp932_text.h"
+#include "ui/toolkit/message_box.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+
+namespace kasuberu {
+
+int TForm1::FillResultList(int mode, int argument)
+{
+    ResultRows result = FillResultRows(mode, argument);
+    std::vector<std::string> cells;
+    std::vector<int> positions;
+    cells.reserve(result.rows.size() * 5);
+    positions.reserve(result.rows.size());
+    for (ResultRow& row : result.rows) {
+        cells.push_back(std::move(row.caption));
+        cells.push_back(std::move(row.name));
+        cells.push_back(std::move(row.group));
+        cells.push_back(std::move(row.number));
+        cells.push_back(std::move(row.classText));
+        positions.push_back(row.position);
+    }
+    m_resultModel->SetRows(std::move(cells), std::move(positions));
+    return result.count;
+}
+
+int TForm1::FillWinningList(int selection)
+{
+    WinningRows result = FillWinningRows(selection);
+    {
+        const QSignalBlocker blocker(m_comboBox1);
+        m_comboBox1->clear();
+        for (const std::string& item : result.filterItems) {
+            m_comboBox1->addItem(FromCp932(item));
+        }
+        m_comboBox1->setCurrentIndex(result.selection);
+    }
+    std::vector<std::string> cells;
+    cells.reserve(result.rows.size() * 2);
+    for (WinningRow& row : result.rows) {
+        cells.push_back(std::move(row.groupPattern));
+        cells.push_back(std::move(row.numberPattern));
+    }
+    m_winningModel->SetRows(std::move(cells));
+    return 0;
+}
+
+void TForm1::S1Click()
+{
+    if (SearchCount() == 0) {
+        MessageBox::Warn(this, FromCp932(kEnterSearchData));
+        return;
+    }
+    if (PrizeCount() == 0) {
+        MessageBox::Warn(this, FromCp932(kEnterWinningNumbers));
+        return;
+    }
+    RunWinningSearch();
+    const int filter = m_comboBox1->currentIndex();
+    if (filter < 0) {
+        return;
+    }
+    if (filter == 0) {
+        const int winners = FillResultList(0, 1);
+        MessageBox::Inform(this, QStringLiteral(u"検索実行結果"),
+                           FromCp932(SearchOutcomeMessage(winners)));
+    } else if (filter == 1) {
+        FillResultList(1, 0);
+    } else {
+        FillResultList(2, filter - 2);
+    }
+}
+
+void TForm1::ComboBox1Change(int index)
+{
+    FillWinningList(index);
+}
+
+} // namespace kasuberu

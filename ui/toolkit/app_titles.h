@@ -1,0 +1,20 @@
+#pragma once
+// The program's name as the windows and message boxes show it.
+
+#include <QString>
+
+namespace kasuberu {
+
+// Window caption and application title: no space before the version.
+inline QString WindowTitle()
+{
+    return QStringLiteral(u"カスベルVer.2.21");
+}
+
+// Title of the program's message boxes: one space before the version.
+inline QString MessageTitle()
+{
+    return QStringLiteral(u"カスベル Ver.2.21");
+}
+
+} // namespace kasuberu

@@ -1,0 +1,20 @@
+#pragma once
+// Key-down and double-click handlers on a control, in the shape the program's handlers have:
+// the Enter key (Return or the keypad's Enter) reaches the handler and goes no further, and a
+// double-click on a list runs its handler wherever it lands, rows or empty area.
+
+#include <functional>
+
+class QAbstractItemView;
+class QWidget;
+
+namespace kasuberu {
+
+// Runs handler on every Enter key press in widget; the key is consumed, so a box never hands
+// it on to the dialog's default button.
+void OnEnterKey(QWidget* widget, std::function<void()> handler);
+
+// Runs handler on every double-click in view, on a row or below the rows.
+void OnDoubleClick(QAbstractItemView* view, std::function<void()> handler);
+
+} // namespace kasuberu

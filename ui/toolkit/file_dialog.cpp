@@ -1,0 +1,90 @@
+#include "ui/toolkit/file_dialog.h"
+
+#include <QFileDialog>
+#include <QQueue>
+
+#include <utility>
+
+namespace kasuberu {
+namespace {
+
+struct TestState
+{
+    bool on = false;
+    QQueue<QString> names;
+    QList<FileDialogRequest> shown;
+};
+
+TestState& State()
+{
+    static TestState state;
+    return state;
+}
+
+QString BothCases(const QString& patterns)
+{
+    QStringList all;
+    for (const QString& pattern : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        for (const QString& variant : {pattern, pattern.toLower(), pattern.toUpper()}) {
+            if (!all.contains(variant)) {
+                all.append(variant);
+            }
+        }
+    }
+    return all.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+QStringList FileDialog::NameFilters(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        filters.append(parts[i] + QStringLiteral(" (") + BothCases(parts[i + 1]) +
+                       QLatin1Char(')'));
+    }
+    return filters;
+}
+
+QString FileDialog::Run(QWidget* parent, const FileDialogRequest& request)
+{
+    TestState& state = State();
+    if (state.on) {
+        state.shown.append(request);
+        return state.names.isEmpty() ? QString() : state.names.dequeue();
+    }
+    QFileDialog dialog(parent);
+    const bool save = request.kind == FileDialogKind::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // Opening does not insist on an existing file: the load reports a missing one itself.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    const QStringList filters = NameFilters(request.filter);
+    dialog.setNameFilters(filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size()) {
+        dialog.selectNameFilter(filters[request.filterIndex - 1]);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return QString();
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+void FileDialog::SetTestMode(bool on)
+{
+    State() = TestState{};
+    State().on = on;
+}
+
+void FileDialog::SetNextFileName(const QString& path)
+{
+    State().names.enqueue(path);
+}
+
+QList<FileDialogRequest> FileDialog::TakeShown()
+{
+    return std::exchange(State().shown, {});
+}
+
+} // namespace kasuberu

@@ -1,0 +1,44 @@
+#pragma once
+// Open and save file dialogs. Every file dialog of the program goes through here so that a
+// test can answer it: in test mode nothing is shown, each request is recorded and answered
+// with the next queued file name (an empty name cancels).
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace kasuberu {
+
+enum class FileDialogKind
+{
+    Open,
+    Save
+};
+
+struct FileDialogRequest
+{
+    FileDialogKind kind = FileDialogKind::Open;
+    QString defaultSuffix; // added when the typed name has no extension, e.g. "dat"
+    QString filter;        // "description|pattern|description|pattern..."
+    int filterIndex = 1;   // counted from 1
+};
+
+class FileDialog
+{
+public:
+    // Shows the dialog modally; returns the chosen full path, or an empty string on cancel.
+    // The save dialog asks before it overwrites an existing file.
+    static QString Run(QWidget* parent, const FileDialogRequest& request);
+
+    // Qt name filters for a "description|pattern|..." filter string; each pattern is offered in
+    // upper and lower case, since file names on most systems are case-sensitive.
+    static QStringList NameFilters(const QString& filter);
+
+    static void SetTestMode(bool on);
+    static void SetNextFileName(const QString& path);
+    // The dialogs requested since the last call, oldest first.
+    static QList<FileDialogRequest> TakeShown();
+};
+
+} // namespace kasuberu

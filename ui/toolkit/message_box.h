@@ -1,0 +1,64 @@
+#pragma once
+// Modal message boxes. Every box of the program goes through here so that a test can answer
+// it: in test mode nothing is shown, each request is recorded and answered from a queue.
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace kasuberu {
+
+enum class MessageIcon
+{
+    None,
+    Warning,
+    Question,
+    Error
+};
+
+enum class MessageButtons
+{
+    Ok,
+    YesNo
+};
+
+enum class MessageAnswer
+{
+    Ok,
+    Yes,
+    No
+};
+
+struct MessageRequest
+{
+    QString title;
+    QString text;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+class MessageBox
+{
+public:
+    // Shows the box modally and returns the button pressed (closing a Yes/No box counts as No).
+    static MessageAnswer Show(QWidget* parent, const MessageRequest& request);
+
+    // The program's error: its text under "カスベル Ver.2.21", warning icon, OK.
+    static void Warn(QWidget* parent, const QString& text);
+    // The program's question, question icon, Yes and No; true only for Yes.
+    static bool Ask(QWidget* parent, const QString& text);
+    // A box with its own title, no icon and OK.
+    static void Inform(QWidget* parent, const QString& title, const QString& text);
+    // The toolkit's error display (exceptions, failed conversions): the window title, error icon.
+    static void ShowError(QWidget* parent, const QString& text);
+
+    // Test mode: boxes are recorded instead of shown; answers come from the queue, and an
+    // empty queue answers OK or No.
+    static void SetTestMode(bool on);
+    static void SetNextAnswer(MessageAnswer answer);
+    // The boxes requested since the last call, oldest first.
+    static QList<MessageRequest> TakeShown();
+};
+
+} // namespace kasuberu

@@ -1,0 +1,25 @@
+#pragma once
+// Report-style list views as the program uses them: read-only, whole-row selection, one row
+// at a time, fixed column captions and widths, headers that cannot be clicked.
+
+#include <QList>
+#include <QString>
+
+class QTreeView;
+
+namespace kasuberu {
+
+class Cp932TableModel;
+
+struct ListColumn
+{
+    QString caption;
+    int width;
+};
+
+// Makes view a report-style list over a new model with the given columns (owned by the view)
+// and returns the model. accessibleName is what screen readers and tests call the list.
+Cp932TableModel* SetUpReportList(QTreeView* view, const QList<ListColumn>& columns,
+                                 const QString& accessibleName);
+
+} // namespace kasuberu
