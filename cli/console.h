@@ -1,0 +1,40 @@
+#pragma once
+// What kasuberu-check writes: result lines gathered and written at the end, messages at once.
+// Every text arrives as code page 932 bytes and leaves in the chosen encoding.
+
+#include "cli/check_arguments.h"
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace kasuberu {
+
+class Console
+{
+public:
+    Console(TextEncoding encoding, std::FILE* out, std::FILE* err);
+
+    // Adds one output line: the fields joined by TAB, ended by LF.
+    void Line(std::initializer_list<std::string_view> fields);
+    // Adds text that is already in lines.
+    void Text(std::string_view text);
+    // Writes the gathered lines; false when the output could not be written.
+    bool Flush();
+    // Writes a message line to the error stream, with an optional tail (a path or an argument
+    // as the user gave it) after ": ", written unchanged.
+    void Error(std::string_view message, std::string_view tail = {});
+    // Writes text (already in lines) to the error stream.
+    void ErrorText(std::string_view text);
+
+private:
+    std::string Encoded(std::string_view cp932) const;
+
+    TextEncoding m_encoding;
+    std::FILE* m_out;
+    std::FILE* m_err;
+    std::string m_lines; // code page 932 until Flush
+};
+
+} // namespace kasuberu
