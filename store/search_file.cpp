@@ -36,10 +36,10 @@ LineKind SplitLine(const char* line, SearchEntry& slot)
     if (name.length > kMaxName) {
         return LineKind::Malformed;
     }
-    Field group{text, 0};
-    if (*text == ',' && *++text != ',') {
-        group = TakeRun(text);
+    if (*text == ',') {
+        ++text; // the name's comma; a second one right after it leaves the group empty
     }
+    const Field group = TakeRun(text);
     if (group.length > kMaxGroup) {
         return LineKind::Malformed;
     }

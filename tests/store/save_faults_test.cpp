@@ -7,6 +7,7 @@
 #include "store_file_test.h"
 
 #include <cstdio>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -32,6 +33,11 @@ struct Format
     int (*dirty)();
     void (*fill)(int size);
 };
+
+void PrintTo(const Format& format, std::ostream* stream)
+{
+    *stream << format.name;
+}
 
 void FillSearchTable(int size)
 {
