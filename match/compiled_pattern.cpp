@@ -3,15 +3,48 @@
 #include "match/field_text.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace kasuberu {
+namespace {
+
+constexpr std::size_t kLanes = Lanes::kCount;
+
+Lanes AllOnes()
+{
+    Lanes all;
+    std::fill(std::begin(all.lane), std::end(all.lane), std::uint16_t{0xffff});
+    return all;
+}
+
+// Narrows the lanes in `starts` to the positions at which the piece occurs: byte t of the piece
+// must stand at q + t for bit q to stay.
+void KeepStartsOf(std::string_view piece, const ValueBlock& values, Lanes& starts)
+{
+    for (std::size_t t = 0; t < piece.size(); ++t) {
+        const Lanes& positions = values.Positions(static_cast<unsigned char>(piece[t]));
+        for (std::size_t l = 0; l < kLanes; ++l) {
+            starts.lane[l] &= static_cast<std::uint16_t>(positions.lane[l] >> t);
+        }
+    }
+}
+
+// Bit l of the result is set when lane l is not zero.
+std::uint32_t NonZeroLanes(const Lanes& lanes)
+{
+    std::uint32_t bits = 0;
+    for (std::size_t l = 0; l < kLanes; ++l) {
+        bits |= static_cast<std::uint32_t>(lanes.lane[l] != 0) << l;
+    }
+    return bits;
+}
+
+} // namespace
 
 void CompiledPattern::Compile(const char* pattern, std::size_t fieldSize)
 {
     const std::string_view text(
-        pattern, std::min(FieldTextLength(pattern, fieldSize), PreparedValue::kMaxLength));
+        pattern, std::min(FieldTextLength(pattern, fieldSize), ValueBlock::kMaxLength));
     std::memset(m_bytes, 0, sizeof m_bytes);
     m_headLength = 0;
     m_tailLength = 0;
@@ -50,52 +83,78 @@ void CompiledPattern::CompilePieces(std::string_view pattern)
     m_kind = m_pieceCount == 0 ? Kind::Any : Kind::Pieces;
 }
 
-bool CompiledPattern::Matches(const PreparedValue& value) const
+std::uint32_t CompiledPattern::Matches(const ValueBlock& values) const
 {
     switch (m_kind) {
     case Kind::Any:
-        return true;
+        break;
     case Kind::Exact:
-        // Both sides are zero-padded, so equal lengths and equal padded bytes mean equal texts.
-        return value.Length() == m_headLength &&
-               std::memcmp(value.Bytes(), m_bytes, sizeof m_bytes) == 0;
+        return NonZeroLanes(MatchesExact(values));
     case Kind::OneStar:
-        return MatchesOneStar(value);
+        return NonZeroLanes(MatchesOneStar(values));
     case Kind::Pieces:
-        return MatchesPieces(value);
+        return NonZeroLanes(MatchesPieces(values));
     }
-    return false;
+    return (std::uint32_t{1} << kLanes) - 1;
 }
 
-bool CompiledPattern::MatchesOneStar(const PreparedValue& value) const
+Lanes CompiledPattern::MatchesExact(const ValueBlock& values) const
 {
-    // Head and tail are tested independently, so they may overlap inside the value.
-    const std::size_t length = value.Length();
-    return length >= m_headLength && length >= m_tailLength &&
-           std::memcmp(value.Bytes(), m_bytes, m_headLength) == 0 &&
-           std::memcmp(value.Bytes() + length - m_tailLength, m_bytes + m_headLength,
-                       m_tailLength) == 0;
+    // The pattern starts at position 0 and the value's last position is the pattern's last.
+    Lanes starts = AllOnes();
+    KeepStartsOf(Head(), values, starts);
+    const std::uint16_t lastBit =
+        static_cast<std::uint16_t>(m_headLength == 0 ? 0 : 1u << (m_headLength - 1));
+    const std::uint16_t startBit = m_headLength == 0 ? 0xffff : 1;
+    Lanes matches;
+    for (std::size_t l = 0; l < kLanes; ++l) {
+        matches.lane[l] = static_cast<std::uint16_t>((starts.lane[l] & startBit) != 0 &&
+                                                     values.LastBits().lane[l] == lastBit);
+    }
+    return matches;
 }
 
-bool CompiledPattern::MatchesPieces(const PreparedValue& value) const
+Lanes CompiledPattern::MatchesOneStar(const ValueBlock& values) const
 {
-    // Bit q of `starts` is set when the piece occurs at position q: byte t of the piece stands at
-    // q + t. Each piece is searched at or after the search position, which then moves one byte
-    // past the start of the occurrence found first.
-    const char* piece = m_bytes;
-    unsigned searchPos = 0;
+    // Head and tail are tested independently, so they may overlap inside the value. The head
+    // must start at position 0; the tail at the position that makes it end on the last byte,
+    // which shifting its starts by its length less one brings onto the value's last bit.
+    Lanes head = AllOnes();
+    KeepStartsOf(Head(), values, head);
+    Lanes tail = AllOnes();
+    KeepStartsOf(Tail(), values, tail);
+    const unsigned tailShift = m_tailLength == 0 ? 0 : m_tailLength - 1u;
+    Lanes matches;
+    for (std::size_t l = 0; l < kLanes; ++l) {
+        const bool headFits = m_headLength == 0 || (head.lane[l] & 1) != 0;
+        const bool tailFits =
+            m_tailLength == 0 || ((tail.lane[l] << tailShift) & values.LastBits().lane[l]) != 0;
+        matches.lane[l] = static_cast<std::uint16_t>(headFits && tailFits);
+    }
+    return matches;
+}
+
+Lanes CompiledPattern::MatchesPieces(const ValueBlock& values) const
+{
+    // Each piece is searched at or after the search position, which then moves one byte past
+    // the start of the occurrence found first: `allowed` holds the positions at or after it,
+    // `first` the occurrence found. A missing piece leaves nothing allowed, so every later piece
+    // is missing too and the last `first` tells whether all were found. No branch depends on a
+    // value: where a value fails is unpredictable. A piece found at position 15 allows nothing,
+    // rightly, as no piece can start at 16.
+    Lanes allowed = AllOnes();
+    Lanes first = {};
+    std::size_t offset = 0;
     for (std::size_t i = 0; i < m_pieceCount; ++i) {
-        std::uint32_t starts = ~std::uint32_t{0} << searchPos;
-        for (std::size_t t = 0; t < m_pieceLengths[i]; ++t) {
-            starts &= value.Positions(static_cast<unsigned char>(piece[t])) >> t;
+        Lanes starts = allowed;
+        KeepStartsOf({m_bytes + offset, m_pieceLengths[i]}, values, starts);
+        offset += m_pieceLengths[i];
+        for (std::size_t l = 0; l < kLanes; ++l) {
+            first.lane[l] = static_cast<std::uint16_t>(starts.lane[l] & -starts.lane[l]);
+            allowed.lane[l] = static_cast<std::uint16_t>(-(first.lane[l] << 1));
         }
-        if (starts == 0) {
-            return false;
-        }
-        searchPos = static_cast<unsigned>(std::countr_zero(starts)) + 1;
-        piece += m_pieceLengths[i];
     }
-    return true;
+    return first;
 }
 
 } // namespace kasuberu

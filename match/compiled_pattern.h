@@ -1,8 +1,9 @@
 #pragma once
-// A group or number pattern compiled once per search, so that testing a value neither splits the
-// pattern nor scans the value again. Gives the same answer as MatchPattern for every value.
+// A group or number pattern compiled once per search, so that testing values neither splits the
+// pattern nor scans the values again. Tests the sixteen values of a ValueBlock at once and gives,
+// for each, the answer of MatchPattern.
 
-#include "match/prepared_value.h"
+#include "match/value_block.h"
 
 #include <cstdint>
 #include <string_view>
@@ -22,8 +23,8 @@ public:
 
     // Compiles the pattern held in a field of fieldSize bytes; never reads past the field.
     void Compile(const char* pattern, std::size_t fieldSize);
-    // True when MatchPattern would report a match of the value against the pattern.
-    bool Matches(const PreparedValue& value) const;
+    // Bit l is set when MatchPattern would report a match of lane l's value.
+    std::uint32_t Matches(const ValueBlock& values) const;
 
     Kind GetKind() const { return m_kind; }
     // Exact: the whole pattern; OneStar: the part before the star.
@@ -33,20 +34,20 @@ public:
 
 private:
     // A pattern of 16 bytes holds at most 8 non-empty pieces between its stars.
-    static constexpr std::size_t kMaxPieces = (PreparedValue::kMaxLength + 1) / 2;
+    static constexpr std::size_t kMaxPieces = (ValueBlock::kMaxLength + 1) / 2;
 
     void CompilePieces(std::string_view pattern);
-    bool MatchesOneStar(const PreparedValue& value) const;
-    bool MatchesPieces(const PreparedValue& value) const;
+    Lanes MatchesExact(const ValueBlock& values) const;
+    Lanes MatchesOneStar(const ValueBlock& values) const;
+    Lanes MatchesPieces(const ValueBlock& values) const;
 
     Kind m_kind = Kind::Any;
     std::uint8_t m_headLength = 0;
     std::uint8_t m_tailLength = 0;
     std::uint8_t m_pieceCount = 0;
     std::uint8_t m_pieceLengths[kMaxPieces] = {};
-    // Exact: the pattern; OneStar: head then tail; Pieces: the pieces one after another. Zeros
-    // follow, so an exact pattern compares with a prepared value in one fixed-size comparison.
-    char m_bytes[PreparedValue::kMaxLength] = {};
+    // Exact: the pattern; OneStar: head then tail; Pieces: the pieces one after another.
+    char m_bytes[ValueBlock::kMaxLength] = {};
 };
 
 } // namespace kasuberu

@@ -47,17 +47,17 @@ bool PairIndex::Add(const CompiledPattern& number, std::uint32_t classBits)
     return false;
 }
 
-std::uint32_t PairIndex::Lookup(const PreparedValue& number) const
+std::uint32_t PairIndex::Lookup(std::string_view number) const
 {
-    const std::string_view text(number.Bytes(), number.Length());
-    std::uint32_t classBits = m_hasWhole ? Find(KeyKind::Whole, text) : 0;
-    for (std::uint32_t lengths = m_prefixLengths & LengthsUpTo(text.size()); lengths != 0;
+    std::uint32_t classBits = m_hasWhole ? Find(KeyKind::Whole, number) : 0;
+    for (std::uint32_t lengths = m_prefixLengths & LengthsUpTo(number.size()); lengths != 0;
          lengths &= lengths - 1) {
-        classBits |= Find(KeyKind::Prefix, text.substr(0, std::countr_zero(lengths)));
+        classBits |= Find(KeyKind::Prefix, number.substr(0, std::countr_zero(lengths)));
     }
-    for (std::uint32_t lengths = m_suffixLengths & LengthsUpTo(text.size()); lengths != 0;
+    for (std::uint32_t lengths = m_suffixLengths & LengthsUpTo(number.size()); lengths != 0;
          lengths &= lengths - 1) {
-        classBits |= Find(KeyKind::Suffix, text.substr(text.size() - std::countr_zero(lengths)));
+        classBits |=
+            Find(KeyKind::Suffix, number.substr(number.size() - std::countr_zero(lengths)));
     }
     return classBits;
 }

@@ -5,7 +5,6 @@
 // last k bytes for each k in use; each hit gives the classes of the pairs behind that key.
 
 #include "match/compiled_pattern.h"
-#include "match/prepared_value.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +21,7 @@ public:
     // when the pattern is neither exact nor a pure prefix or suffix.
     bool Add(const CompiledPattern& number, std::uint32_t classBits);
     // The classes of every indexed pattern that the number matches.
-    std::uint32_t Lookup(const PreparedValue& number) const;
+    std::uint32_t Lookup(std::string_view number) const;
 
 private:
     enum class KeyKind : std::uint8_t
@@ -37,7 +36,7 @@ private:
     {
         KeyKind kind;
         std::uint8_t length;
-        char bytes[PreparedValue::kMaxLength]; // zero-padded
+        char bytes[ValueBlock::kMaxLength]; // zero-padded
     };
 
     struct Slot

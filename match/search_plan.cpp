@@ -1,6 +1,7 @@
 #include "match/search_plan.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace kasuberu {
 
@@ -32,18 +33,23 @@ void SearchPlan::Compile(const PrizeTable& prizes)
     }
 }
 
-std::uint32_t SearchPlan::HitMask(const PreparedValue& group, const PreparedValue& number) const
+void SearchPlan::HitMasks(const ValueBlock& groups, const ValueBlock& numbers,
+                          std::uint32_t (&masks)[ValueBlock::kLanes]) const
 {
-    std::uint32_t mask = m_everyTicket | m_index.Lookup(number);
+    for (std::size_t l = 0; l < ValueBlock::kLanes; ++l) {
+        masks[l] = m_everyTicket | m_index.Lookup(numbers.Text(l));
+    }
     for (int i = 0; i < m_pairCount; ++i) {
         const Pair& pair = m_pairs[i];
-        // Once a class is won its other pairs cannot change the mask.
-        if ((mask & pair.classBit) == 0 && pair.group.Matches(group) &&
-            pair.number.Matches(number)) {
-            mask |= pair.classBit;
+        const std::uint32_t groupLanes = pair.group.Matches(groups);
+        if (groupLanes == 0) {
+            continue;
+        }
+        for (std::uint32_t lanes = groupLanes & pair.number.Matches(numbers); lanes != 0;
+             lanes &= lanes - 1) {
+            masks[std::countr_zero(lanes)] |= pair.classBit;
         }
     }
-    return mask;
 }
 
 } // namespace kasuberu

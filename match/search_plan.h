@@ -5,7 +5,7 @@
 
 #include "match/compiled_pattern.h"
 #include "match/pair_index.h"
-#include "match/prepared_value.h"
+#include "match/value_block.h"
 #include "store/records.h"
 
 #include <cstdint>
@@ -17,9 +17,10 @@ class SearchPlan
 public:
     // Compiles classes 1..count of the prize table and pairs 1..pair count of each.
     void Compile(const PrizeTable& prizes);
-    // The hit mask of a ticket with this group and number: bit j-1 for each class j of which
-    // some pair matches both.
-    std::uint32_t HitMask(const PreparedValue& group, const PreparedValue& number) const;
+    // The hit masks of the sixteen tickets whose groups and numbers fill the blocks' lanes:
+    // bit j-1 for each class j of which some pair matches both the group and the number.
+    void HitMasks(const ValueBlock& groups, const ValueBlock& numbers,
+                  std::uint32_t (&masks)[ValueBlock::kLanes]) const;
 
 private:
     struct Pair

@@ -1,7 +1,7 @@
 #include "match/winning_search.h"
 
-#include "match/prepared_value.h"
 #include "match/search_plan.h"
+#include "match/value_block.h"
 #include "store/entry_tables.h"
 
 #include <algorithm>
@@ -13,19 +13,29 @@ int RunWinningSearch()
     // Allocated once for the whole run and compiled anew for each search, since the prize
     // table may have changed in between.
     static SearchPlan plan;
+    static ValueBlock groups;
+    static ValueBlock numbers;
     plan.Compile(PrizeTableInPlace());
 
     SearchTable& tickets = SearchTableInPlace();
-    PreparedValue group;
-    PreparedValue number;
-    const int count = std::clamp(tickets.count, 0, kSearchCapacity);
-    for (int i = 0; i < count; ++i) {
-        SearchEntry& entry = tickets.entries[i];
-        group.Assign(entry.group, sizeof entry.group);
-        number.Assign(entry.number, sizeof entry.number);
-        entry.hitMask = plan.HitMask(group, number);
-        // A bit is set only by a full match of some pair, so any bit means a hit.
-        entry.hitFlag = entry.hitMask != 0 ? 1 : 0;
+    const std::size_t count =
+        static_cast<std::size_t>(std::clamp(tickets.count, 0, kSearchCapacity));
+    for (std::size_t first = 0; first < count; first += ValueBlock::kLanes) {
+        // The last block's spare lanes keep older values; their masks are not stored.
+        const std::size_t laneCount = std::min(ValueBlock::kLanes, count - first);
+        for (std::size_t l = 0; l < laneCount; ++l) {
+            const SearchEntry& entry = tickets.entries[first + l];
+            groups.Assign(l, entry.group, sizeof entry.group);
+            numbers.Assign(l, entry.number, sizeof entry.number);
+        }
+        std::uint32_t masks[ValueBlock::kLanes];
+        plan.HitMasks(groups, numbers, masks);
+        for (std::size_t l = 0; l < laneCount; ++l) {
+            SearchEntry& entry = tickets.entries[first + l];
+            entry.hitMask = masks[l];
+            // A bit is set only by a full match of some pair, so any bit means a hit.
+            entry.hitFlag = masks[l] != 0 ? 1 : 0;
+        }
     }
     return 0;
 }

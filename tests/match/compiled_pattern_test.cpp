@@ -1,7 +1,7 @@
 #include "match/compiled_pattern.h"
 
 #include "match/pattern_match.h"
-#include "match/prepared_value.h"
+#include "match/value_block.h"
 #include "store/records.h"
 
 #include <gtest/gtest.h>
@@ -27,37 +27,57 @@ std::vector<std::string> AllTexts(const std::string& alphabet, std::size_t maxLe
     return texts;
 }
 
-// Every pattern of up to 6 bytes over '1', '2' and '*' against every value of up to 6 bytes over
-// '1' and '2', then longer texts: no kind of pattern may answer otherwise than MatchPattern.
-TEST(CompiledPattern, AgreesWithMatchPatternOnEverySmallText)
+void ExpectAgreement(const std::vector<std::string>& patterns,
+                     const std::vector<std::string>& values)
 {
-    const std::vector<std::string> patterns = AllTexts("12*", 6);
-    const std::vector<std::string> values = AllTexts("12", 6);
-    std::vector<PreparedValue> prepared(values.size());
-    for (std::size_t v = 0; v < values.size(); ++v) {
-        prepared[v].Assign(values[v].c_str(), kNumberSize);
+    std::vector<CompiledPattern> compiled(patterns.size());
+    for (std::size_t p = 0; p < patterns.size(); ++p) {
+        compiled[p].Compile(patterns[p].c_str(), kNumberSize);
     }
-    for (const std::string& pattern : patterns) {
-        CompiledPattern compiled;
-        compiled.Compile(pattern.c_str(), kNumberSize);
-        for (std::size_t v = 0; v < values.size(); ++v) {
-            int result = -1;
-            MatchPattern(values[v].c_str(), pattern.c_str(), result);
-            ASSERT_EQ(compiled.Matches(prepared[v]), result == 0)
-                << "pattern '" << pattern << "' value '" << values[v] << "'";
+    ValueBlock block;
+    for (std::size_t first = 0; first < values.size(); first += ValueBlock::kLanes) {
+        for (std::size_t l = 0; l < ValueBlock::kLanes; ++l) {
+            block.Assign(l, values[(first + l) % values.size()].c_str(), kNumberSize);
+        }
+        for (std::size_t p = 0; p < patterns.size(); ++p) {
+            const std::uint32_t lanes = compiled[p].Matches(block);
+            for (std::size_t l = 0; l < ValueBlock::kLanes; ++l) {
+                const std::string& value = values[(first + l) % values.size()];
+                int result = -1;
+                MatchPattern(value.c_str(), patterns[p].c_str(), result);
+                ASSERT_EQ((lanes >> l & 1) != 0, result == 0)
+                    << "pattern '" << patterns[p] << "' value '" << value << "'";
+            }
         }
     }
 }
 
-TEST(CompiledPattern, ReusedPreparedValueForgetsThePreviousValue)
+// Every pattern of up to 6 bytes over '1', '2' and '*' against every value of up to 6 bytes over
+// '1' and '2': no kind of pattern may answer otherwise than MatchPattern.
+TEST(CompiledPattern, AgreesWithMatchPatternOnEverySmallText)
+{
+    ExpectAgreement(AllTexts("12*", 6), AllTexts("12", 6));
+}
+
+// Values that fill all sixteen positions, pieces and tails that end on the last one.
+TEST(CompiledPattern, AgreesWithMatchPatternAtFullLength)
+{
+    ExpectAgreement(
+        {"1234567890123456", "*3456", "123456789012345*", "*234567890123456", "*6*", "*56*", "**6",
+         "*5*6", "1*6", "1234567*90123456", "*1*2*3*4*5*6*7*8", "\x82\xa0*\xa0", "*\x82\xa0\x82*"},
+        {"1234567890123456", "6234567890123451", "123456789012345", "1",
+         "\x82\xa0\x82\xa0\x82\xa0\x82\xa0\x82\xa0\x82\xa0\x82\xa0\x82\xa0", "\x82\xa0\xa0", ""});
+}
+
+TEST(CompiledPattern, ReassignedLaneForgetsItsPreviousValue)
 {
     CompiledPattern pieces;
     pieces.Compile("*9*8*", kNumberSize);
-    PreparedValue value;
-    value.Assign("98", kNumberSize);
-    EXPECT_TRUE(pieces.Matches(value));
-    value.Assign("1", kNumberSize);
-    EXPECT_FALSE(pieces.Matches(value));
+    ValueBlock block;
+    block.Assign(3, "98", kNumberSize);
+    EXPECT_EQ(pieces.Matches(block), 1u << 3);
+    block.Assign(3, "1", kNumberSize);
+    EXPECT_EQ(pieces.Matches(block), 0u);
 }
 
 TEST(CompiledPattern, ReadsNoFurtherThanTheField)
@@ -67,12 +87,11 @@ TEST(CompiledPattern, ReadsNoFurtherThanTheField)
                                     '9', '0', '1', '2', '3', '4', '5', '6'};
     CompiledPattern exact;
     exact.Compile(field, sizeof field);
-    PreparedValue value;
-    value.Assign(field, sizeof field);
-    EXPECT_EQ(value.Length(), std::size_t{kGroupSize - 1});
-    EXPECT_TRUE(exact.Matches(value));
-    value.Assign("123456789012345", kGroupSize);
-    EXPECT_TRUE(exact.Matches(value));
+    ValueBlock block;
+    block.Assign(0, field, sizeof field);
+    EXPECT_EQ(block.Text(0), "123456789012345");
+    block.Assign(1, "123456789012345", kGroupSize);
+    EXPECT_EQ(exact.Matches(block) & 3u, 3u);
 }
 
 } // namespace
