@@ -1,0 +1,39 @@
+#pragma once
+// Runs the built kasuberu-check as a real process on real files and collects what it wrote.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kasuberu::test {
+
+struct CheckRun
+{
+    int exitCode;
+    std::string out; // bytes written to stdout
+    std::string err; // bytes written to stderr
+};
+
+// Lines of text split at LF (the last LF ends the last line).
+std::vector<std::string> Lines(const std::string& text);
+// "87 40" -> "\x87\x40"; spaces are ignored.
+std::string Hex(const std::string& hex);
+// The path of an example file.
+std::string Example(const std::string& name);
+
+class CheckProcessTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Runs kasuberu-check with args.
+    CheckRun Run(const std::vector<std::string>& args) const;
+    // Writes bytes to a file in this test's own directory and returns its path.
+    std::string WriteFile(const std::string& name, const std::string& bytes) const;
+
+    std::filesystem::path m_dir;
+};
+
+} // namespace kasuberu::test

@@ -1,0 +1,160 @@
+#include "check_process.h"
+
+namespace kasuberu::test {
+namespace {
+
+// "4本、当たっています！(^o^)丿" in UTF-8 and in code page 932
+const std::string kFourWonUtf8 =
+    Hex("34 e6 9c ac e3 80 81 e5 bd 93 e3 81 9f e3 81 a3 e3 81 a6 e3 81 "
+        "84 e3 81 be e3 81 99 ef bc 81 28 5e 6f 5e 29 e4 b8 bf");
+const std::string kFourWonCp932 =
+    Hex("34 96 7b 81 41 93 96 82 bd 82 c1 82 c4 82 a2 82 dc 82 b7 81 49 28 5e 6f 5e 29 98 a6");
+// "残念！全部はずれです。(T_T)"
+const std::string kNoneWonUtf8 = Hex("e6 ae 8b e5 bf b5 ef bc 81 e5 85 a8 e9 83 a8 e3 81 af e3 81 "
+                                     "9a e3 82 8c e3 81 a7 e3 81 99 e3 80 82 28 54 5f 54 29");
+const std::string kSatoUtf8 = Hex("e4 bd 90 e8 97 a4 20 e8 8a b1 e5 ad 90"); // 佐藤 花子
+const std::string kSatoCp932 = Hex("8d b2 93 a1 20 89 d4 8e 71");
+const std::string kTakahashiUtf8 = Hex("e9 ab 98 e6 a9 8b 20 e7 94 b1 e7 be 8e"); // 高橋 由美
+const std::string kSecondUtf8 = Hex("32 e7 ad 89");                               // 2等
+const std::string kThirdUtf8 = Hex("33 e7 ad 89");                                // 3等
+const std::string kThirdCp932 = Hex("33 93 99");
+const std::string kNotFoundUtf8 = Hex("e3 83 95 e3 82 a1 e3 82 a4 e3 83 ab e3 81 8c e8 a6 8b e3 81 "
+                                      "a4 e3 81 8b e3 82 8a e3 81 be e3 81 9b e3 82 93 3a 20");
+const std::string kMalformedUtf8 =
+    Hex("e3 83 95 e3 82 a1 e3 82 a4 e3 83 ab e3 81 8c e7 95 b0 e5 b8 b8 e3 81 a7 e3 81 99 3a 20");
+const std::string kEnterSearchDataUtf8 = Hex("e6 a4 9c e7 b4 a2 e3 83 87 e3 83 bc e3 82 bf e3 82 "
+                                             "92 e5 85 a5 e5 8a 9b e3 81 97 e3 81 a6 e3 81 8f e3 "
+                                             "81 a0 e3 81 95 e3 81 84") +
+                                         "\n";
+const std::string kEnterWinningUtf8 =
+    Hex("e5 bd 93 e3 81 9f e3 82 8a e7 95 aa e5 8f b7 e3 82 92 e5 "
+        "85 a5 e5 8a 9b e3 81 97 e3 81 a6 e3 81 8f e3 81 a0 e3 "
+        "81 95 e3 81 84") +
+    "\n";
+
+using SearchCommandTest = CheckProcessTest;
+
+TEST_F(SearchCommandTest, AllTicketsWithClassesThenTheOutcome)
+{
+    const CheckRun run = Run({"search", Example("cards.dat"), Example("otoshidama-2026.ban")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 20u);
+    EXPECT_EQ(lines[0].substr(0, 2), "1\t");
+    EXPECT_EQ(lines[0].back(), '\t'); // a ticket that won nothing: empty class text
+    EXPECT_EQ(lines[1], "2\t" + kSatoUtf8 + "\tB1246\t205037\t" + kSecondUtf8 + " ");
+    EXPECT_EQ(lines[6], "7\t" + kTakahashiUtf8 + "\tE0213\t770144\t" + kThirdUtf8 + " ");
+    EXPECT_EQ(lines[19], kFourWonUtf8);
+    EXPECT_EQ(run.out.find('\r'), std::string::npos);
+}
+
+TEST_F(SearchCommandTest, Cp932WritesTheFilesBytesUnchanged)
+{
+    const CheckRun run = Run(
+        {"search", "--encoding", "cp932", Example("cards.dat"), Example("otoshidama-2026.ban")});
+    EXPECT_EQ(run.exitCode, 0);
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 20u);
+    EXPECT_EQ(lines[1], "2\t" + kSatoCp932 + "\tB1246\t205037\t" + Hex("32 93 99 20"));
+    EXPECT_EQ(lines[19], kFourWonCp932);
+}
+
+TEST_F(SearchCommandTest, WinnersAndOneClass)
+{
+    const std::string cards = Example("cards.dat");
+    const std::string winning = Example("otoshidama-2026.ban");
+    const CheckRun winners = Run({"search", "--show", "winners", cards, winning});
+    EXPECT_EQ(winners.exitCode, 0);
+    const std::vector<std::string> winnerLines = Lines(winners.out);
+    ASSERT_EQ(winnerLines.size(), 4u); // no outcome line
+    EXPECT_EQ(winnerLines[0], "1\t" + kSatoUtf8 + "\tB1246\t205037\t" + kSecondUtf8 + " ");
+    EXPECT_EQ(winnerLines[3].substr(0, 2), "4\t");
+
+    const CheckRun third = Run({"search", "--show=class=3", "--encoding=cp932", cards, winning});
+    EXPECT_EQ(third.exitCode, 0);
+    const std::vector<std::string> thirdLines = Lines(third.out);
+    ASSERT_EQ(thirdLines.size(), 3u);
+    for (const std::string& line : thirdLines) {
+        EXPECT_EQ(line.substr(line.size() - 4), "\t" + kThirdCp932); // the name alone
+    }
+
+    // Nobody won class 1, but tickets did win: still a win.
+    const CheckRun first = Run({"search", "--show", "class=1", cards, winning});
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.out, "");
+}
+
+TEST_F(SearchCommandTest, NoWinnerExitsOne)
+{
+    const std::string cards = Example("cards.dat");
+    const CheckRun all = Run({"search", cards, Example("otoshidama-2025.ban")});
+    EXPECT_EQ(all.exitCode, 1);
+    EXPECT_EQ(Lines(all.out).back(), kNoneWonUtf8);
+    EXPECT_EQ(Run({"search", "--show", "winners", cards, Example("otoshidama-2024.ban")}).exitCode,
+              1);
+}
+
+TEST_F(SearchCommandTest, ClassPastTheLastIsAUsageError)
+{
+    const CheckRun run =
+        Run({"search", "--show", "class=4", Example("cards.dat"), Example("otoshidama-2026.ban")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("4"), std::string::npos);
+}
+
+TEST_F(SearchCommandTest, FileErrorsNameThePath)
+{
+    const std::string missing = (m_dir / "missing.dat").string();
+    const std::string malformed = WriteFile("bad.ban", "1\x93\x99,1\r\n123456789,1\r\n");
+    const std::string cards = Example("cards.dat");
+    struct Case
+    {
+        std::string tickets;
+        std::string winning;
+        std::string err;
+    };
+    const Case cases[] = {
+        {missing, malformed, kNotFoundUtf8 + missing + "\n"},
+        {cards, missing, kNotFoundUtf8 + missing + "\n"},
+        {cards, malformed, kMalformedUtf8 + malformed + "\n"},
+    };
+    for (const Case& c : cases) {
+        const CheckRun run = Run({"search", c.tickets, c.winning});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST_F(SearchCommandTest, EmptyCollectionsAreRefusedInOrder)
+{
+    const std::string noTickets = WriteFile("empty.dat", "");
+    const std::string noClasses = WriteFile("empty.ban", "\r\n");
+    const std::string cards = Example("cards.dat");
+    const std::string winning = Example("otoshidama-2026.ban");
+    EXPECT_EQ(Run({"search", noTickets, noClasses}).err, kEnterSearchDataUtf8);
+    EXPECT_EQ(Run({"search", noTickets, winning}).err, kEnterSearchDataUtf8);
+    const CheckRun run = Run({"search", cards, noClasses});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, kEnterWinningUtf8);
+}
+
+TEST_F(SearchCommandTest, BytesThatAreNotCp932BecomeReplacementCharacters)
+{
+    // A lead byte cut off by the comma, and 0xFF: the rest of each field survives.
+    const std::string tickets = WriteFile("odd.dat", "A\x81,12,1\r\n\xff"
+                                                     "B,12,2\r\n");
+    const std::string winning = WriteFile("any.ban", "X,1\r\n*,*\r\n");
+    const CheckRun utf8 = Run({"search", "--show", "winners", tickets, winning});
+    EXPECT_EQ(utf8.out, "1\tA\xef\xbf\xbd\t12\t1\tX \n2\t\xef\xbf\xbd"
+                        "B\t12\t2\tX \n");
+    const CheckRun raw =
+        Run({"search", "--show", "winners", "--encoding", "cp932", tickets, winning});
+    EXPECT_EQ(raw.out, "1\tA\x81\t12\t1\tX \n2\t\xff"
+                       "B\t12\t2\tX \n");
+}
+
+} // namespace
+} // namespace kasuberu::test

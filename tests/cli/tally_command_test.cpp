@@ -1,0 +1,64 @@
+#include "check_process.h"
+
+namespace kasuberu::test {
+namespace {
+
+const std::string kHonUtf8 = Hex("e6 9c ac"); // 本
+const std::string kHonCp932 = Hex("96 7b");
+const std::string kSatoUtf8 = Hex("e4 bd 90 e8 97 a4 20 e8 8a b1 e5 ad 90"); // 佐藤 花子
+
+using TallyCommandTest = CheckProcessTest;
+
+TEST_F(TallyCommandTest, CountsByLastDigitOrLastTwo)
+{
+    const std::string cards = Example("cards.dat");
+    const CheckRun one = Run({"tally", cards});
+    EXPECT_EQ(one.exitCode, 0);
+    const std::vector<std::string> oneLines = Lines(one.out);
+    ASSERT_EQ(oneLines.size(), 10u);
+    EXPECT_EQ(oneLines[0], "0\t    3" + kHonUtf8); // 157620, 378250, 186530
+    EXPECT_EQ(oneLines[7], "7\t    2" + kHonUtf8); // 205037, 849027
+
+    const CheckRun two = Run({"tally", "--digits", "2", "--encoding", "cp932", cards});
+    const std::vector<std::string> twoLines = Lines(two.out);
+    ASSERT_EQ(twoLines.size(), 100u);
+    EXPECT_EQ(twoLines[2], "02\t    1" + kHonCp932); // 702
+    EXPECT_EQ(twoLines[99], "99\t    0" + kHonCp932);
+}
+
+TEST_F(TallyCommandTest, TicketsOfOneRow)
+{
+    const std::string cards = Example("cards.dat");
+    const CheckRun run = Run({"tally", "--row", "7", cards});
+    EXPECT_EQ(run.exitCode, 0);
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 2u); // 205037, 849027 in table order
+    EXPECT_EQ(lines[0], "205037\tB1246\t" + kSatoUtf8);
+    EXPECT_EQ(lines[1].substr(0, 13), "849027\tC1102\t");
+    EXPECT_EQ(Lines(Run({"tally", "--row", "37", "--digits", "2", cards}).out).size(), 1u);
+    EXPECT_EQ(Run({"tally", "--digits", "2", "--row", "55", cards}).out, "");
+}
+
+TEST_F(TallyCommandTest, RowOutsideTheTallyIsAUsageError)
+{
+    const std::string cards = Example("cards.dat");
+    for (const char* row : {"10", "-1", "x", "100"}) {
+        const CheckRun run = Run({"tally", "--row", row, cards});
+        EXPECT_EQ(run.exitCode, 2) << row;
+        EXPECT_EQ(run.out, "") << row;
+    }
+    EXPECT_EQ(Run({"tally", "--digits", "2", "--row", "100", cards}).exitCode, 2);
+    EXPECT_EQ(Run({"tally", "--digits", "3", cards}).exitCode, 2);
+}
+
+TEST_F(TallyCommandTest, EmptyTicketsAreRefused)
+{
+    const CheckRun run = Run({"tally", WriteFile("empty.dat", "")});
+    EXPECT_EQ(run.exitCode, 2);
+    // 検索データを入力してください
+    EXPECT_EQ(run.err, Hex("e6 a4 9c e7 b4 a2 e3 83 87 e3 83 bc e3 82 bf e3 82 92 e5 85 a5 e5 8a "
+                           "9b e3 81 97 e3 81 a6 e3 81 8f e3 81 a0 e3 81 95 e3 81 84 0a"));
+}
+
+} // namespace
+} // namespace kasuberu::test
