@@ -2,6 +2,10 @@
 
 #include "ui/about_box.h"
 #include "ui/main_window.h"
+#include "ui/quick_check_dialog.h"
+#include "ui/search_entry_dialog.h"
+#include "ui/tally_dialog.h"
+#include "ui/winning_entry_dialog.h"
 
 namespace kasuberu {
 
@@ -16,6 +20,10 @@ void CreateForms()
 {
     Form1 = new TForm1();
     Form2 = new TForm2(Form1);
+    Form3 = new TForm3(Form1);
+    Form4 = new TForm4(Form1);
+    Form5 = new TForm5(Form1);
+    Form6 = new TForm6(Form1);
 }
 
 void DestroyForms()

@@ -16,6 +16,17 @@ void SetFixedDialogFrame(QDialog* dialog, int clientWidth, int clientHeight)
     dialog->setFixedSize(clientWidth, clientHeight);
 }
 
+void SetTabOrder(std::initializer_list<QWidget*> widgets)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* widget : widgets) {
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
+}
+
 QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption,
                        const QRect& geometry)
 {

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include <initializer_list>
+
 class QDialog;
 class QLabel;
 class QPushButton;
@@ -16,6 +18,9 @@ class Cp932LineEdit;
 
 // Fixed size, a title bar with the system menu and the close box only.
 void SetFixedDialogFrame(QDialog* dialog, int clientWidth, int clientHeight);
+
+// Sets the tab order of the widgets, first to last.
+void SetTabOrder(std::initializer_list<QWidget*> widgets);
 
 QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption,
                        const QRect& geometry);
