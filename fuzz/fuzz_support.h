@@ -7,7 +7,7 @@
 
 namespace kasuberu {
 
-// Writes data to one temporary file, made on the first call and reused, and returns its name.
+// Writes data to one file in memory (Linux), made on the first call and reused; returns its name.
 const char* InputAsFile(const std::uint8_t* data, std::size_t size);
 // Aborts unless text holds a terminator within its size bytes.
 void CheckText(const char* text, std::size_t size);
