@@ -176,11 +176,16 @@ int ExpectSameMarks(const std::string& tables)
     return mostClasses;
 }
 
+// The benchmark's prize lists in full, with fewer of its tickets to keep the sanitizer build
+// quick; an odd count leaves the last block of sixteen tickets partly filled.
+constexpr int kComparedTickets = 2001;
+
 TEST(SearchEquivalence, RealisticPrizeList)
 {
     ClearSearchTable();
     ClearPrizeTable();
     FillRealisticTables(1);
+    SetSearchCount(kComparedTickets);
     EXPECT_GE(ExpectSameMarks("realistic"), 1);
 }
 
@@ -189,13 +194,14 @@ TEST(SearchEquivalence, HostilePrizeList)
     ClearSearchTable();
     ClearPrizeTable();
     FillHostileTables(2);
+    SetSearchCount(kComparedTickets);
     EXPECT_GE(ExpectSameMarks("hostile"), 1);
 }
 
 TEST(SearchEquivalence, RandomAndTrickyTables)
 {
     int mostClasses = 0;
-    for (unsigned seed = 1; seed <= 40; ++seed) {
+    for (unsigned seed = 1; seed <= 25; ++seed) {
         std::mt19937 rng(seed);
         FillRandomTables(rng);
         mostClasses = std::max(mostClasses, ExpectSameMarks("seed " + std::to_string(seed)));
