@@ -71,6 +71,9 @@ int GetNthField(const char* text, const char* separator, int n, char* dest, std:
 int CountOccurrences(const char* text, const char* separator)
 {
     const std::size_t sepLen = std::strlen(separator);
+    if (sepLen == 0) {
+        return 0; // an empty separator would be found at the same place forever
+    }
     int count = 0;
     for (const char* found = std::strstr(text, separator); found != nullptr;
          found = std::strstr(found + sepLen, separator)) {

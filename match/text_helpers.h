@@ -17,7 +17,7 @@ int TrimTrailing(char* text, unsigned char limit);
 // -3 fewer than n fields (dest emptied).
 int GetNthField(const char* text, const char* separator, int n, char* dest, std::size_t destSize);
 
-// Number of non-overlapping occurrences of separator in text.
+// Number of non-overlapping occurrences of separator in text; 0 for an empty separator.
 int CountOccurrences(const char* text, const char* separator);
 
 } // namespace kasuberu

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <string>
+#include <span>
 
 namespace kasuberu {
 namespace {
@@ -45,24 +45,24 @@ const TrimCase kTrailingCases[] = {
     {"\x20\x20\x20", "", 0},
 };
 
-TEST(TrimLeading, RemovesOnlyBytesUpToTheLimitFromTheStart)
+void ExpectTrims(int (*trim)(char*, unsigned char), std::span<const TrimCase> cases)
 {
-    for (const TrimCase& c : kLeadingCases) {
+    for (const TrimCase& c : cases) {
         char text[32];
         std::strcpy(text, c.text);
-        EXPECT_EQ(TrimLeading(text, 0x20), c.result) << c.text;
+        EXPECT_EQ(trim(text, 0x20), c.result) << c.text;
         EXPECT_STREQ(text, c.expected);
     }
 }
 
+TEST(TrimLeading, RemovesOnlyBytesUpToTheLimitFromTheStart)
+{
+    ExpectTrims(TrimLeading, kLeadingCases);
+}
+
 TEST(TrimTrailing, RemovesOnlyBytesUpToTheLimitFromTheEnd)
 {
-    for (const TrimCase& c : kTrailingCases) {
-        char text[32];
-        std::strcpy(text, c.text);
-        EXPECT_EQ(TrimTrailing(text, 0x20), c.result) << c.text;
-        EXPECT_STREQ(text, c.expected);
-    }
+    ExpectTrims(TrimTrailing, kTrailingCases);
 }
 
 TEST(TrimLeading, LimitOfHighByteTrimsNothing)
@@ -132,6 +132,7 @@ TEST(CountOccurrences, CountsNonOverlappingOccurrences)
     EXPECT_EQ(CountOccurrences("", "*"), 0);
     EXPECT_EQ(CountOccurrences("123", "*"), 0);
     EXPECT_EQ(CountOccurrences(",,,", ",,"), 1);
+    EXPECT_EQ(CountOccurrences("123", ""), 0);
 }
 
 } // namespace
