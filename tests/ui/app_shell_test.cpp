@@ -1,0 +1,82 @@
+// Start-up pieces: the start directory with the help file path, and the single-instance lock.
+
+#include "app/single_instance_lock.h"
+#include "app/start_directory.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kasuberu;
+
+class AppShellTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void helpFilePathHasOneSeparator_data();
+    void helpFilePathHasOneSeparator();
+    void startDirectoryIsTheCurrentDirectory();
+    void secondLockFailsWhileTheFirstIsHeld();
+};
+
+void AppShellTest::helpFilePathHasOneSeparator_data()
+{
+    QTest::addColumn<QString>("currentPath");
+    QTest::addColumn<QString>("startDirectory");
+    QTest::newRow("POSIX root") << "/"
+                                << "";
+    QTest::newRow("POSIX folder") << "/home/user/lottery"
+                                  << "/home/user/lottery";
+    QTest::newRow("trailing slash") << "/home/user/lottery/"
+                                    << "/home/user/lottery";
+    QTest::newRow("drive root") << "C:\\"
+                                << "C:";
+    QTest::newRow("drive folder") << "C:\\Data\\Lottery"
+                                  << "C:\\Data\\Lottery";
+}
+
+void AppShellTest::helpFilePathHasOneSeparator()
+{
+    QFETCH(QString, currentPath);
+    QFETCH(QString, startDirectory);
+    QCOMPARE(StartDirectoryOf(currentPath), startDirectory);
+    QCOMPARE(HelpFilePath(startDirectory),
+             startDirectory + QDir::separator() + QStringLiteral("kasuberu.hlp"));
+}
+
+void AppShellTest::startDirectoryIsTheCurrentDirectory()
+{
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const QString help = HelpFilePath(StartDirectory());
+    QDir::setCurrent(before);
+    QCOMPARE(QFileInfo(help).absolutePath(), QFileInfo(dir.path()).canonicalFilePath());
+    QCOMPARE(QFileInfo(help).fileName(), QStringLiteral("kasuberu.hlp"));
+#ifndef _WIN32
+    QVERIFY(QDir::setCurrent(QStringLiteral("/")));
+    QCOMPARE(HelpFilePath(StartDirectory()), QStringLiteral("/kasuberu.hlp"));
+    QDir::setCurrent(before);
+#endif
+}
+
+void AppShellTest::secondLockFailsWhileTheFirstIsHeld()
+{
+    QTemporaryDir dir;
+    {
+        SingleInstanceLock first(dir.path());
+        QVERIFY(first.TryLock());
+        SingleInstanceLock second(dir.path());
+        QVERIFY(!second.TryLock());
+#ifndef _WIN32
+        QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("kasuberu"))));
+#endif
+    }
+    SingleInstanceLock afterwards(dir.path());
+    QVERIFY(afterwards.TryLock());
+}
+
+QTEST_GUILESS_MAIN(AppShellTest)
+#include "app_shell_test.moc"

@@ -1,0 +1,141 @@
+#include "main_window_fixture.h"
+
+#include "store/entry_tables.h"
+#include "ui/forms.h"
+#include "ui/main_window.h"
+#include "ui/toolkit/app_titles.h"
+
+#include <QTreeView>
+
+#include <cstring>
+
+namespace kasuberu::test {
+namespace {
+
+QTreeView* View(const char* name)
+{
+    return Form1->findChild<QTreeView*>(QLatin1String(name));
+}
+
+const QString kSearchFilter =
+    QStringLiteral(u"検索データ(*.dat)|*.DAT|検索データ(*.csv)|*.CSV|すべてのファイル(*.*)|*.*");
+const QString kWinningFilter =
+    QStringLiteral(u"番号データ(*.ban)|*.BAN|番号データ(*.csv)|*.CSV|すべてのファイル(*.*)|*.*");
+
+} // namespace
+
+void PutTicket(int n, const char* name, const char* group, const char* number)
+{
+    SearchEntry entry{};
+    std::strncpy(entry.name, name, kNameSize - 1);
+    std::strncpy(entry.group, group, kGroupSize - 1);
+    std::strncpy(entry.number, number, kNumberSize - 1);
+    PutSearchEntry(n, entry);
+}
+
+void PutClass(int n, const char* name, const QList<QPair<const char*, const char*>>& pairs)
+{
+    PrizeClass cls{};
+    std::strncpy(cls.name, name, kNameSize - 1);
+    cls.pairCount = static_cast<int>(pairs.size());
+    for (int k = 0; k < cls.pairCount; ++k) {
+        std::strncpy(cls.groupPatterns[k], pairs[k].first, kGroupSize - 1);
+        std::strncpy(cls.numberPatterns[k], pairs[k].second, kNumberSize - 1);
+    }
+    PutPrizeClass(n, cls);
+}
+
+const Side& SideNamed(const QString& name)
+{
+    static const Side search{
+        "D1",
+        "D2",
+        "D3",
+        QStringLiteral("dat"),
+        SearchCount,
+        SearchDirty,
+        QStringLiteral(u"検索データを入力してください"),
+        QByteArray("\x93\x63\x92\x86,12,345678\r\nB,13,111111\r\nC,,222222\r\n"),
+        3,
+        QByteArray("A,123456789,1\r\n"), // a group longer than 8 bytes
+        [] {
+            PutTicket(1, "A", "12", "345678");
+            PutTicket(2, "B", "13", "111111");
+            SetSearchCount(2);
+        },
+        [] { PutTicket(1, "A", "12", "345678"); },
+        [] { return static_cast<int>(Rows(View("ListView1")).size()); }};
+    static const Side winning{
+        "N2",
+        "N3",
+        "N4",
+        QStringLiteral("ban"),
+        PrizeCount,
+        WinningDirty,
+        QStringLiteral(u"当たり番号を入力してください"),
+        QByteArray("1\x93\x99,2\r\n*,345678\r\n12,1*\r\n2\x93\x99,1\r\n*,*2\r\n"),
+        2,
+        QByteArray("1\x93\x99,2\r\n*,345678\r\n"), // a pair line missing
+        [] {
+            PutClass(1, "1\x93\x99", {{"*", "345678"}});
+            PutClass(2, "2\x93\x99", {{"1*", "*1"}});
+            SetPrizeCount(2);
+        },
+        [] {
+            PutClass(1, "1\x93\x99", {{"*", "345678"}});
+        },
+        [] { return static_cast<int>(Rows(View("ListView2")).size()); }};
+    return name == QLatin1String("search") ? search : winning;
+}
+
+QStringList Describe(const QList<MessageRequest>& shown)
+{
+    QStringList out;
+    for (const MessageRequest& r : shown) {
+        if (r.icon == MessageIcon::Question && r.buttons == MessageButtons::YesNo &&
+            r.title == MessageTitle()) {
+            out.append(QLatin1Char('?') + r.text);
+        } else if (r.icon == MessageIcon::Warning && r.buttons == MessageButtons::Ok &&
+                   r.title == MessageTitle()) {
+            out.append(QLatin1Char('!') + r.text);
+        } else if (r.icon == MessageIcon::None && r.buttons == MessageButtons::Ok) {
+            out.append(r.title + QLatin1Char('|') + r.text);
+        } else {
+            out.append(QStringLiteral("unexpected box: ") + r.title + QLatin1Char('|') + r.text);
+        }
+    }
+    return out;
+}
+
+QStringList Describe(const QList<FileDialogRequest>& shown)
+{
+    QStringList out;
+    for (const FileDialogRequest& r : shown) {
+        const QString& filter =
+            r.defaultSuffix == QLatin1String("dat") ? kSearchFilter : kWinningFilter;
+        if (r.filter != filter || r.filterIndex != 1) {
+            out.append(QStringLiteral("unexpected filter: ") + r.filter);
+            continue;
+        }
+        out.append(
+            (r.kind == FileDialogKind::Open ? QStringLiteral("open:") : QStringLiteral("save:")) +
+            r.defaultSuffix);
+    }
+    return out;
+}
+
+QStringList Rows(const QTreeView* view)
+{
+    QStringList rows;
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            cells.append(model->index(row, column).data().toString());
+        }
+        rows.append(cells.join(QLatin1Char('|')));
+    }
+    return rows;
+}
+
+} // namespace kasuberu::test

@@ -1,0 +1,560 @@
+// The main window driven by object name: the open, save and clear commands with their save
+// prompts, the search and its messages, the filter box, help, about, close and the sizing rule.
+
+#include "main_window_fixture.h"
+
+#include "store/entry_tables.h"
+#include "ui/forms.h"
+#include "ui/main_window.h"
+#include "ui/toolkit/help_file.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+using namespace kasuberu;
+using namespace kasuberu::test;
+
+Q_DECLARE_METATYPE(QList<MessageAnswer>)
+
+namespace {
+
+QStringList Keys(std::initializer_list<const char*> keys)
+{
+    QStringList list;
+    for (const char* key : keys) {
+        list.append(QString::fromUtf8(key));
+    }
+    return list;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startsWithEmptyListsAndTheTwoFilterItems();
+    void openAfterThePrompt_data();
+    void openAfterThePrompt();
+    void save_data();
+    void save();
+    void clearAfterThePrompts_data();
+    void clearAfterThePrompts();
+    void closePrompt_data();
+    void closePrompt();
+    void search_data();
+    void search();
+    void searchRefusedWithoutData_data();
+    void searchRefusedWithoutData();
+    void filterBoxChangesOnlyOnTheUsersChoice();
+    void missingHelpFileGivesAWarning();
+    void aboutBoxClosesWithEnter();
+    void sizingFollowsTheOuterSize();
+
+private:
+    void trigger(const char* action);
+    // Queues file names: "good", "malformed", "missing", "new" (a file to save), "unwritable"
+    // (a path in a folder that does not exist), "" (cancel).
+    void queueFiles(const QStringList& keys, const Side& side);
+    QTreeView* view(const char* name) const;
+    QComboBox* filterBox() const;
+    void putSearchTables();
+
+    QTemporaryDir m_dir;
+};
+
+void MainWindowTest::init()
+{
+    MessageBox::SetTestMode(true);
+    FileDialog::SetTestMode(true);
+    CreateForms();
+    ClearSearchTable();
+    ClearPrizeTable();
+}
+
+void MainWindowTest::cleanup()
+{
+    DestroyForms();
+}
+
+void MainWindowTest::trigger(const char* action)
+{
+    QAction* item = Form1->findChild<QAction*>(QLatin1String(action));
+    QVERIFY2(item != nullptr, action);
+    item->trigger();
+}
+
+QTreeView* MainWindowTest::view(const char* name) const
+{
+    return Form1->findChild<QTreeView*>(QLatin1String(name));
+}
+
+QComboBox* MainWindowTest::filterBox() const
+{
+    return Form1->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+}
+
+void MainWindowTest::queueFiles(const QStringList& keys, const Side& side)
+{
+    for (const QString& key : keys) {
+        QString path;
+        if (key == QLatin1String("good") || key == QLatin1String("malformed")) {
+            path = m_dir.filePath(key + QLatin1Char('.') + side.suffix);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(key == QLatin1String("good") ? side.goodFile : side.malformedFile);
+        } else if (key == QLatin1String("missing")) {
+            path = m_dir.filePath(QStringLiteral("missing.") + side.suffix);
+        } else if (key == QLatin1String("new")) {
+            path = m_dir.filePath(QStringLiteral("saved.") + side.suffix);
+        } else if (key == QLatin1String("unwritable")) {
+            path = m_dir.filePath(QStringLiteral("no-such-folder/saved.") + side.suffix);
+        }
+        FileDialog::SetNextFileName(path);
+    }
+}
+
+void MainWindowTest::putSearchTables()
+{
+    PutTicket(1, "A", "12", "345678");
+    PutTicket(2, "B", "13", "111111");
+    PutTicket(3, "C", "14", "222222");
+    SetSearchCount(3);
+    PutClass(1, "1\x93\x99", {{"*", "345678"}});
+    PutClass(2, "2\x93\x99", {{"1*", "*1"}});
+    PutClass(3, "3\x93\x99", {{"12", "*"}, {"99", "*"}});
+    PutClass(4, "4\x93\x99", {{"99", "*"}});
+    SetPrizeCount(4);
+}
+
+void MainWindowTest::startsWithEmptyListsAndTheTwoFilterItems()
+{
+    QCOMPARE(filterBox()->count(), 2);
+    QCOMPARE(filterBox()->itemText(0), QStringLiteral(u"全表示"));
+    QCOMPARE(filterBox()->itemText(1), QStringLiteral(u"当たり"));
+    QCOMPARE(filterBox()->currentIndex(), 0);
+    QTreeView* results = view("ListView1");
+    QCOMPARE(results->model()->rowCount(), 0);
+    const QStringList captions = {QStringLiteral(u"Ｎｏ．"), QStringLiteral(u"名前"),
+                                  QStringLiteral(u"組"), QStringLiteral(u"番号"),
+                                  QStringLiteral(u"当たり種別")};
+    const QList<int> widths = {40, 100, 50, 70, 80};
+    for (int i = 0; i < captions.size(); ++i) {
+        QCOMPARE(results->model()->headerData(i, Qt::Horizontal).toString(), captions[i]);
+        QCOMPARE(results->columnWidth(i), widths[i]);
+    }
+    QTreeView* winning = view("ListView2");
+    QCOMPARE(winning->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral(u"番号"));
+    QCOMPARE(winning->columnWidth(0), 40);
+    QCOMPARE(winning->columnWidth(1), 60);
+}
+
+// Columns shared by the open, save, clear and close tables.
+//   state: "clean", "changed" (two records, marked changed), "changedEmpty" (marked changed,
+//   no records), "saved" (two records, not marked changed)
+static void AddPromptColumns()
+{
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QList<MessageAnswer>>("answers");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<int>("count");
+}
+
+static void SetState(const Side& side, const QString& state)
+{
+    if (state == QLatin1String("changed")) {
+        side.putTwo();
+    } else if (state == QLatin1String("changedEmpty")) {
+        side.markEmptyChanged();
+    } else if (state == QLatin1String("saved")) {
+        side.putTwo(); // saved by the test before the command
+    }
+}
+
+void MainWindowTest::openAfterThePrompt_data()
+{
+    AddPromptColumns();
+    using A = MessageAnswer;
+    const QString prompt = QStringLiteral(u"?データが更新されています。セーブしますか？");
+    for (const QString& side : {QStringLiteral("search"), QStringLiteral("winning")}) {
+        const QString suffix = SideNamed(side).suffix;
+        const int loaded = SideNamed(side).goodFileCount;
+        const QString open = QStringLiteral("open:") + suffix;
+        const QString save = QStringLiteral("save:") + suffix;
+        const QString empty = QLatin1Char('!') + SideNamed(side).emptyMessage;
+        const QByteArray s = side.toLatin1() + ": ";
+        QTest::newRow((s + "clean, loads").constData())
+            << side << "clean" << QList<A>{} << Keys({"good"}) << QStringList{} << QStringList{open}
+            << loaded;
+        QTest::newRow((s + "open cancelled").constData())
+            << side << "changed" << QList<A>{A::No} << Keys({""}) << QStringList{prompt}
+            << QStringList{open} << 2;
+        QTest::newRow((s + "No, loads").constData())
+            << side << "changed" << QList<A>{A::No} << Keys({"good"}) << QStringList{prompt}
+            << QStringList{open} << loaded;
+        QTest::newRow((s + "Yes, saves, loads").constData())
+            << side << "changed" << QList<A>{A::Yes} << Keys({"new", "good"}) << QStringList{prompt}
+            << QStringList{save, open} << loaded;
+        QTest::newRow((s + "Yes, save cancelled, loads").constData())
+            << side << "changed" << QList<A>{A::Yes} << Keys({"", "good"}) << QStringList{prompt}
+            << QStringList{save, open} << loaded;
+        QTest::newRow((s + "Yes, save fails, loads").constData())
+            << side << "changed" << QList<A>{A::Yes} << Keys({"unwritable", "good"})
+            << QStringList{prompt, QStringLiteral(u"!書き込みができません")}
+            << QStringList{save, open} << loaded;
+        QTest::newRow((s + "changed but empty: Yes, refused save, loads").constData())
+            << side << "changedEmpty" << QList<A>{A::Yes} << Keys({"good"})
+            << QStringList{prompt, empty} << QStringList{open} << loaded;
+        QTest::newRow((s + "file missing (-1) keeps the table").constData())
+            << side << "changed" << QList<A>{A::No} << Keys({"missing"})
+            << QStringList{prompt, QStringLiteral(u"!ファイルが見つかりません")}
+            << QStringList{open} << 2;
+        QTest::newRow((s + "malformed file (-2) empties the table").constData())
+            << side << "clean" << QList<A>{} << Keys({"malformed"})
+            << QStringList{QStringLiteral(u"!ファイルが異常です")} << QStringList{open} << 0;
+    }
+}
+
+void MainWindowTest::openAfterThePrompt()
+{
+    QFETCH(QString, side);
+    QFETCH(QString, state);
+    QFETCH(QList<MessageAnswer>, answers);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, dialogs);
+    QFETCH(int, count);
+    const Side& s = SideNamed(side);
+    SetState(s, state);
+    for (MessageAnswer answer : answers) {
+        MessageBox::SetNextAnswer(answer);
+    }
+    queueFiles(files, s);
+    trigger(s.openAction);
+    QCOMPARE(Describe(MessageBox::TakeShown()), messages);
+    QCOMPARE(Describe(FileDialog::TakeShown()), dialogs);
+    QCOMPARE(s.count(), count);
+    // A load refills its own list; a cancelled or missing file leaves it as it was (empty).
+    const bool refilled = files.last() == QLatin1String("good");
+    QCOMPARE(s.shownRows(), refilled ? 3 : 0);
+    if (files.contains(QStringLiteral("new"))) {
+        QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("saved.") + s.suffix)));
+    }
+}
+
+void MainWindowTest::save_data()
+{
+    AddPromptColumns();
+    QTest::addColumn<int>("dirty");
+    using A = MessageAnswer;
+    for (const QString& side : {QStringLiteral("search"), QStringLiteral("winning")}) {
+        const QString save = QStringLiteral("save:") + SideNamed(side).suffix;
+        const QByteArray s = side.toLatin1() + ": ";
+        QTest::newRow((s + "empty table refused").constData())
+            << side << "clean" << QList<A>{} << QStringList{}
+            << QStringList{QLatin1Char('!') + SideNamed(side).emptyMessage} << QStringList{} << 0
+            << 0;
+        QTest::newRow((s + "saved").constData()) << side << "changed" << QList<A>{} << Keys({"new"})
+                                                 << QStringList{} << QStringList{save} << 2 << 0;
+        QTest::newRow((s + "cancelled").constData())
+            << side << "changed" << QList<A>{} << Keys({""}) << QStringList{} << QStringList{save}
+            << 2 << 1;
+        QTest::newRow((s + "failed").constData())
+            << side << "changed" << QList<A>{} << Keys({"unwritable"})
+            << QStringList{QStringLiteral(u"!書き込みができません")} << QStringList{save} << 2 << 1;
+    }
+}
+
+void MainWindowTest::save()
+{
+    QFETCH(QString, side);
+    QFETCH(QString, state);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, dialogs);
+    QFETCH(int, count);
+    QFETCH(int, dirty);
+    const Side& s = SideNamed(side);
+    SetState(s, state);
+    queueFiles(files, s);
+    trigger(s.saveAction);
+    QCOMPARE(Describe(MessageBox::TakeShown()), messages);
+    QCOMPARE(Describe(FileDialog::TakeShown()), dialogs);
+    QCOMPARE(s.count(), count);
+    QCOMPARE(s.dirty(), dirty);
+}
+
+void MainWindowTest::clearAfterThePrompts_data()
+{
+    AddPromptColumns();
+    using A = MessageAnswer;
+    const QString prompt = QStringLiteral(u"?データが更新されています。セーブしますか？");
+    const QString clear = QStringLiteral(u"?データをクリアします");
+    for (const QString& side : {QStringLiteral("search"), QStringLiteral("winning")}) {
+        const QString save = QStringLiteral("save:") + SideNamed(side).suffix;
+        const QByteArray s = side.toLatin1() + ": ";
+        QTest::newRow((s + "empty: nothing asked").constData())
+            << side << "clean" << QList<A>{} << QStringList{} << QStringList{} << QStringList{}
+            << 0;
+        QTest::newRow((s + "changed but empty: nothing asked").constData())
+            << side << "changedEmpty" << QList<A>{} << QStringList{} << QStringList{}
+            << QStringList{} << 0;
+        QTest::newRow((s + "saved data, Yes clears").constData())
+            << side << "saved" << QList<A>{A::Yes} << QStringList{} << QStringList{clear}
+            << QStringList{} << 0;
+        QTest::newRow((s + "saved data, No keeps").constData())
+            << side << "saved" << QList<A>{A::No} << QStringList{} << QStringList{clear}
+            << QStringList{} << 2;
+        QTest::newRow((s + "changed, Yes, save cancelled, Yes clears").constData())
+            << side << "changed" << QList<A>{A::Yes, A::Yes} << Keys({""})
+            << QStringList{prompt, clear} << QStringList{save} << 0;
+        QTest::newRow((s + "changed, Yes, saved, No keeps").constData())
+            << side << "changed" << QList<A>{A::Yes, A::No} << Keys({"new"})
+            << QStringList{prompt, clear} << QStringList{save} << 2;
+        QTest::newRow((s + "changed, No, No keeps").constData())
+            << side << "changed" << QList<A>{A::No, A::No} << QStringList{}
+            << QStringList{prompt, clear} << QStringList{} << 2;
+    }
+}
+
+void MainWindowTest::clearAfterThePrompts()
+{
+    QFETCH(QString, side);
+    QFETCH(QString, state);
+    QFETCH(QList<MessageAnswer>, answers);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, dialogs);
+    QFETCH(int, count);
+    const Side& s = SideNamed(side);
+    SetState(s, state);
+    if (state == QLatin1String("saved")) {
+        queueFiles({QStringLiteral("new")}, s);
+        trigger(s.saveAction);
+        FileDialog::TakeShown();
+    }
+    Form1->FillResultList(0, 0);
+    Form1->FillWinningList(0);
+    const int rowsBefore = s.shownRows();
+    for (MessageAnswer answer : answers) {
+        MessageBox::SetNextAnswer(answer);
+    }
+    queueFiles(files, s);
+    trigger(s.clearAction);
+    QCOMPARE(Describe(MessageBox::TakeShown()), messages);
+    QCOMPARE(Describe(FileDialog::TakeShown()), dialogs);
+    QCOMPARE(s.count(), count);
+    QCOMPARE(s.shownRows(), count == 0 ? 0 : rowsBefore);
+}
+
+void MainWindowTest::closePrompt_data()
+{
+    QTest::addColumn<QString>("searchState");
+    QTest::addColumn<QString>("winningState");
+    QTest::addColumn<QList<MessageAnswer>>("answers");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("dialogs");
+    using A = MessageAnswer;
+    const QStringList prompt = {QStringLiteral(u"?データが更新されています。セーブしますか？")};
+    const QStringList both = {QStringLiteral("save:dat"), QStringLiteral("save:ban")};
+    QTest::newRow("nothing changed")
+        << "clean"
+        << "clean" << QList<A>{} << QStringList{} << QStringList{} << QStringList{};
+    QTest::newRow("changed but empty")
+        << "changedEmpty"
+        << "changedEmpty" << QList<A>{} << QStringList{} << QStringList{} << QStringList{};
+    QTest::newRow("both changed, No")
+        << "changed"
+        << "changed" << QList<A>{A::No} << QStringList{} << prompt << QStringList{};
+    QTest::newRow("both changed, Yes: search data first")
+        << "changed"
+        << "changed" << QList<A>{A::Yes} << Keys({"new", "new"}) << prompt << both;
+    QTest::newRow("both changed, Yes, first save cancelled")
+        << "changed"
+        << "changed" << QList<A>{A::Yes} << Keys({"", "new"}) << prompt << both;
+    QTest::newRow("winning numbers only") << "changedEmpty"
+                                          << "changed" << QList<A>{A::Yes} << Keys({"new"})
+                                          << prompt << QStringList{QStringLiteral("save:ban")};
+}
+
+void MainWindowTest::closePrompt()
+{
+    QFETCH(QString, searchState);
+    QFETCH(QString, winningState);
+    QFETCH(QList<MessageAnswer>, answers);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, dialogs);
+    SetState(SideNamed(QStringLiteral("search")), searchState);
+    SetState(SideNamed(QStringLiteral("winning")), winningState);
+    for (MessageAnswer answer : answers) {
+        MessageBox::SetNextAnswer(answer);
+    }
+    // Both collections save under the same names, in order; the suffix tells them apart.
+    for (const QString& file : files) {
+        FileDialog::SetNextFileName(file.isEmpty() ? file : m_dir.filePath(QStringLiteral("x")));
+    }
+    Form1->show();
+    trigger("Exit1");
+    QVERIFY(!Form1->isVisible());
+    QCOMPARE(Describe(MessageBox::TakeShown()), messages);
+    QCOMPARE(Describe(FileDialog::TakeShown()), dialogs);
+}
+
+void MainWindowTest::search_data()
+{
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("rows");
+    const QString title = QStringLiteral(u"検索実行結果|");
+    QTest::newRow("all tickets") << 0
+                                 << QStringList{title +
+                                                QStringLiteral(u"2本、当たっています！(^o^)丿")}
+                                 << QStringList{QStringLiteral(u"1|A|12|345678|1等 3等 "),
+                                                QStringLiteral(u"2|B|13|111111|2等 "),
+                                                QStringLiteral(u"3|C|14|222222|")};
+    QTest::newRow("winners") << 1 << QStringList{}
+                             << QStringList{QStringLiteral(u"1|A|12|345678|1等 3等 "),
+                                            QStringLiteral(u"2|B|13|111111|2等 ")};
+    QTest::newRow("class 2") << 3 << QStringList{}
+                             << QStringList{QStringLiteral(u"1|B|13|111111|2等")};
+    QTest::newRow("class 3") << 4 << QStringList{}
+                             << QStringList{QStringLiteral(u"1|A|12|345678|3等")};
+    QTest::newRow("class nobody won") << 5 << QStringList{} << QStringList{};
+}
+
+void MainWindowTest::search()
+{
+    QFETCH(int, filter);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, rows);
+    putSearchTables();
+    Form1->FillWinningList(0);
+    filterBox()->setCurrentIndex(filter);
+    trigger("S1");
+    QCOMPARE(Describe(MessageBox::TakeShown()), messages);
+    QCOMPARE(Rows(view("ListView1")), rows);
+    QCOMPARE(filterBox()->currentIndex(), filter);
+}
+
+void MainWindowTest::searchRefusedWithoutData_data()
+{
+    QTest::addColumn<bool>("tickets");
+    QTest::addColumn<bool>("classes");
+    QTest::addColumn<QStringList>("messages");
+    const QString noTickets = QStringLiteral(u"!検索データを入力してください");
+    const QString noClasses = QStringLiteral(u"!当たり番号を入力してください");
+    const QString noWinner = QStringLiteral(u"検索実行結果|残念！全部はずれです。(T_T)");
+    QTest::newRow("neither") << false << false << QStringList{noTickets};
+    QTest::newRow("no tickets") << false << true << QStringList{noTickets};
+    QTest::newRow("no classes") << true << false << QStringList{noClasses};
+    QTest::newRow("nobody won") << true << true << QStringList{noWinner};
+}
+
+void MainWindowTest::searchRefusedWithoutData()
+{
+    QFETCH(bool, tickets);
+    QFETCH(bool, classes);
+    QFETCH(QStringList, messages);
+    if (tickets) {
+        PutTicket(1, "A", "12", "345678");
+        SetSearchCount(1);
+    }
+    if (classes) {
+        PutClass(1, "X", {{"99", "*"}});
+        SetPrizeCount(1);
+    }
+    trigger("S1");
+    QCOMPARE(Describe(MessageBox::TakeShown()), messages);
+}
+
+void MainWindowTest::filterBoxChangesOnlyOnTheUsersChoice()
+{
+    putSearchTables();
+    Form1->FillWinningList(0);
+    QTreeView* winning = view("ListView2");
+    const QStringList all = Rows(winning);
+    QCOMPARE(all.size(), 5);
+    filterBox()->setCurrentIndex(3);
+    QCOMPARE(Rows(winning), all);
+    filterBox()->setFocus();
+    QTest::keyClick(filterBox(), Qt::Key_Down); // the user picks the third class
+    QCOMPARE(filterBox()->currentIndex(), 4);
+    QCOMPARE(Rows(winning), QStringList({QStringLiteral("12|*"), QStringLiteral("99|*")}));
+    QCOMPARE(filterBox()->count(), 6);
+    QCOMPARE(view("ListView1")->model()->rowCount(), 0);
+    QVERIFY(MessageBox::TakeShown().isEmpty());
+}
+
+void MainWindowTest::missingHelpFileGivesAWarning()
+{
+    SetApplicationHelpFile(m_dir.filePath(QStringLiteral("kasuberu.hlp")));
+    trigger("N6");
+    const QStringList shown = Describe(MessageBox::TakeShown());
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].startsWith(QLatin1Char('!')) &&
+                 shown[0].contains(QStringLiteral("kasuberu.hlp")),
+             qPrintable(shown[0]));
+}
+
+void MainWindowTest::aboutBoxClosesWithEnter()
+{
+    QString title;
+    QTimer::singleShot(0, Form1, [&title] {
+        QWidget* about = QApplication::activeModalWidget();
+        QVERIFY(about != nullptr);
+        title = about->windowTitle();
+        QTest::keyClick(about->focusWidget(), Qt::Key_Return);
+    });
+    trigger("A1");
+    QCOMPARE(title, QStringLiteral(u"カスベルについて"));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void MainWindowTest::sizingFollowsTheOuterSize()
+{
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    const QSize frame = Form1->frameGeometry().size() - Form1->size();
+    auto panel = Form1->findChild<QFrame*>(QStringLiteral("Panel1"));
+    auto label = Form1->findChild<QLabel*>(QStringLiteral("Label1"));
+    struct Expected
+    {
+        QSize asked, outer, panel;
+        int resultWidth, rightLeft;
+    };
+    const QList<Expected> cases = {{{538, 304}, {538, 304}, {529, 241}, 367, 392},
+                                   {{400, 200}, {538, 304}, {529, 241}, 367, 392},
+                                   {{500, 600}, {538, 600}, {529, 537}, 367, 392},
+                                   {{800, 500}, {800, 500}, {791, 437}, 629, 654}};
+    for (const Expected& c : cases) {
+        Form1->resize(c.asked - frame);
+        QCOMPARE(Form1->frameGeometry().size(), c.outer);
+        QCOMPARE(panel->size(), c.panel);
+        QCOMPARE(view("ListView1")->width(), c.resultWidth);
+        QCOMPARE(view("ListView1")->height(), c.panel.height());
+        QCOMPARE(filterBox()->x(), c.rightLeft);
+        QCOMPARE(view("ListView2")->x(), c.rightLeft);
+        QCOMPARE(label->x(), c.rightLeft);
+        QCOMPARE(view("ListView2")->size(), QSize(121, 145));
+    }
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

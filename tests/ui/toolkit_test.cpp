@@ -1,0 +1,162 @@
+// The platform layer: code page 932 boxes, the strict integer conversion, file dialog filters,
+// modal results and the exception display.
+
+#include "ui/toolkit/cp932_line_edit.h"
+#include "ui/toolkit/file_dialog.h"
+#include "ui/toolkit/guarded_application.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/toolkit/modal_result_dialog.h"
+#include "ui/toolkit/strict_integer.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+using namespace kasuberu;
+
+class ToolkitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void lineEditCountsBytesAndRefusesWhatCp932CannotHold();
+    void lineEditGivesBackUnchangedBytes();
+    void strictInteger_data();
+    void strictInteger();
+    void failedConversionShowsTheErrorBox();
+    void filterStringBecomesNameFilters();
+    void closeBoxGivesCancelAndEscapeDoesNothing();
+    void exceptionInAHandlerIsShownAndTheLoopGoesOn();
+};
+
+namespace {
+
+void Type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+} // namespace
+
+void ToolkitTest::init()
+{
+    MessageBox::SetTestMode(true);
+}
+
+void ToolkitTest::lineEditCountsBytesAndRefusesWhatCp932CannotHold()
+{
+    Cp932LineEdit edit(5);
+    Type(&edit, QStringLiteral(u"aあい"));
+    QCOMPARE(edit.text(), QStringLiteral(u"aあい"));
+    Type(&edit, QStringLiteral(u"うb"));
+    QCOMPARE(edit.text(), QStringLiteral(u"aあい")); // 5 bytes already: both refused
+    edit.clear();
+    Type(&edit, QStringLiteral(u"x한y")); // Hangul has no code page 932 form
+    QCOMPARE(edit.text(), QStringLiteral("xy"));
+    QCOMPARE(edit.Bytes(), std::string("xy"));
+    edit.clear();
+    Type(&edit, QStringLiteral(u"～－")); // wave dash and minus of code page 932
+    QCOMPARE(edit.Bytes(), std::string("\x81\x60\x81\x7c"));
+}
+
+void ToolkitTest::lineEditGivesBackUnchangedBytes()
+{
+    Cp932LineEdit edit(16);
+    const std::string invalid("\x82\xa0\x81", 3); // あ, then a cut-off lead byte
+    edit.SetBytes(invalid);
+    QCOMPARE(edit.text(), QStringLiteral(u"あ\uFFFD"));
+    QCOMPARE(edit.Bytes(), invalid);
+    edit.setText(QStringLiteral(u"あい"));
+    QCOMPARE(edit.Bytes(), std::string("\x82\xa0\x82\xa2"));
+}
+
+void ToolkitTest::strictInteger_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("value");
+    QTest::newRow("digits") << "42" << true << 42;
+    QTest::newRow("leading spaces") << "  7" << true << 7;
+    QTest::newRow("signs") << "-3" << true << -3;
+    QTest::newRow("plus") << "+4" << true << 4;
+    QTest::newRow("int minimum") << "-2147483648" << true << -2147483647 - 1;
+    QTest::newRow("overflow") << "2147483648" << false << 0;
+    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("sign alone") << "-" << false << 0;
+    QTest::newRow("trailing letters") << "12a" << false << 0;
+    QTest::newRow("trailing space") << "12 " << false << 0;
+    QTest::newRow("full-width digits") << QStringLiteral(u"１２") << false << 0;
+}
+
+void ToolkitTest::strictInteger()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(int, value);
+    const std::optional<int> parsed = ParseStrictInteger(text);
+    QCOMPARE(parsed.has_value(), ok);
+    if (ok) {
+        QCOMPARE(*parsed, value);
+    }
+}
+
+void ToolkitTest::failedConversionShowsTheErrorBox()
+{
+    QCOMPARE(StrictToInt(nullptr, QStringLiteral("12")), std::optional<int>(12));
+    QVERIFY(MessageBox::TakeShown().isEmpty());
+    QVERIFY(!StrictToInt(nullptr, QStringLiteral(u"１x")));
+    const QList<MessageRequest> shown = MessageBox::TakeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text, QStringLiteral(u"'１x' は整数ではありません"));
+    QCOMPARE(shown[0].icon, MessageIcon::Error);
+}
+
+void ToolkitTest::filterStringBecomesNameFilters()
+{
+    const QStringList filters = FileDialog::NameFilters(
+        QStringLiteral(u"検索データ(*.dat)|*.DAT|すべてのファイル(*.*)|*.*"));
+    QCOMPARE(filters, QStringList({QStringLiteral(u"検索データ(*.dat) (*.DAT *.dat)"),
+                                   QStringLiteral(u"すべてのファイル(*.*) (*.*)")}));
+}
+
+void ToolkitTest::closeBoxGivesCancelAndEscapeDoesNothing()
+{
+    ModalResultDialog dialog;
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &ModalResultDialog::accept);
+    int escapeLeftItOpen = -1;
+    QTimer::singleShot(0, &dialog, [&] {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        escapeLeftItOpen = dialog.isVisible() ? 1 : 0;
+        dialog.close();
+    });
+    QCOMPARE(dialog.exec(), ModalResultDialog::ResultCancel);
+    QCOMPARE(escapeLeftItOpen, 1);
+    QTimer::singleShot(0, ok, &QPushButton::click);
+    QCOMPARE(dialog.exec(), ModalResultDialog::ResultOk);
+}
+
+void ToolkitTest::exceptionInAHandlerIsShownAndTheLoopGoesOn()
+{
+    bool later = false;
+    QTimer::singleShot(0, this, [] { throw std::runtime_error("broken handler"); });
+    QTimer::singleShot(0, this, [&later] { later = true; });
+    QTRY_VERIFY(later);
+    const QList<MessageRequest> shown = MessageBox::TakeShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text, QStringLiteral("broken handler"));
+}
+
+int main(int argc, char** argv)
+{
+    GuardedApplication app(argc, argv);
+    ToolkitTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "toolkit_test.moc"
