@@ -1,6 +1,17 @@
 #include "store/line_reader.h"
 
+#include <filesystem>
+
 namespace kasuberu {
+
+std::FILE* OpenForReading(const char* path)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        return nullptr;
+    }
+    return std::fopen(path, "rb");
+}
 
 LineReader::LineReader(std::FILE* file) : m_file(file), m_ended(file == nullptr)
 {

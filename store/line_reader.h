@@ -8,6 +8,10 @@
 
 namespace kasuberu {
 
+// Opens a file for reading in binary mode; null when it cannot be opened or is a directory,
+// which some systems open but never read.
+std::FILE* OpenForReading(const char* path);
+
 class LineReader
 {
 public:

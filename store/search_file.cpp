@@ -4,8 +4,8 @@
 #include "store/line_fields.h"
 #include "store/line_reader.h"
 #include "store/replacement_file.h"
+#include "store/table_file.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace kasuberu {
@@ -58,8 +58,9 @@ LineKind SplitLine(const char* line, SearchEntry& slot)
 
 // Reads entries into the table from slot 0 on; returns how many, or -1 when the file is
 // malformed.
-int ReadEntries(LineReader& reader, SearchTable& table)
+int ReadEntries(LineReader& reader)
 {
+    SearchTable& table = SearchTableInPlace();
     char line[kLineBufferSize];
     int count = 0;
     while (count < kSearchCapacity && reader.ReadLine(line, sizeof line)) {
@@ -74,48 +75,34 @@ int ReadEntries(LineReader& reader, SearchTable& table)
         }
         count += kind == LineKind::Entry ? 1 : 0;
     }
-    return reader.Failed() ? -1 : count;
+    return count;
+}
+
+void WriteEntries(ReplacementFile& file)
+{
+    const SearchTable& table = SearchTableInPlace();
+    for (int n = 0; n < table.count; ++n) {
+        const SearchEntry& entry = table.entries[n];
+        file.Print("%s,%s,%s\r\n", entry.name, entry.group, entry.number);
+    }
+}
+
+TableFile SearchTableFile()
+{
+    SearchTable& table = SearchTableInPlace();
+    return {table.count, table.dirty, ClearSearchTable, ReadEntries, WriteEntries};
 }
 
 } // namespace
 
 int LoadSearchFile(const char* path)
 {
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) {
-        return -1;
-    }
-    LineReader reader(file);
-    SearchTable& table = SearchTableInPlace();
-    const int count = ReadEntries(reader, table);
-    if (count < 0) {
-        ClearSearchTable();
-        return -2;
-    }
-    table.count = count;
-    table.dirty = 0;
-    return 0;
+    return LoadTableFile(path, SearchTableFile());
 }
 
 int SaveSearchFile(const char* path)
 {
-    SearchTable& table = SearchTableInPlace();
-    if (table.count == 0) {
-        return -3;
-    }
-    ReplacementFile file(path);
-    if (file.Create() != 0) {
-        return -1;
-    }
-    for (int n = 0; n < table.count; ++n) {
-        const SearchEntry& entry = table.entries[n];
-        file.Print("%s,%s,%s\r\n", entry.name, entry.group, entry.number);
-    }
-    if (file.Commit() != 0) {
-        return -2;
-    }
-    table.dirty = 0;
-    return 0;
+    return SaveTableFile(path, SearchTableFile());
 }
 
 } // namespace kasuberu

@@ -4,9 +4,9 @@
 #include "store/line_fields.h"
 #include "store/line_reader.h"
 #include "store/replacement_file.h"
+#include "store/table_file.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 namespace kasuberu {
@@ -80,8 +80,9 @@ HeaderKind ReadClass(char* line, LineReader& reader, PrizeClass& slot)
 
 // Reads classes into the table from slot 0 on; returns how many, or -1 when the file is
 // malformed.
-int ReadClasses(LineReader& reader, PrizeTable& table)
+int ReadClasses(LineReader& reader)
 {
+    PrizeTable& table = PrizeTableInPlace();
     char line[kHeaderBufferSize];
     int count = 0;
     while (count < kPrizeCapacity && reader.ReadLine(line, sizeof line)) {
@@ -91,7 +92,25 @@ int ReadClasses(LineReader& reader, PrizeTable& table)
         }
         count += kind == HeaderKind::Class ? 1 : 0;
     }
-    return reader.Failed() ? -1 : count;
+    return count;
+}
+
+void WriteClasses(ReplacementFile& file)
+{
+    const PrizeTable& table = PrizeTableInPlace();
+    for (int n = 0; n < table.count; ++n) {
+        const PrizeClass& cls = table.classes[n];
+        file.Print("%s,%d\r\n", cls.name, cls.pairCount);
+        for (int k = 0; k < std::clamp(cls.pairCount, 0, kPairCapacity); ++k) {
+            file.Print("%s,%s\r\n", cls.groupPatterns[k], cls.numberPatterns[k]);
+        }
+    }
+}
+
+TableFile PrizeTableFile()
+{
+    PrizeTable& table = PrizeTableInPlace();
+    return {table.count, table.dirty, ClearPrizeTable, ReadClasses, WriteClasses};
 }
 
 } // namespace
@@ -118,44 +137,12 @@ int ReadPairLines(LineReader* reader, PrizeClass& cls, int count)
 
 int LoadWinningFile(const char* path)
 {
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) {
-        return -1;
-    }
-    LineReader reader(file);
-    PrizeTable& table = PrizeTableInPlace();
-    const int count = ReadClasses(reader, table);
-    if (count < 0) {
-        ClearPrizeTable();
-        return -2;
-    }
-    table.count = count;
-    table.dirty = 0;
-    return 0;
+    return LoadTableFile(path, PrizeTableFile());
 }
 
 int SaveWinningFile(const char* path)
 {
-    PrizeTable& table = PrizeTableInPlace();
-    if (table.count == 0) {
-        return -3;
-    }
-    ReplacementFile file(path);
-    if (file.Create() != 0) {
-        return -1;
-    }
-    for (int n = 0; n < table.count; ++n) {
-        const PrizeClass& cls = table.classes[n];
-        file.Print("%s,%d\r\n", cls.name, cls.pairCount);
-        for (int k = 0; k < std::clamp(cls.pairCount, 0, kPairCapacity); ++k) {
-            file.Print("%s,%s\r\n", cls.groupPatterns[k], cls.numberPatterns[k]);
-        }
-    }
-    if (file.Commit() != 0) {
-        return -2;
-    }
-    table.dirty = 0;
-    return 0;
+    return SaveTableFile(path, PrizeTableFile());
 }
 
 } // namespace kasuberu

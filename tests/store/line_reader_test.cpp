@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,16 @@ TEST(LineReaderTest, ReadsAcrossItsOwnBuffer)
     const std::vector<std::string> lines = LinesOf(bytes, 300);
     ASSERT_EQ(lines.size(), 5000u);
     EXPECT_EQ(lines[4999], "line 4999\n");
+}
+
+TEST(LineReaderTest, TellsAFailedReadFromTheEnd)
+{
+    const std::string path = testing::TempDir() + "kasuberu-write-only";
+    LineReader reader(std::fopen(path.c_str(), "wb"));
+    char line[4];
+    EXPECT_FALSE(reader.ReadLine(line, sizeof line));
+    EXPECT_TRUE(reader.Failed());
+    std::remove(path.c_str());
 }
 
 TEST(LineReaderTest, WithoutAFileFindsTheEnd)

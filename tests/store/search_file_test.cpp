@@ -116,6 +116,7 @@ TEST_F(SearchFileTest, LoadReplacesTheEntriesAndKeepsHitsAndCursor)
     EXPECT_EQ(slot.hitMask, 6u);
 
     EXPECT_EQ(LoadSearchFile(PathOf("missing.dat").c_str()), -1);
+    EXPECT_EQ(LoadSearchFile(m_dir.string().c_str()), -1);
     EXPECT_EQ(SearchTableText(), "a|1|2\n");
 
     WriteBytes("bad.dat", "b,1,2\r\nc,123456789,1\r\n");

@@ -117,6 +117,7 @@ TEST_F(WinningFileTest, AFailedLoadEmptiesTheTableAndAMissingFileKeepsIt)
     WriteBytes("good.ban", "A,1\n1,2\nB,0\n");
     ASSERT_EQ(LoadWinningFile(PathOf("good.ban").c_str()), 0);
     EXPECT_EQ(LoadWinningFile(PathOf("missing.ban").c_str()), -1);
+    EXPECT_EQ(LoadWinningFile(m_dir.string().c_str()), -1);
     EXPECT_EQ(PrizeTableText(), "A:1\n 1|2\nB:0\n");
 
     PrizeTableInPlace().dirty = 1;
