@@ -3,12 +3,45 @@
 #include "store/entry_tables.h"
 #include "store/fixed_text.h"
 
+#include <random>
+
 namespace kasuberu {
 namespace {
+
+// A random string of count decimal digits.
+std::string Digits(std::mt19937& rng, int count)
+{
+    std::string digits;
+    for (int i = 0; i < count; ++i) {
+        digits += static_cast<char>('0' + rng() % 10);
+    }
+    return digits;
+}
 
 std::string PieceOf(std::mt19937& rng, int maxPiece)
 {
     return Digits(rng, 1 + static_cast<int>(rng() % static_cast<unsigned>(maxPiece)));
+}
+
+// A pattern of random digit pieces (1..maxPiece bytes) joined by stars, at most maxLength bytes
+// (at least maxPiece + 2), with at least two stars.
+std::string ManyStarPattern(std::mt19937& rng, int maxLength, int maxPiece)
+{
+    std::string pattern = "*";
+    int stars = 1;
+    for (;;) {
+        const std::string piece = PieceOf(rng, maxPiece);
+        if (pattern.size() + piece.size() + 1 > static_cast<std::size_t>(maxLength)) {
+            break;
+        }
+        pattern += piece + "*";
+        ++stars;
+    }
+    // Half of them begin with a piece rather than a star.
+    if (stars > 2 && rng() % 2) {
+        pattern.erase(0, 1);
+    }
+    return pattern;
 }
 
 } // namespace
@@ -32,34 +65,6 @@ void PutClass(int n, const std::vector<PatternPair>& pairs)
         CopyText(cls.numberPatterns[k], pairs[k].second.c_str());
     }
     PutPrizeClass(n, cls);
-}
-
-std::string Digits(std::mt19937& rng, int count)
-{
-    std::string digits;
-    for (int i = 0; i < count; ++i) {
-        digits += static_cast<char>('0' + rng() % 10);
-    }
-    return digits;
-}
-
-std::string ManyStarPattern(std::mt19937& rng, int maxLength, int maxPiece)
-{
-    std::string pattern = "*";
-    int stars = 1;
-    for (;;) {
-        const std::string piece = PieceOf(rng, maxPiece);
-        if (pattern.size() + piece.size() + 1 > static_cast<std::size_t>(maxLength)) {
-            break;
-        }
-        pattern += piece + "*";
-        ++stars;
-    }
-    // Half of them begin with a piece rather than a star.
-    if (stars > 2 && rng() % 2) {
-        pattern.erase(0, 1);
-    }
-    return pattern;
 }
 
 void FillRealisticTables(unsigned seed)

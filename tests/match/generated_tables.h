@@ -1,9 +1,8 @@
 #pragma once
-// Generated tables for the equivalence test and the search benchmark. Both fill the store's
+// Generated tables for the equivalence test and the benchmarks. Both fill the store's
 // tables through its put operations and set the counts; the generators are deterministic per
 // seed, so a failure can be replayed.
 
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,12 +15,6 @@ using PatternPair = std::pair<std::string, std::string>; // group pattern, numbe
 void PutTicket(int n, const std::string& group, const std::string& number);
 // Stores class n (from 1) with the given pairs.
 void PutClass(int n, const std::vector<PatternPair>& pairs);
-
-// A pattern of random digit pieces (1..maxPiece bytes) joined by stars, at most maxLength bytes
-// (at least maxPiece + 2), with at least two stars.
-std::string ManyStarPattern(std::mt19937& rng, int maxLength, int maxPiece);
-// A random string of count decimal digits.
-std::string Digits(std::mt19937& rng, int count);
 
 // Full capacity, a prize list as lotteries print it: 10000 tickets with 2-digit groups and
 // 6-digit numbers; 32 classes of 32 pairs, group "*" with full numbers, "*dddd", "*ddd" and
