@@ -18,6 +18,9 @@ bool SyncFile(std::FILE* file)
     }
 #if defined(_WIN32)
     return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) != 0;
+#elif defined(__APPLE__)
+    // fsync stops at the drive's cache on macOS; not every file system takes F_FULLFSYNC.
+    return fcntl(fileno(file), F_FULLFSYNC) == 0 || fsync(fileno(file)) == 0;
 #else
     return fsync(fileno(file)) == 0;
 #endif
