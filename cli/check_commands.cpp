@@ -98,12 +98,12 @@ int RunSearchCheck(const CheckArguments& arguments, Console& console)
     }
     RunWinningSearch();
     const int mode = static_cast<int>(arguments.show);
-    const ResultRows result = FillResultRows(mode, mode == 0 ? 1 : arguments.showClass - 1);
-    for (const ResultRow& row : result.rows) {
-        console.Line({row.caption, row.name, row.group, row.number, row.classText});
-    }
+    const int count = VisitResultRows(
+        mode, mode == 0 ? 1 : arguments.showClass - 1, [&console](const ResultRow& row) {
+            console.Line({row.caption, row.name, row.group, row.number, row.classText});
+        });
     if (arguments.show == ShowMode::All) {
-        console.Line({SearchOutcomeMessage(result.count)});
+        console.Line({SearchOutcomeMessage(count)});
     }
     return Finish(console, AnyTicketWon() ? kExitWon : kExitNoWinner);
 }

@@ -3,6 +3,12 @@
 #include "report/cp932_codec.h"
 
 namespace kasuberu {
+namespace {
+
+// Lines are written in blocks of about this size, so that memory stays small and warm.
+constexpr std::size_t kBlockSize = 64 * 1024;
+
+} // namespace
 
 Console::Console(TextEncoding encoding, std::FILE* out, std::FILE* err)
     : m_encoding(encoding), m_out(out), m_err(err)
@@ -20,6 +26,9 @@ void Console::Line(std::initializer_list<std::string_view> fields)
         first = false;
     }
     m_lines += '\n';
+    if (m_lines.size() >= kBlockSize) {
+        WritePending();
+    }
 }
 
 void Console::Text(std::string_view text)
@@ -29,12 +38,17 @@ void Console::Text(std::string_view text)
 
 bool Console::Flush()
 {
-    // Converted in one piece: neither TAB nor LF can be the second byte of a double-byte
-    // character, so no field's bytes run into the next one's.
+    WritePending();
+    return std::fflush(m_out) == 0 && !m_failed;
+}
+
+void Console::WritePending()
+{
+    // Converted block by block: a block ends with a whole line, and neither TAB nor LF can be
+    // the second byte of a double-byte character, so no field's bytes run into the next one's.
     const std::string text = Encoded(m_lines);
     m_lines.clear();
-    return std::fwrite(text.data(), 1, text.size(), m_out) == text.size() &&
-           std::fflush(m_out) == 0;
+    m_failed = std::fwrite(text.data(), 1, text.size(), m_out) != text.size() || m_failed;
 }
 
 void Console::Error(std::string_view message, std::string_view tail)

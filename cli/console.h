@@ -1,5 +1,5 @@
 #pragma once
-// What kasuberu-check writes: result lines gathered and written at the end, messages at once.
+// What kasuberu-check writes: result lines written in blocks, messages at once.
 // Every text arrives as code page 932 bytes and leaves in the chosen encoding.
 
 #include "cli/check_arguments.h"
@@ -20,7 +20,7 @@ public:
     void Line(std::initializer_list<std::string_view> fields);
     // Adds text that is already in lines.
     void Text(std::string_view text);
-    // Writes the gathered lines; false when the output could not be written.
+    // Writes the lines not yet written; false when any output could not be written.
     bool Flush();
     // Writes a message line to the error stream, with an optional tail (a path or an argument
     // as the user gave it) after ": ", written unchanged.
@@ -30,11 +30,13 @@ public:
 
 private:
     std::string Encoded(std::string_view cp932) const;
+    void WritePending();
 
     TextEncoding m_encoding;
     std::FILE* m_out;
     std::FILE* m_err;
-    std::string m_lines; // code page 932 until Flush
+    std::string m_lines; // whole lines in code page 932, not yet written
+    bool m_failed = false;
 };
 
 } // namespace kasuberu

@@ -95,6 +95,17 @@ const IconvHandle& Encoder()
     return handle;
 }
 
+// Decodes bytes, replacing each bad or cut-off sequence's first byte with U+FFFD.
+void DecodeRun(std::string_view bytes, std::string& out)
+{
+    const IconvHandle& decoder = Decoder();
+    // Without a converter (Cp932Available is false) nothing decodes: every byte is replaced.
+    while (!bytes.empty() && (!decoder.IsOpen() || decoder.Convert(bytes, out) != 0)) {
+        out += kReplacement;
+        bytes.remove_prefix(1);
+    }
+}
+
 #endif
 
 // Length of the UTF-8 character that starts with lead (1 for a byte that starts none).
@@ -166,12 +177,22 @@ std::string Cp932ToUtf8(std::string_view bytes)
         pos += len;
     }
 #else
-    const IconvHandle& decoder = Decoder();
-    // Without a converter (Cp932Available is false) nothing decodes: every byte is replaced.
-    while (!bytes.empty() && (!decoder.IsOpen() || decoder.Convert(bytes, out) != 0)) {
-        // A bad or cut-off sequence: replace its first byte and go on from the next.
-        out += kReplacement;
-        bytes.remove_prefix(1);
+    while (!bytes.empty()) {
+        // Bytes below 0x80 stand for themselves; copying them skips the converter, which
+        // matters for lines that are mostly digits and tabs.
+        std::size_t ascii = 0;
+        while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80) {
+            ++ascii;
+        }
+        out.append(bytes.data(), ascii);
+        bytes.remove_prefix(ascii);
+        // No trail byte is below 0x40, so a character never spans the end of this run.
+        std::size_t run = 0;
+        while (run < bytes.size() && static_cast<unsigned char>(bytes[run]) >= 0x40) {
+            ++run;
+        }
+        DecodeRun(bytes.substr(0, run), out);
+        bytes.remove_prefix(run);
     }
 #endif
     return out;

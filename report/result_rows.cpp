@@ -2,73 +2,86 @@
 
 #include "store/entry_tables.h"
 
-#include <cstring>
-
 namespace kasuberu {
 namespace {
 
 constexpr std::size_t kClassTextSize = 512;
 
-// The names of the won classes, each followed by a space; a name that would not fit in the
-// class-text buffer is left out, and later, shorter names may still follow.
-std::string WonClassNames(std::uint32_t hitMask)
+// The class names, read once per fill rather than once per ticket and class.
+std::vector<std::string> ClassNames()
 {
-    std::string text;
+    std::vector<std::string> names;
     PrizeClass cls;
     const int classCount = PrizeCount();
-    for (int j = 0; j < classCount; ++j) {
-        if ((hitMask & (1u << j)) == 0 || GetPrizeClass(j + 1, cls) != 0) {
-            continue;
-        }
-        const std::size_t nameLen = std::strlen(cls.name);
-        if (text.size() + nameLen + 2 < kClassTextSize) {
-            text.append(cls.name, nameLen);
+    for (int j = 1; j <= classCount; ++j) {
+        GetPrizeClass(j, cls);
+        names.emplace_back(cls.name);
+    }
+    return names;
+}
+
+// Sets text to the names of the won classes, each followed by a space; a name that would not
+// fit in the class-text buffer is left out, and later, shorter names may still follow.
+void SetWonClassNames(std::string& text, std::uint32_t hitMask,
+                      const std::vector<std::string>& names)
+{
+    text.clear();
+    for (std::size_t j = 0; j < names.size(); ++j) {
+        if ((hitMask & (1u << j)) != 0 && text.size() + names[j].size() + 2 < kClassTextSize) {
+            text += names[j];
             text += ' ';
         }
     }
-    return text;
 }
 
-std::string ClassName(int classIndex)
+void SetRow(ResultRow& row, int caption, const SearchEntry& entry, int position)
 {
-    PrizeClass cls;
-    if (GetPrizeClass(classIndex + 1, cls) != 0) {
-        return {};
-    }
-    return cls.name;
-}
-
-void AddRow(ResultRows& result, int caption, const SearchEntry& entry, std::string classText,
-            int position)
-{
-    result.rows.push_back(ResultRow{std::to_string(caption), entry.name, entry.group, entry.number,
-                                    std::move(classText), position});
+    row.caption = std::to_string(caption);
+    row.name = entry.name;
+    row.group = entry.group;
+    row.number = entry.number;
+    row.position = position;
 }
 
 } // namespace
 
-ResultRows FillResultRows(int mode, int argument)
+int VisitResultRows(int mode, int argument, const std::function<void(const ResultRow&)>& visit)
 {
-    ResultRows result{{}, 0};
     const int ticketCount = SearchCount();
     if (mode < 0 || mode > 2 || (mode == 2 && (argument < 0 || argument >= kPrizeCapacity))) {
-        return result;
+        return 0;
     }
     const int copyFlag = mode == 0 ? argument : 1;
-    const std::string modeTwoClassText = mode == 2 ? ClassName(argument) : std::string();
+    const std::vector<std::string> names = ClassNames();
+    int count = 0;
+    ResultRow row;
+    if (mode == 2 && argument < static_cast<int>(names.size())) {
+        row.classText = names[static_cast<std::size_t>(argument)];
+    }
     SearchEntry entry;
     for (int n = 1; n <= ticketCount; ++n) {
         GetSearchEntry(copyFlag, n, entry);
-        if (mode == 0) {
-            std::string classText = WonClassNames(entry.hitMask);
-            result.count += classText.empty() ? 0 : 1;
-            AddRow(result, n, entry, std::move(classText), n);
-        } else if (entry.hitFlag != 0 && (mode == 1 || (entry.hitMask & (1u << argument)) != 0)) {
-            ++result.count;
-            AddRow(result, result.count, entry,
-                   mode == 1 ? WonClassNames(entry.hitMask) : modeTwoClassText, n);
+        const bool listed = mode == 0 || (entry.hitFlag != 0 &&
+                                          (mode == 1 || (entry.hitMask & (1u << argument)) != 0));
+        if (!listed) {
+            continue;
         }
+        if (mode != 2) {
+            SetWonClassNames(row.classText, entry.hitMask, names);
+        }
+        // Mode 0 numbers every ticket and counts those with classes; the others count rows.
+        count += mode != 0 || !row.classText.empty() ? 1 : 0;
+        SetRow(row, mode == 0 ? n : count, entry, n);
+        visit(row);
     }
+    return count;
+}
+
+ResultRows FillResultRows(int mode, int argument)
+{
+    ResultRows result{{}, 0};
+    result.count = VisitResultRows(mode, argument,
+                                   [&result](const ResultRow& row) { result.rows.push_back(row); });
     return result;
 }
 

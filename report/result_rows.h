@@ -2,6 +2,7 @@
 // The rows of the result list: every ticket, the winning tickets, or the winners of one class,
 // read from the search table through copies. Texts are code page 932 bytes.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,5 +33,9 @@ struct ResultRows
 //       text is that class's name alone.
 // Any other mode, or a class outside 0..31, gives no rows and count 0.
 ResultRows FillResultRows(int mode, int argument);
+
+// The same rows handed to visit one at a time, in order, without keeping them (the row is
+// reused: copy what must outlive the call). Returns the count.
+int VisitResultRows(int mode, int argument, const std::function<void(const ResultRow&)>& visit);
 
 } // namespace kasuberu

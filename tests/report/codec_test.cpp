@@ -26,6 +26,8 @@ TEST(Cp932Codec, DecodesKnownBytes)
         {"backslash and tilde stay ASCII", "5c 7e", "5c 7e"},
         {"half-width katakana", "b1 df", "ef bd b1 ef be 9f"},
         {"hiragana", "82 a0", "e3 81 82"},
+        {"trail bytes that look like ASCII", "41 83 5c 5c 83 7e 7e 31",
+         "41 e3 82 bd 5c e3 83 9f 7e 31"},
         {"NEC row 13 circled one", "87 40", "e2 91 a0"},
         {"NEC row 13 because, a duplicate of 81 e6", "87 9a", "e2 88 b5"},
         {"IBM extension small roman one", "fa 40", "e2 85 b0"},
