@@ -26,6 +26,7 @@ public:
     // Bit l is set when MatchPattern would report a match of lane l's value.
     std::uint32_t Matches(const ValueBlock& values) const;
 
+    // Which of the star rules the pattern follows.
     Kind GetKind() const { return m_kind; }
     // Exact: the whole pattern; OneStar: the part before the star.
     std::string_view Head() const { return {m_bytes, m_headLength}; }
