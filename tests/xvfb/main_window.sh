@@ -12,10 +12,11 @@ MAIN_TITLE='^カスベルVer\.2\.21$'
 MESSAGE_TITLE='^カスベル Ver\.2\.21$'
 RESULT_TITLE='^検索実行結果$'
 HELP_TITLE='^カスベルヘルプ$'
-# Parts of the result list in window coordinates, below the menu bar and the column header: its
-# rows, and its column of won classes.
+# Parts of the lists in window coordinates, below the menu bar and the column headers: the rows
+# of the result list, its column of won classes, and the rows of the winning-number list.
 LIST_AREA=330x150+10+40
 CLASS_AREA=74x150+264+40
+WINNING_AREA=110x100+395+120
 
 xvfb_setup "$1" "$2" "$3"
 xvfb_copy_examples
@@ -28,29 +29,21 @@ empty_ink=$(xvfb_ink "$SHOT_DIR/main-window-empty.png" "$LIST_AREA")
 
 xvfb_log "open the search data through ファイル → 開く → 検索データ"
 xvfb_open_file "$main" "$WORK_DIR/cards.dat" alt+f o d
-sleep 0.5
-xvfb_shot main-window-loaded "$main"
-loaded_ink=$(xvfb_ink "$SHOT_DIR/main-window-loaded.png" "$LIST_AREA")
-xvfb_log "ink in the result list: $empty_ink before, $loaded_ink after"
-[ "$loaded_ink" -gt $((empty_ink + 200)) ] || xvfb_fail "the result list did not fill"
+xvfb_wait_ink main-window-loaded "$main" "$LIST_AREA" $((empty_ink + 200))
 
 xvfb_log "open the winning numbers and run the search"
 xvfb_open_file "$main" "$WORK_DIR/numbers.ban" alt+f o n
-sleep 0.5
-xvfb_shot main-window-numbers "$main"
+xvfb_wait_ink main-window-numbers "$main" "$WINNING_AREA" 100
 xvfb_focus "$main"
 xvfb_keys alt+x s
 result=$(xvfb_find_window "$RESULT_TITLE" 10)
+sleep 0.3
 xvfb_shot search-result
 xvfb_focus "$result"
 xvfb_keys Return
 xvfb_wait_window_gone "$result"
-sleep 0.3
-xvfb_shot main-window-searched "$main"
-before=$(xvfb_ink "$SHOT_DIR/main-window-numbers.png" "$CLASS_AREA")
-after=$(xvfb_ink "$SHOT_DIR/main-window-searched.png" "$CLASS_AREA")
-xvfb_log "ink in the class column: $before before the search, $after after"
-[ "$after" -gt $((before + 30)) ] || xvfb_fail "the search marked no winner in the list"
+unmarked_ink=$(xvfb_ink "$SHOT_DIR/main-window-numbers.png" "$CLASS_AREA")
+xvfb_wait_ink main-window-searched "$main" "$CLASS_AREA" $((unmarked_ink + 30))
 
 xvfb_log "open the help from the start directory"
 xvfb_focus "$main"

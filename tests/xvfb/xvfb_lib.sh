@@ -177,6 +177,7 @@ xvfb_open_file()
     xvfb_focus "$main"
     xvfb_keys "$@"
     dialog=$(xvfb_other_window "$PROGRAM_PID" "$main")
+    sleep 0.5 # the dialog gives its file-name box the focus once it is shown
     xvfb_focus "$dialog"
     xvfb_type "$file"
     for tries in 1 2 3; do
@@ -208,6 +209,25 @@ xvfb_ink()
 {
     convert "$1" -crop "$2" +repage -fuzz 8% -fill white -opaque white -fill black +opaque white \
         -colorspace gray -format '%[fx:round(w*h*(1-mean))]' info:
+}
+
+# xvfb_wait_ink NAME WINDOW_ID GEOMETRY MORE_THAN [SECONDS]: takes the window's screenshot NAME
+# until GEOMETRY of it holds more than MORE_THAN pixels of ink (a busy machine may paint late);
+# fails when it never does.
+xvfb_wait_ink()
+{
+    local tries=$((${5:-10} * 2)) ink
+    while :; do
+        xvfb_shot "$1" "$2" >/dev/null
+        ink=$(xvfb_ink "$SHOT_DIR/$1.png" "$3")
+        if [ "$ink" -gt "$4" ]; then
+            xvfb_log "$1: $ink pixels of ink in $3 (more than $4)"
+            return 0
+        fi
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || xvfb_fail "$1: only $ink pixels of ink in $3, wanted more than $4"
+        sleep 0.5
+    done
 }
 
 # xvfb_wait_exit PID [SECONDS]: waits for the process to end and sets EXIT_CODE to its exit code.
