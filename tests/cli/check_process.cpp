@@ -58,16 +58,6 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-std::string Hex(const std::string& hex)
-{
-    std::string bytes;
-    std::istringstream in(hex);
-    for (std::string pair; in >> pair;) {
-        bytes += static_cast<char>(std::stoi(pair, nullptr, 16));
-    }
-    return bytes;
-}
-
 std::string Example(const std::string& name)
 {
     return std::string(KASUBERU_EXAMPLES_DIR) + "/" + name;

@@ -1,6 +1,8 @@
 #pragma once
 // Runs the built kasuberu-check as a real process on real files and collects what it wrote.
 
+#include "hex_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,8 +20,6 @@ struct CheckRun
 
 // Lines of text split at LF (the last LF ends the last line).
 std::vector<std::string> Lines(const std::string& text);
-// "87 40" -> "\x87\x40"; spaces are ignored.
-std::string Hex(const std::string& hex);
 // The path of an example file.
 std::string Example(const std::string& name);
 
