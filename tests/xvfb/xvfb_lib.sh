@@ -54,7 +54,8 @@ xvfb_setup()
         [ "$waited" -le 100 ] || xvfb_fail "Xvfb did not answer within 10 s"
         sleep 0.1
     done
-    export DISPLAY=:$(head -n1 "$WORK_DIR/display")
+    DISPLAY=:$(head -n1 "$WORK_DIR/display")
+    export DISPLAY
     xvfb_log "Xvfb on $DISPLAY, working in $WORK_DIR"
 }
 
@@ -194,6 +195,7 @@ xvfb_shot()
     local file=$SHOT_DIR/$1.png
     [ -n "${DISPLAY:-}" ] || return 1
     if [ -n "${2:-}" ]; then
+        # shellcheck disable=SC2034 # all that --shell prints, kept local
         local X Y WIDTH HEIGHT SCREEN WINDOW
         eval "$(xdotool getwindowgeometry --shell "$2")"
         timeout 20 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$file"
@@ -240,6 +242,8 @@ xvfb_wait_exit()
         [ "$tries" -gt 0 ] || xvfb_fail "process $1 did not end"
         sleep 0.1
     done
-    EXIT_CODE=0
-    wait "$1" || EXIT_CODE=$?
+    local code=0
+    wait "$1" || code=$?
+    # shellcheck disable=SC2034 # read by the scenario scripts
+    EXIT_CODE=$code
 }
