@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <functional>
+
 using namespace kasuberu;
 using namespace kasuberu::test;
 
@@ -33,6 +35,30 @@ QStringList Keys(std::initializer_list<const char*> keys)
         list.append(QString::fromUtf8(key));
     }
     return list;
+}
+
+// Columns shared by the open, save and clear tables.
+//   state: "clean", "changed" (two records, marked changed), "changedEmpty" (marked changed,
+//   no records), "saved" (two records, not marked changed)
+void AddPromptColumns()
+{
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QList<MessageAnswer>>("answers");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<int>("count");
+}
+
+void SetState(const Side& side, const QString& state)
+{
+    // "saved" is saved by the test itself before the command.
+    if (state == QLatin1String("changed") || state == QLatin1String("saved")) {
+        side.putTwo();
+    } else if (state == QLatin1String("changedEmpty")) {
+        side.markEmptyChanged();
+    }
 }
 
 } // namespace
@@ -71,6 +97,11 @@ private:
     QTreeView* view(const char* name) const;
     QComboBox* filterBox() const;
     void putSearchTables();
+    // Runs the current row of an open, save or clear table: puts the side in its state, lets
+    // prepare look at it, queues the answers and files, runs the command and compares the
+    // boxes, the dialogs and the count.
+    const Side& runPromptRow(const char* Side::*action,
+                             const std::function<void(const Side&)>& prepare = {});
 
     QTemporaryDir m_dir;
 };
@@ -139,6 +170,34 @@ void MainWindowTest::putSearchTables()
     SetPrizeCount(4);
 }
 
+const Side& MainWindowTest::runPromptRow(const char* Side::*action,
+                                         const std::function<void(const Side&)>& prepare)
+{
+    QFETCH(QString, side);
+    QFETCH(QString, state);
+    QFETCH(QList<MessageAnswer>, answers);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, dialogs);
+    QFETCH(int, count);
+    const Side& s = SideNamed(side);
+    SetState(s, state);
+    if (prepare) {
+        prepare(s);
+    }
+    for (MessageAnswer answer : answers) {
+        MessageBox::SetNextAnswer(answer);
+    }
+    queueFiles(files, s);
+    trigger(s.*action);
+    [&] {
+        QCOMPARE(Describe(MessageBox::TakeShown()), messages);
+        QCOMPARE(Describe(FileDialog::TakeShown()), dialogs);
+        QCOMPARE(s.count(), count);
+    }();
+    return s;
+}
+
 void MainWindowTest::startsWithEmptyListsAndTheTwoFilterItems()
 {
     QCOMPARE(filterBox()->count(), 2);
@@ -159,31 +218,6 @@ void MainWindowTest::startsWithEmptyListsAndTheTwoFilterItems()
     QCOMPARE(winning->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral(u"番号"));
     QCOMPARE(winning->columnWidth(0), 40);
     QCOMPARE(winning->columnWidth(1), 60);
-}
-
-// Columns shared by the open, save, clear and close tables.
-//   state: "clean", "changed" (two records, marked changed), "changedEmpty" (marked changed,
-//   no records), "saved" (two records, not marked changed)
-static void AddPromptColumns()
-{
-    QTest::addColumn<QString>("side");
-    QTest::addColumn<QString>("state");
-    QTest::addColumn<QList<MessageAnswer>>("answers");
-    QTest::addColumn<QStringList>("files");
-    QTest::addColumn<QStringList>("messages");
-    QTest::addColumn<QStringList>("dialogs");
-    QTest::addColumn<int>("count");
-}
-
-static void SetState(const Side& side, const QString& state)
-{
-    if (state == QLatin1String("changed")) {
-        side.putTwo();
-    } else if (state == QLatin1String("changedEmpty")) {
-        side.markEmptyChanged();
-    } else if (state == QLatin1String("saved")) {
-        side.putTwo(); // saved by the test before the command
-    }
 }
 
 void MainWindowTest::openAfterThePrompt_data()
@@ -232,23 +266,8 @@ void MainWindowTest::openAfterThePrompt_data()
 
 void MainWindowTest::openAfterThePrompt()
 {
-    QFETCH(QString, side);
-    QFETCH(QString, state);
-    QFETCH(QList<MessageAnswer>, answers);
+    const Side& s = runPromptRow(&Side::openAction);
     QFETCH(QStringList, files);
-    QFETCH(QStringList, messages);
-    QFETCH(QStringList, dialogs);
-    QFETCH(int, count);
-    const Side& s = SideNamed(side);
-    SetState(s, state);
-    for (MessageAnswer answer : answers) {
-        MessageBox::SetNextAnswer(answer);
-    }
-    queueFiles(files, s);
-    trigger(s.openAction);
-    QCOMPARE(Describe(MessageBox::TakeShown()), messages);
-    QCOMPARE(Describe(FileDialog::TakeShown()), dialogs);
-    QCOMPARE(s.count(), count);
     // A load refills its own list; a cancelled or missing file leaves it as it was (empty).
     const bool refilled = files.last() == QLatin1String("good");
     QCOMPARE(s.shownRows(), refilled ? 3 : 0);
@@ -282,20 +301,8 @@ void MainWindowTest::save_data()
 
 void MainWindowTest::save()
 {
-    QFETCH(QString, side);
-    QFETCH(QString, state);
-    QFETCH(QStringList, files);
-    QFETCH(QStringList, messages);
-    QFETCH(QStringList, dialogs);
-    QFETCH(int, count);
+    const Side& s = runPromptRow(&Side::saveAction);
     QFETCH(int, dirty);
-    const Side& s = SideNamed(side);
-    SetState(s, state);
-    queueFiles(files, s);
-    trigger(s.saveAction);
-    QCOMPARE(Describe(MessageBox::TakeShown()), messages);
-    QCOMPARE(Describe(FileDialog::TakeShown()), dialogs);
-    QCOMPARE(s.count(), count);
     QCOMPARE(s.dirty(), dirty);
 }
 
@@ -334,32 +341,19 @@ void MainWindowTest::clearAfterThePrompts_data()
 
 void MainWindowTest::clearAfterThePrompts()
 {
-    QFETCH(QString, side);
-    QFETCH(QString, state);
-    QFETCH(QList<MessageAnswer>, answers);
-    QFETCH(QStringList, files);
-    QFETCH(QStringList, messages);
-    QFETCH(QStringList, dialogs);
-    QFETCH(int, count);
-    const Side& s = SideNamed(side);
-    SetState(s, state);
-    if (state == QLatin1String("saved")) {
-        queueFiles({QStringLiteral("new")}, s);
-        trigger(s.saveAction);
-        FileDialog::TakeShown();
-    }
-    Form1->FillResultList(0, 0);
-    Form1->FillWinningList(0);
-    const int rowsBefore = s.shownRows();
-    for (MessageAnswer answer : answers) {
-        MessageBox::SetNextAnswer(answer);
-    }
-    queueFiles(files, s);
-    trigger(s.clearAction);
-    QCOMPARE(Describe(MessageBox::TakeShown()), messages);
-    QCOMPARE(Describe(FileDialog::TakeShown()), dialogs);
-    QCOMPARE(s.count(), count);
-    QCOMPARE(s.shownRows(), count == 0 ? 0 : rowsBefore);
+    int rowsBefore = 0;
+    const Side& s = runPromptRow(&Side::clearAction, [this, &rowsBefore](const Side& side) {
+        QFETCH(QString, state);
+        if (state == QLatin1String("saved")) {
+            queueFiles({QStringLiteral("new")}, side);
+            trigger(side.saveAction);
+            FileDialog::TakeShown();
+        }
+        Form1->FillResultList(0, 0);
+        Form1->FillWinningList(0);
+        rowsBefore = side.shownRows();
+    });
+    QCOMPARE(s.shownRows(), s.count() == 0 ? 0 : rowsBefore);
 }
 
 void MainWindowTest::closePrompt_data()

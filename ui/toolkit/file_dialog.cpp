@@ -1,24 +1,16 @@
 #include "ui/toolkit/file_dialog.h"
 
-#include <QFileDialog>
-#include <QQueue>
+#include "ui/toolkit/test_answers.h"
 
-#include <utility>
+#include <QFileDialog>
 
 namespace kasuberu {
 namespace {
 
-struct TestState
+TestAnswers<FileDialogRequest, QString>& Test()
 {
-    bool on = false;
-    QQueue<QString> names;
-    QList<FileDialogRequest> shown;
-};
-
-TestState& State()
-{
-    static TestState state;
-    return state;
+    static TestAnswers<FileDialogRequest, QString> test;
+    return test;
 }
 
 QString BothCases(const QString& patterns)
@@ -49,10 +41,8 @@ QStringList FileDialog::NameFilters(const QString& filter)
 
 QString FileDialog::Run(QWidget* parent, const FileDialogRequest& request)
 {
-    TestState& state = State();
-    if (state.on) {
-        state.shown.append(request);
-        return state.names.isEmpty() ? QString() : state.names.dequeue();
+    if (Test().On()) {
+        return Test().Answer(request, QString());
     }
     QFileDialog dialog(parent);
     const bool save = request.kind == FileDialogKind::Save;
@@ -73,18 +63,17 @@ QString FileDialog::Run(QWidget* parent, const FileDialogRequest& request)
 
 void FileDialog::SetTestMode(bool on)
 {
-    State() = TestState{};
-    State().on = on;
+    Test().Reset(on);
 }
 
 void FileDialog::SetNextFileName(const QString& path)
 {
-    State().names.enqueue(path);
+    Test().Enqueue(path);
 }
 
 QList<FileDialogRequest> FileDialog::TakeShown()
 {
-    return std::exchange(State().shown, {});
+    return Test().TakeShown();
 }
 
 } // namespace kasuberu

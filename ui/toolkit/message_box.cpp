@@ -1,26 +1,17 @@
 #include "ui/toolkit/message_box.h"
 
 #include "ui/toolkit/app_titles.h"
+#include "ui/toolkit/test_answers.h"
 
 #include <QMessageBox>
-#include <QQueue>
-
-#include <utility>
 
 namespace kasuberu {
 namespace {
 
-struct TestState
+TestAnswers<MessageRequest, MessageAnswer>& Test()
 {
-    bool on = false;
-    QQueue<MessageAnswer> answers;
-    QList<MessageRequest> shown;
-};
-
-TestState& State()
-{
-    static TestState state;
-    return state;
+    static TestAnswers<MessageRequest, MessageAnswer> test;
+    return test;
 }
 
 QMessageBox::Icon ToQtIcon(MessageIcon icon)
@@ -38,22 +29,13 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
-MessageAnswer AnswerInTestMode(const MessageRequest& request)
-{
-    TestState& state = State();
-    state.shown.append(request);
-    if (!state.answers.isEmpty()) {
-        return state.answers.dequeue();
-    }
-    return request.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
-}
-
 } // namespace
 
 MessageAnswer MessageBox::Show(QWidget* parent, const MessageRequest& request)
 {
-    if (State().on) {
-        return AnswerInTestMode(request);
+    if (Test().On()) {
+        return Test().Answer(request, request.buttons == MessageButtons::YesNo ? MessageAnswer::No
+                                                                               : MessageAnswer::Ok);
     }
     const bool yesNo = request.buttons == MessageButtons::YesNo;
     QMessageBox box(ToQtIcon(request.icon), request.title, request.text,
@@ -88,18 +70,17 @@ void MessageBox::ShowError(QWidget* parent, const QString& text)
 
 void MessageBox::SetTestMode(bool on)
 {
-    State() = TestState{};
-    State().on = on;
+    Test().Reset(on);
 }
 
 void MessageBox::SetNextAnswer(MessageAnswer answer)
 {
-    State().answers.enqueue(answer);
+    Test().Enqueue(answer);
 }
 
 QList<MessageRequest> MessageBox::TakeShown()
 {
-    return std::exchange(State().shown, {});
+    return Test().TakeShown();
 }
 
 } // namespace kasuberu
