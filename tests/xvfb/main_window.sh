@@ -8,8 +8,6 @@ set -euo pipefail
 # shellcheck source=tests/xvfb/xvfb_lib.sh
 source "$(dirname "$0")/xvfb_lib.sh"
 
-MAIN_TITLE='^カスベルVer\.2\.21$'
-MESSAGE_TITLE='^カスベル Ver\.2\.21$'
 RESULT_TITLE='^検索実行結果$'
 HELP_TITLE='^カスベルヘルプ$'
 # Parts of the lists in window coordinates, below the menu bar and the column headers: the rows
@@ -21,9 +19,8 @@ WINNING_AREA=110x100+395+120
 xvfb_setup "$1" "$2" "$3"
 xvfb_copy_examples
 
-xvfb_start_program
-main=$(xvfb_find_window "$MAIN_TITLE")
-xvfb_focus "$main"
+xvfb_start_main
+main=$MAIN_WINDOW
 xvfb_shot main-window-empty "$main"
 empty_ink=$(xvfb_ink "$SHOT_DIR/main-window-empty.png" "$LIST_AREA")
 
@@ -71,19 +68,5 @@ kill -0 "$PROGRAM_PID" 2>/dev/null || xvfb_fail "the first copy ended with the s
 xvfb_shown "$main" || xvfb_fail "the main window is gone"
 
 xvfb_log "close through ファイル → 終了"
-xvfb_focus "$main"
-xvfb_keys alt+f e
-# Nothing was changed since the loads, but a save prompt, should one come, is answered No.
-for _ in $(seq 1 50); do
-    kill -0 "$PROGRAM_PID" 2>/dev/null || break
-    prompt=$(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name "$MESSAGE_TITLE" 2>/dev/null |
-        head -n1 || true)
-    if [ -n "$prompt" ]; then
-        xvfb_focus "$prompt"
-        xvfb_keys Escape
-    fi
-    sleep 0.2
-done
-xvfb_wait_exit "$PROGRAM_PID"
-[ "$EXIT_CODE" -eq 0 ] || xvfb_fail "the program ended with $EXIT_CODE, not 0"
+xvfb_exit_main
 xvfb_log "passed"

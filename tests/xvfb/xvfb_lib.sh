@@ -5,6 +5,8 @@
 # shellcheck shell=bash
 
 XVFB_SKIP=77 # CTest's SKIP_RETURN_CODE for these tests
+MAIN_TITLE='^カスベルVer\.2\.21$'
+MESSAGE_TITLE='^カスベル Ver\.2\.21$'
 
 xvfb_log() { echo "[xvfb] $*"; }
 
@@ -105,6 +107,36 @@ xvfb_start_program()
     (cd "$WORK_DIR" && exec "$KASUBERU") &
     PROGRAM_PID=$!
     XVFB_PIDS+=("$PROGRAM_PID")
+}
+
+# xvfb_start_main: starts the program and waits for its main window, whose id goes to
+# MAIN_WINDOW, and gives it the keyboard.
+xvfb_start_main()
+{
+    xvfb_start_program
+    MAIN_WINDOW=$(xvfb_find_window "$MAIN_TITLE")
+    xvfb_focus "$MAIN_WINDOW"
+}
+
+# xvfb_exit_main: ファイル → 終了, answering No (Escape) to any save prompt, and checks that the
+# program ends with exit code 0.
+xvfb_exit_main()
+{
+    xvfb_focus "$MAIN_WINDOW"
+    xvfb_keys alt+f e
+    local prompt
+    for _ in $(seq 1 50); do
+        kill -0 "$PROGRAM_PID" 2>/dev/null || break
+        prompt=$(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name "$MESSAGE_TITLE" \
+            2>/dev/null | head -n1 || true)
+        if [ -n "$prompt" ]; then
+            xvfb_focus "$prompt"
+            xvfb_keys Escape
+        fi
+        sleep 0.2
+    done
+    xvfb_wait_exit "$PROGRAM_PID"
+    [ "$EXIT_CODE" -eq 0 ] || xvfb_fail "the program ended with $EXIT_CODE, not 0"
 }
 
 # xvfb_find_window TITLE_REGEX [SECONDS]: prints the id of the visible window whose title matches.
