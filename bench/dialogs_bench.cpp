@@ -1,0 +1,78 @@
+// The search-data entry dialog on a full table (10000 tickets) on the offscreen platform:
+// opening it, up to the painted dialog showing the first free record, and committing it, up to
+// the table holding every slot again.
+
+#include "generated_tables.h"
+#include "store/entry_tables.h"
+#include "ui/forms.h"
+#include "ui/search_entry_dialog.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+namespace kasuberu {
+namespace {
+
+void FullTable()
+{
+    DestroyForms();
+    CreateForms();
+    ClearSearchTable();
+    ClearPrizeTable();
+    FillRealisticTables(1);
+}
+
+// Shows the dialog as exec() would and paints it.
+void Open()
+{
+    Form3->show();
+    Form3->repaint();
+    QCoreApplication::processEvents();
+}
+
+void OpenSearchEntry(benchmark::State& state)
+{
+    FullTable();
+    for (auto _ : state) {
+        Open();
+        state.PauseTiming();
+        Form3->reject();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["tickets"] = SearchCount();
+}
+
+void CommitSearchEntry(benchmark::State& state)
+{
+    FullTable();
+    auto* commit = Form3->findChild<QPushButton*>(QStringLiteral("Button4"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Open();
+        state.ResumeTiming();
+        commit->click();
+    }
+    state.counters["tickets"] = SearchCount();
+}
+
+BENCHMARK(OpenSearchEntry)->Unit(benchmark::kMillisecond);
+BENCHMARK(CommitSearchEntry)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace kasuberu
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    kasuberu::DestroyForms();
+    return 0;
+}
