@@ -21,7 +21,7 @@ using namespace kasuberu;
 
 int RunWindows()
 {
-    SetApplicationHelpFile(HelpFilePath(StartDirectory()));
+    SetApplicationHelpFile(ChooseHelpFile(StartDirectory(), InstalledHelpFilePath()));
     CreateForms();
     ClearSearchTable();
     ClearPrizeTable();

@@ -1,6 +1,8 @@
 #include "app/start_directory.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace kasuberu {
 
@@ -21,6 +23,21 @@ QString StartDirectory()
 QString HelpFilePath(const QString& startDirectory)
 {
     return startDirectory + QDir::separator() + QStringLiteral("kasuberu.hlp");
+}
+
+QString InstalledHelpFilePath()
+{
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QStringLiteral("../" KASUBERU_INSTALL_DATADIR "/kasuberu/kasuberu.hlp"));
+}
+
+QString ChooseHelpFile(const QString& startDirectory, const QString& installedHelpFile)
+{
+    const QString inStartDirectory = HelpFilePath(startDirectory);
+    if (!QFileInfo::exists(inStartDirectory) && QFileInfo::exists(installedHelpFile)) {
+        return QDir::toNativeSeparators(QDir::cleanPath(installedHelpFile));
+    }
+    return inStartDirectory;
 }
 
 } // namespace kasuberu

@@ -12,5 +12,10 @@ QString StartDirectoryOf(const QString& path);
 QString StartDirectory();
 // startDirectory + the native separator + "kasuberu.hlp".
 QString HelpFilePath(const QString& startDirectory);
+// Where an installation puts the help file, relative to the installed program.
+QString InstalledHelpFilePath();
+// The help file in the start directory; when it has none, the installed one if that exists,
+// so that a program started from the desktop menu (in the home folder) still finds its help.
+QString ChooseHelpFile(const QString& startDirectory, const QString& installedHelpFile);
 
 } // namespace kasuberu

@@ -4,6 +4,7 @@
 #include "app/start_directory.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +19,7 @@ private slots:
     void helpFilePathHasOneSeparator_data();
     void helpFilePathHasOneSeparator();
     void startDirectoryIsTheCurrentDirectory();
+    void installedHelpFileOnlyWhenTheStartDirectoryHasNone();
     void secondLockFailsWhileTheFirstIsHeld();
 };
 
@@ -60,6 +62,19 @@ void AppShellTest::startDirectoryIsTheCurrentDirectory()
     QCOMPARE(HelpFilePath(StartDirectory()), QStringLiteral("/kasuberu.hlp"));
     QDir::setCurrent(before);
 #endif
+}
+
+void AppShellTest::installedHelpFileOnlyWhenTheStartDirectoryHasNone()
+{
+    QTemporaryDir start;
+    QTemporaryDir installed;
+    const QString installedHelp = installed.filePath(QStringLiteral("kasuberu.hlp"));
+    const QString startHelp = HelpFilePath(start.path());
+    QCOMPARE(ChooseHelpFile(start.path(), installedHelp), startHelp); // neither exists
+    QFile(installedHelp).open(QIODevice::WriteOnly);
+    QCOMPARE(ChooseHelpFile(start.path(), installedHelp), installedHelp);
+    QFile(startHelp).open(QIODevice::WriteOnly);
+    QCOMPARE(ChooseHelpFile(start.path(), installedHelp), startHelp);
 }
 
 void AppShellTest::secondLockFailsWhileTheFirstIsHeld()
