@@ -13,7 +13,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTreeView>
 
 namespace kasuberu {
@@ -38,8 +40,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     ApplyProgramLook(this);
     CreateControls();
     CreateMenus();
-    resize(kMinimumOuterSize);
     setMinimumSize(kMinimumOuterSize);
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kMinimumOuterSize,
+                                    screen()->availableGeometry()));
 }
 
 void TForm1::CreateControls()

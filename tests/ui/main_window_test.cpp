@@ -86,7 +86,7 @@ private slots:
     void searchRefusedWithoutData();
     void filterBoxChangesOnlyOnTheUsersChoice();
     void missingHelpFileGivesAWarning();
-    void aboutBoxClosesWithEnter();
+    void aboutBoxShowsTheIconAndClosesWithEnter();
     void sizingFollowsTheOuterSize();
 
 private:
@@ -507,7 +507,7 @@ void MainWindowTest::missingHelpFileGivesAWarning()
              qPrintable(shown[0]));
 }
 
-void MainWindowTest::aboutBoxClosesWithEnter()
+void MainWindowTest::aboutBoxShowsTheIconAndClosesWithEnter()
 {
     QString title;
     QTimer::singleShot(0, Form1, [&title] {
@@ -519,6 +519,11 @@ void MainWindowTest::aboutBoxClosesWithEnter()
     trigger("A1");
     QCOMPARE(title, QStringLiteral(u"カスベルについて"));
     QVERIFY(!QApplication::activeModalWidget());
+    // The icon resource is linked in: the about box shows it and every window carries it.
+    const QLabel* image = Form1->findChild<QLabel*>(QStringLiteral("Image1"));
+    QCOMPARE(image->pixmap().size(), QSize(32, 32));
+    QVERIFY(!Form1->windowIcon().isNull());
+    QVERIFY(!image->window()->windowIcon().isNull());
 }
 
 void MainWindowTest::sizingFollowsTheOuterSize()

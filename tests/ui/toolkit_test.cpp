@@ -6,8 +6,11 @@
 #include "ui/toolkit/guarded_application.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/toolkit/modal_result_dialog.h"
+#include "ui/toolkit/program_look.h"
 #include "ui/toolkit/strict_integer.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +33,7 @@ private slots:
     void filterStringBecomesNameFilters();
     void closeBoxGivesCancelAndEscapeDoesNothing();
     void exceptionInAHandlerIsShownAndTheLoopGoesOn();
+    void windowsFontIsIpaPGothic();
 };
 
 namespace {
@@ -150,6 +154,20 @@ void ToolkitTest::exceptionInAHandlerIsShownAndTheLoopGoesOn()
     const QList<MessageRequest> shown = MessageBox::TakeShown();
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown[0].text, QStringLiteral("broken handler"));
+}
+
+void ToolkitTest::windowsFontIsIpaPGothic()
+{
+    if (!QFontDatabase::families().contains(QStringLiteral("IPAPGothic"))) {
+        QSKIP("fonts-ipafont-gothic is not installed");
+    }
+    InstallFontSubstitutes();
+    for (const QString& family :
+         {QStringLiteral(u"ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic")}) {
+        QFont font(family);
+        font.setPixelSize(12);
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("IPAPGothic"));
+    }
 }
 
 int main(int argc, char** argv)
