@@ -93,7 +93,9 @@ int RunSearchCheck(const CheckArguments& arguments, Console& console)
         return kExitError;
     }
     if (arguments.show == ShowMode::OneClass && arguments.showClass > PrizeCount()) {
-        console.Error(kClassOutOfRange, std::to_string(arguments.showClass));
+        // A usage error that only the loaded file can show.
+        console.Error(kClassOutOfRange, "class=" + std::to_string(arguments.showClass));
+        console.ErrorText(kUsage);
         return kExitError;
     }
     RunWinningSearch();
