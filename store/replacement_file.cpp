@@ -66,6 +66,9 @@ ReplacementFile::~ReplacementFile()
 
 int ReplacementFile::Create()
 {
+    if (!m_target.has_filename()) {
+        return -1;
+    }
     std::error_code error;
     const fs::file_status status = fs::status(m_target, error);
     if (fs::exists(status)) {

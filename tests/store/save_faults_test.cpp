@@ -102,8 +102,9 @@ TEST_P(SaveFaultsTest, WhereNothingCanBeCreatedReportsMinusOne)
     GetParam().fill(3);
     WriteBytes("file", kOldBytes);
     fs::create_directory(m_dir / "folder");
-    for (const char* target : {"missing/data", "file/data", "folder"}) {
-        EXPECT_EQ(Save(PathOf(target)), -1) << target;
+    for (const std::string& target :
+         {PathOf("missing/data"), PathOf("file/data"), PathOf("folder"), std::string()}) {
+        EXPECT_EQ(Save(target), -1) << target;
         EXPECT_EQ(GetParam().dirty(), 1) << target;
     }
     EXPECT_EQ(ReadBytes("file"), kOldBytes);
