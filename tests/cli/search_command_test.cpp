@@ -103,7 +103,7 @@ TEST_F(SearchCommandTest, ClassPastTheLastIsAUsageError)
     EXPECT_EQ(run.out, "");
     // 当たり種別の番号が範囲外です: class=4, then the usage
     EXPECT_EQ(
-        run.err.substr(0, 53),
+        run.err.substr(0, 52),
         Hex("e5 bd 93 e3 81 9f e3 82 8a e7 a8 ae e5 88 a5 e3 81 ae e7 95 aa e5 8f b7 e3 81 8c e7 "
             "af 84 e5 9b b2 e5 a4 96 e3 81 a7 e3 81 99") +
             ": class=4\n");
