@@ -5,6 +5,7 @@
 
 #include "generated_tables.h"
 #include "store/entry_tables.h"
+#include "store/fixed_text.h"
 #include "store/search_file.h"
 #include "store/winning_file.h"
 
@@ -18,6 +19,7 @@
 #ifndef _WIN32
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 extern char** environ;
 #endif
@@ -32,6 +34,32 @@ struct FullFiles
     std::string tickets;
     std::string winning;
 };
+
+// The realistic tables with the names a user types: Japanese ticket names of 8 to 14 bytes and
+// class names such as "12等", all in code page 932, so that the output goes through the decoder.
+void FillJapaneseNamedTables(unsigned seed)
+{
+    FillRealisticTables(seed);
+    const char* names[] = {
+        "\x93\x63\x92\x86 \x88\xea\x98\x59",                        // 田中 一郎
+        "\x8d\xb2\x93\xa1 \x89\xd4\x8e\x71",                        // 佐藤 花子
+        "\x97\xe9\x96\xd8\x8f\xa4\x93\x58",                         // 鈴木商店
+        "\x92\x86\x91\xba \x82\xb3\x82\xad\x82\xe7",                // 中村 さくら
+        "\x92\x72\x93\x63\x8f\xa4\x8e\x96\x87\x8a\x8e\x78\x93\x58", // 池田商事㈱支店
+    };
+    SearchEntry entry;
+    for (int n = 1; n <= SearchCount(); ++n) {
+        GetSearchEntry(0, n, entry);
+        CopyText(entry.name, names[n % 5]);
+        PutSearchEntry(n, entry);
+    }
+    PrizeClass cls;
+    for (int n = 1; n <= PrizeCount(); ++n) {
+        GetPrizeClass(n, cls);
+        CopyText(cls.name, (std::to_string(n) + "\x93\x99").c_str()); // n等
+        PutPrizeClass(n, cls);
+    }
+}
 
 FullFiles WriteFullFiles(const char* name, FillTables fill)
 {
@@ -48,14 +76,17 @@ FullFiles WriteFullFiles(const char* name, FillTables fill)
     return files;
 }
 
-// Runs kasuberu-check with args, its output thrown away; returns its exit status.
-int RunCheck(const std::vector<std::string>& args)
+// Runs kasuberu-check with args, its output thrown away; returns its exit status and adds the
+// process's processor time (user and system) to cpuSeconds where the platform reports it, since
+// wall time on a busy machine also holds the time spent waiting for a processor.
+int RunCheck(const std::vector<std::string>& args, double& cpuSeconds)
 {
 #ifdef _WIN32
     std::string command = "\"" KASUBERU_CHECK_PATH "\"";
     for (const std::string& arg : args) {
         command += " \"" + arg + "\"";
     }
+    static_cast<void>(cpuSeconds);
     return std::system((command + " >NUL 2>NUL").c_str());
 #else
     std::vector<char*> argv{const_cast<char*>(KASUBERU_CHECK_PATH)};
@@ -70,7 +101,10 @@ int RunCheck(const std::vector<std::string>& args)
     pid_t pid = 0;
     int status = -1;
     if (posix_spawn(&pid, KASUBERU_CHECK_PATH, &actions, nullptr, argv.data(), environ) == 0) {
-        waitpid(pid, &status, 0);
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        cpuSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                      static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     }
     posix_spawn_file_actions_destroy(&actions);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -83,15 +117,21 @@ void Search(benchmark::State& state, const char* name, FillTables fill, const ch
     const FullFiles files = WriteFullFiles(name, fill);
     const std::vector<std::string> args = {"search", "--show",      show,         "--encoding",
                                            encoding, files.tickets, files.winning};
+    double cpuSeconds = 0;
     for (auto _ : state) {
-        const int status = RunCheck(args);
+        const int status = RunCheck(args, cpuSeconds);
         if (status != 0 && status != 1) {
             state.SkipWithError("kasuberu-check failed");
             break;
         }
     }
+    state.counters["process_cpu_ms"] =
+        benchmark::Counter(cpuSeconds * 1e3, benchmark::Counter::kAvgIterations);
 }
 
+BENCHMARK_CAPTURE(Search, japanese_all_utf8, "japanese", FillJapaneseNamedTables, "all", "utf-8")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(Search, realistic_all_utf8, "realistic", FillRealisticTables, "all", "utf-8")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
