@@ -38,6 +38,9 @@ inline constexpr const char* kNotCp932 =
 // Shift-JISの変換ができません
 inline constexpr const char* kNoConverter =
     "Shift-JIS\x82\xcc\x95\xcf\x8a\xb7\x82\xaa\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1";
+// 書き込みができません
+inline constexpr const char* kWriteFailed =
+    "\x8f\x91\x82\xab\x8d\x9e\x82\xdd\x82\xaa\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1";
 // 組は8バイトまでです
 inline constexpr const char* kGroupTooLong =
     "\x91\x67\x82\xcd"

@@ -1,5 +1,6 @@
 #include "cli/console.h"
 
+#include "cli/cli_texts.h"
 #include "report/cp932_codec.h"
 
 namespace kasuberu {
@@ -39,7 +40,11 @@ void Console::Text(std::string_view text)
 bool Console::Flush()
 {
     WritePending();
-    return std::fflush(m_out) == 0 && !m_failed;
+    if (std::fflush(m_out) != 0 || m_failed) {
+        Error(kWriteFailed);
+        return false;
+    }
+    return true;
 }
 
 void Console::WritePending()

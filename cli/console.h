@@ -20,7 +20,8 @@ public:
     void Line(std::initializer_list<std::string_view> fields);
     // Adds text that is already in lines.
     void Text(std::string_view text);
-    // Writes the lines not yet written; false when any output could not be written.
+    // Writes the lines not yet written. When any output could not be written, says so on the
+    // error stream and returns false.
     bool Flush();
     // Writes a message line to the error stream, with an optional tail (a path or an argument
     // as the user gave it) after ": ", written unchanged.

@@ -1,5 +1,13 @@
 #include "check_process.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#ifdef __linux__
+#include <sys/wait.h>
+#endif
+
 namespace kasuberu::test {
 namespace {
 
@@ -161,6 +169,26 @@ TEST_F(SearchCommandTest, BytesThatAreNotCp932BecomeReplacementCharacters)
     EXPECT_EQ(raw.out, "1\tA\x81\t12\t1\tX \n2\t\xff"
                        "B\t12\t2\tX \n");
 }
+
+#ifdef __linux__
+TEST_F(SearchCommandTest, OutputThatCannotBeWrittenIsAnError)
+{
+    const std::string err = (m_dir / "err").string();
+    const std::string command = std::string("'") + KASUBERU_CHECK_PATH + "' search '" +
+                                Example("cards.dat") + "' '" + Example("otoshidama-2026.ban") +
+                                "' >/dev/full 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    std::ifstream in(err, std::ios::binary);
+    const std::string message((std::istreambuf_iterator<char>(in)), {});
+    // 書き込みができません
+    EXPECT_EQ(message,
+              Hex("e6 9b b8 e3 81 8d e8 be bc e3 81 bf e3 81 8c e3 81 a7 e3 81 8d e3 81 be "
+                  "e3 81 9b e3 82 93") +
+                  "\n");
+}
+#endif
 
 } // namespace
 } // namespace kasuberu::test
