@@ -45,6 +45,7 @@ TForm6::TForm6(QWidget* parent) : ActivatedDialog(parent)
     m_edit1->setObjectName(QStringLiteral("Edit1"));
     m_edit1->setGeometry(144, 152, 33, 20);
     m_edit1->setVisible(false);
+    m_edit1->setAccessibleName(QStringLiteral(u"桁数"));
     SetTabOrder({m_listView1, listView2, button1, m_edit1});
 
     connect(button1, &QPushButton::clicked, this, &TForm6::Button1Click);

@@ -405,6 +405,9 @@ void DialogsTest::tallyListsCountsAndTickets()
         // Clearing the selection keeps the last row's tickets.
         list->clearSelection();
         QCOMPARE(Rows(d, "ListView2").size(), 1);
+        // Enter in a list presses no default button.
+        PressEnter(d, "ListView1");
+        QVERIFY(d->isVisible());
         Click(d, "Button1");
     });
     runDialog("T1", [](QDialog* d) {

@@ -1,5 +1,6 @@
 #include "ui/toolkit/activated_dialog.h"
 
+#include <QKeyEvent>
 #include <QShowEvent>
 
 namespace kasuberu {
@@ -11,6 +12,16 @@ void ActivatedDialog::showEvent(QShowEvent* event)
     if (!event->spontaneous()) {
         FormActivate();
     }
+}
+
+void ActivatedDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Only what no control took arrives here; QDialog would press a default button with it.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    ModalResultDialog::keyPressEvent(event);
 }
 
 } // namespace kasuberu
