@@ -75,8 +75,8 @@ private:
     QTreeView* m_listView2 = nullptr;
     Cp932TableModel* m_resultModel = nullptr;
     Cp932TableModel* m_winningModel = nullptr;
-    // Frame, title bar and menu bar around the client area: the sizing rules are given for
-    // the outer size.
+    // The window manager's frame and title bar around the window (the menu bar is inside it):
+    // the sizing rules work on the outer size.
     QSize m_frameExtra{0, 0};
 };
 
