@@ -136,6 +136,8 @@ bool PrizeWorkingCopy::Store(int slot, const std::string& name)
 {
     const PrizeClass& shown = Slot(m_shown);
     PrizeClass& cls = At(slot);
+    // The shown class keeps its pairs as they are: those added here were trimmed already, and
+    // those read from a file keep their bytes.
     if (slot != m_shown) {
         // The pair list shows the shown class: its rows go into the named class, but only as
         // many as both have, so no row that is not there is ever read.
