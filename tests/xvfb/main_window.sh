@@ -10,16 +10,8 @@ source "$(dirname "$0")/xvfb_lib.sh"
 
 RESULT_TITLE='^検索実行結果$'
 HELP_TITLE='^カスベルヘルプ$'
-# Parts of the lists in window coordinates, below the menu bar and the column headers: the rows
-# of the result list, its column of won classes, and the rows of the winning-number list.
-LIST_AREA=330x150+10+40
-CLASS_AREA=74x150+264+40
-WINNING_AREA=110x100+395+120
 
-xvfb_setup "$1" "$2" "$3"
-xvfb_copy_examples
-
-xvfb_start_main
+xvfb_begin "$@"
 main=$MAIN_WINDOW
 xvfb_shot main-window-empty "$main"
 empty_ink=$(xvfb_ink "$SHOT_DIR/main-window-empty.png" "$LIST_AREA")

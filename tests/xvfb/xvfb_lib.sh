@@ -1,12 +1,18 @@
 # Shared steps of the tests that drive the real program in a virtual X server.
-# A scenario script sources this file, calls xvfb_setup with the program, the source tree and the
-# screenshot folder, and then uses the steps below. Every wait has a time limit, and whatever
+# A scenario script sources this file, calls xvfb_begin (or xvfb_setup and what it needs of the
+# rest) with the program, the source tree and the screenshot folder, and then uses the steps
+# below. Every wait has a time limit, and whatever
 # was started is stopped on every way out (trap on EXIT).
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034 # its names are read by the scenario scripts
 
 XVFB_SKIP=77 # CTest's SKIP_RETURN_CODE for these tests
 MAIN_TITLE='^カスベルVer\.2\.21$'
 MESSAGE_TITLE='^カスベル Ver\.2\.21$'
+# Parts of the main window's lists in window coordinates, below the menu bar and the column
+# headers: the rows of the result list, its column of won classes, the winning-number list's rows.
+LIST_AREA=330x150+10+40
+CLASS_AREA=74x150+264+40
+WINNING_AREA=110x100+395+120
 
 xvfb_log() { echo "[xvfb] $*"; }
 
@@ -118,6 +124,15 @@ xvfb_start_main()
     xvfb_focus "$MAIN_WINDOW"
 }
 
+# xvfb_begin PROGRAM SOURCE_DIR SHOT_DIR: the usual start of a scenario: Xvfb, the work folder
+# with the examples, and the program up to its main window.
+xvfb_begin()
+{
+    xvfb_setup "$@"
+    xvfb_copy_examples
+    xvfb_start_main
+}
+
 # xvfb_exit_main: ファイル → 終了, answering No (Escape) to any save prompt, and checks that the
 # program ends with exit code 0.
 xvfb_exit_main()
@@ -227,7 +242,6 @@ xvfb_shot()
     local file=$SHOT_DIR/$1.png
     [ -n "${DISPLAY:-}" ] || return 1
     if [ -n "${2:-}" ]; then
-        # shellcheck disable=SC2034 # all that --shell prints, kept local
         local X Y WIDTH HEIGHT SCREEN WINDOW
         eval "$(xdotool getwindowgeometry --shell "$2")"
         timeout 20 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$file"
@@ -274,8 +288,6 @@ xvfb_wait_exit()
         [ "$tries" -gt 0 ] || xvfb_fail "process $1 did not end"
         sleep 0.1
     done
-    local code=0
-    wait "$1" || code=$?
-    # shellcheck disable=SC2034 # read by the scenario scripts
-    EXIT_CODE=$code
+    EXIT_CODE=0
+    wait "$1" || EXIT_CODE=$?
 }
