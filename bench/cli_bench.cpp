@@ -3,11 +3,11 @@
 // the realistic generated tables of the search benchmark (its hostile tables hold groups longer
 // than a file may carry). Wall time per run; run from a Release build.
 
-#include "generated_tables.h"
 #include "store/entry_tables.h"
 #include "store/fixed_text.h"
 #include "store/search_file.h"
 #include "store/winning_file.h"
+#include "tests/tables/generated_tables.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,12 +2,12 @@
 // opening it, up to the painted dialog showing the first free record, and committing it, up to
 // the table holding every slot again.
 
-#include "generated_tables.h"
 #include "store/entry_tables.h"
+#include "tests/tables/generated_tables.h"
 #include "ui/forms.h"
 #include "ui/search_entry_dialog.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
@@ -63,16 +63,3 @@ BENCHMARK(CommitSearchEntry)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kasuberu
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    kasuberu::DestroyForms();
-    return 0;
-}

@@ -2,10 +2,10 @@
 // hostile prize list, with the straightforward triple loop over MatchPattern and the same loop
 // over fnmatch(3) as peers. Run single-threaded from a Release build.
 
-#include "generated_tables.h"
 #include "match/winning_search.h"
 #include "store/entry_tables.h"
-#include "straightforward_search.h"
+#include "tests/tables/generated_tables.h"
+#include "tests/tables/straightforward_search.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,16 +2,16 @@
 // platform: the search command and the open command up to the painted list, start-up of the
 // real program to its first painted window, and the peak memory with full tables.
 
-#include "generated_tables.h"
 #include "store/entry_tables.h"
 #include "store/search_file.h"
+#include "tests/tables/generated_tables.h"
 #include "ui/forms.h"
 #include "ui/main_window.h"
 #include "ui/toolkit/file_dialog.h"
 #include "ui/toolkit/message_box.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -142,16 +142,3 @@ BENCHMARK(StartUpToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->
 
 } // namespace
 } // namespace kasuberu
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    kasuberu::DestroyForms();
-    return 0;
-}

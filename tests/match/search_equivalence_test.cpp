@@ -3,9 +3,9 @@
 
 #include "match/winning_search.h"
 
-#include "generated_tables.h"
 #include "store/entry_tables.h"
-#include "straightforward_search.h"
+#include "tests/tables/generated_tables.h"
+#include "tests/tables/straightforward_search.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "match/winning_search.h"
 
-#include "generated_tables.h"
 #include "store/entry_tables.h"
+#include "tests/tables/generated_tables.h"
 
 #include <gtest/gtest.h>
 

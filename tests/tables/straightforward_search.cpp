@@ -1,4 +1,4 @@
-#include "straightforward_search.h"
+#include "tests/tables/straightforward_search.h"
 
 #include "match/pattern_match.h"
 #include "store/entry_tables.h"

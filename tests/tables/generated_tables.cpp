@@ -1,4 +1,4 @@
-#include "generated_tables.h"
+#include "tests/tables/generated_tables.h"
 
 #include "store/entry_tables.h"
 #include "store/fixed_text.h"
