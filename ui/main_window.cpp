@@ -4,6 +4,7 @@
 #include "ui/toolkit/app_titles.h"
 #include "ui/toolkit/cp932_table_model.h"
 #include "ui/toolkit/cp932_text.h"
+#include "ui/toolkit/event_hooks.h"
 #include "ui/toolkit/program_look.h"
 #include "ui/toolkit/report_list.h"
 
@@ -65,7 +66,9 @@ void TForm1::CreateControls()
                                      {QStringLiteral(u"番号"), 70},
                                      {QStringLiteral(u"当たり種別"), 80}},
                                     QStringLiteral(u"結果一覧"));
-    connect(m_listView1, &QTreeView::doubleClicked, this, &TForm1::ListView1DblClick);
+    // Anywhere in the list, as the old list view did: a double-click below the rows opens the
+    // selected row, and does nothing only when no row is selected.
+    OnDoubleClick(m_listView1, [this] { ListView1DblClick(); });
 
     m_comboBox1 = new QComboBox(m_panel1);
     m_comboBox1->setObjectName(QStringLiteral("ComboBox1"));

@@ -237,15 +237,26 @@ void DialogsTest::doubleClickOpensTheTicketOfTheRow()
     Form1->findChild<QAction*>(QStringLiteral("S1"))->trigger();
     auto* list = Form1->findChild<QTreeView*>(QStringLiteral("ListView1"));
     QCOMPARE(test::Rows(list).size(), 1);
-    list->setCurrentIndex(list->model()->index(0, 0));
+    // A double-click below the rows: nothing without a selected row, the selected row's
+    // ticket with one.
+    const QPoint belowTheRows(10, list->viewport()->height() - 5);
     QString shownName;
-    QTimer::singleShot(0, this, [&] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(d != nullptr);
-        shownName = Text(d, "Memo1") + QLatin1Char('|') + Text(d, "Memo2");
-        Click(d, "Button3");
-    });
-    Form1->ListView1DblClick();
+    const auto answerDialog = [&] {
+        QTimer::singleShot(0, this, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (d != nullptr) {
+                shownName = Text(d, "Memo1") + QLatin1Char('|') + Text(d, "Memo2");
+                Click(d, "Button3");
+            }
+        });
+    };
+    list->clearSelection();
+    answerDialog();
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, belowTheRows);
+    QCOMPARE(shownName, QString());
+    list->setCurrentIndex(list->model()->index(0, 0));
+    answerDialog();
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, belowTheRows);
     QCOMPARE(shownName, QStringLiteral("2|B"));
     QCOMPARE(EditCursor(), -1);
 }
