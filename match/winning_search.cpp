@@ -2,6 +2,7 @@
 
 #include "match/search_plan.h"
 #include "match/value_block.h"
+#include "match/vector_state.h"
 #include "store/entry_tables.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@ namespace kasuberu {
 
 int RunWinningSearch()
 {
+    ClearUpperVectorState();
     // Allocated once for the whole run and compiled anew for each search, since the prize
     // table may have changed in between.
     static SearchPlan plan;
