@@ -17,18 +17,14 @@ TEST(TailValue, ByteOrderRangeAndLeadingDigits)
         int two;
     };
     const Case cases[] = {
-        {"123456", 6, 56},
-        {"000013", 3, 13},
-        {"7", 7, -1},
-        {"", -1, -1},
-        {"12345A", -1, 5}, // after the digits 1 to 8 any second byte passes       {"12341A", -1,
-                           // 1}, // "1A" lies between "00" and "99"; its leading digits read 1
-        {"1234A1", 1, -1},
-        {"12340:", -1, 0},        // "0:" passes, ':' coming after '9'
-        {"12349:", -1, -1},       // "9:" is above "99"
-        {"12340/", -1, -1},       // "0/" is below "00"
-        {"1234\x82\x4f", -1, -1}, // full-width zero
-        {"12345\x81", -1, 5},     // a lead byte after the digit 5 passes
+        {"123456", 6, 56},        {"000013", 3, 13}, {"7", 7, -1}, {"", -1, -1},
+        {"12345A", -1, 5}, // after the digits 1 to 8 any second byte passes
+        {"12341A", -1, 1}, // "1A" lies between "00" and "99"; its leading digits read 1
+        {"1234A1", 1, -1},        {"12340:", -1, 0}, // "0:" passes, ':' coming after '9'
+        {"12349:", -1, -1},                          // "9:" is above "99"
+        {"12340/", -1, -1},                          // "0/" is below "00"
+        {"1234\x82\x4f", -1, -1},                    // full-width zero
+        {"12345\x81", -1, 5},                        // a lead byte after the digit 5 passes
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TailValue(c.number, 1), c.one) << ToHex(c.number);
