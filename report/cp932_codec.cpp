@@ -16,10 +16,16 @@ constexpr std::string_view kReplacement = "\xef\xbf\xbd"; // U+FFFD in UTF-8
 
 constexpr UINT kCodePage = 932;
 
+// A lead byte takes the next byte only when that can be a trail byte (0x40..0x7E, 0x80..0xFC):
+// a bad one, such as the TAB after a cut-off name, is then decoded on its own, not lost.
 std::size_t Cp932CharLength(std::string_view bytes, std::size_t pos)
 {
     const BYTE lead = static_cast<BYTE>(bytes[pos]);
-    return IsDBCSLeadByteEx(kCodePage, lead) && pos + 1 < bytes.size() ? 2 : 1;
+    if (!IsDBCSLeadByteEx(kCodePage, lead) || pos + 1 >= bytes.size()) {
+        return 1;
+    }
+    const BYTE trail = static_cast<BYTE>(bytes[pos + 1]);
+    return trail >= 0x40 && trail <= 0xfc && trail != 0x7f ? 2 : 1;
 }
 
 // Appends one code page 932 character, or U+FFFD when it is not valid.
