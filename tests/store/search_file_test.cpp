@@ -80,6 +80,8 @@ TEST_F(SearchFileTest, ReadsHostileBytesByTheLineRules)
         {"291 bytes", memo290 + "m\r\n", -2, ""},
         {"291 bytes, no line end", memo290 + "m", 0, "a|1|2\n"},
         {"over-long line", "a,1,2\n" + std::string(1000, 'x') + "\n", -2, ""},
+        {"NUL early in a cut line", "a,1,2\0"s + std::string(293, 'x') + "b,1,2\r\n", 0,
+         "a|1|2\nb|1|2\n"},
     };
     for (const auto& c : cases) {
         ClearSearchTable();

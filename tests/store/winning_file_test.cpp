@@ -56,6 +56,8 @@ TEST_F(WinningFileTest, ReadsHeaderAndPairLines)
         {kFirst + "\nB,0\n", 0, "B:0\n"},
         {",2\nB,0\n", 0, "B:0\n"},
         {kFirst + ",1000\n", -2, ""},
+        {"A,   1\n1,2\n", -2, ""},
+        {"A, 1x\n1,2\n", 0, "A:1\n 1|2\n"},
         {kFirst + ",-99\nB,0\n", 0, kFirst + ":0\nB:0\n"},
         {"A,2\n12,,345678\n12,345678,memo\n", 0, "A:2\n 12|345678\n 12|345678\n"},
         {"A,1\n,345678\n", -2, ""},
@@ -80,6 +82,7 @@ TEST_F(WinningFileTest, ReadsHeaderAndPairLines)
         {"A,1\n\x1a*,1\n", -2, ""},
         {"A,40\n" + PairLines(40) + "B,0\n", 0, "A:32\n" + PairTable(32) + "B:0\n"},
         {"A,999\n" + PairLines(999), 0, "A:32\n" + PairTable(32)},
+        {"A,33\n" + PairLines(32) + "12\nB,0\n", 0, "A:32\n" + PairTable(32) + "B:0\n"},
         {"", 0, ""},
     };
     for (const auto& c : cases) {
