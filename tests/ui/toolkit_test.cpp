@@ -27,6 +27,7 @@ private slots:
     void init();
     void lineEditCountsBytesAndRefusesWhatCp932CannotHold();
     void lineEditGivesBackUnchangedBytes();
+    void lineEditOverItsLimitCanStillBeShortened();
     void strictInteger_data();
     void strictInteger();
     void failedConversionShowsTheErrorBox();
@@ -77,6 +78,31 @@ void ToolkitTest::lineEditGivesBackUnchangedBytes()
     QCOMPARE(edit.Bytes(), invalid);
     edit.setText(QStringLiteral(u"あい"));
     QCOMPARE(edit.Bytes(), std::string("\x82\xa0\x82\xa2"));
+}
+
+void ToolkitTest::lineEditOverItsLimitCanStillBeShortened()
+{
+    // A text longer than the box takes, as a file may hold: deleting works, typing does not.
+    Cp932LineEdit edit(4);
+    edit.SetBytes("abcdef");
+    edit.end(false);
+    Type(&edit, QStringLiteral(u"x한"));
+    QCOMPARE(edit.text(), QStringLiteral("abcdef"));
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QCOMPARE(edit.text(), QStringLiteral("abcde"));
+    Type(&edit, QStringLiteral("x"));
+    QCOMPARE(edit.text(), QStringLiteral("abcde"));
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    Type(&edit, QStringLiteral("xy"));
+    QCOMPARE(edit.Bytes(), std::string("abcx"));
+
+    // Bytes that do not decode are kept, not lost to an edit that could not be encoded back.
+    const std::string invalid("\x82\xa0\x81", 3);
+    edit.SetBytes(invalid);
+    edit.end(false);
+    Type(&edit, QStringLiteral("x"));
+    QCOMPARE(edit.Bytes(), invalid);
 }
 
 void ToolkitTest::strictInteger_data()

@@ -9,6 +9,7 @@ Cp932LineEdit::Cp932LineEdit(int maxBytes, QWidget* parent)
     : QLineEdit(parent), m_validator(new Cp932Validator(maxBytes, this))
 {
     setValidator(m_validator);
+    connect(this, &QLineEdit::textChanged, m_validator, &Cp932Validator::SetPreviousText);
 }
 
 void Cp932LineEdit::SetMaxBytes(int maxBytes)
@@ -25,6 +26,9 @@ void Cp932LineEdit::SetBytes(std::string_view bytes)
 {
     m_setBytes.assign(bytes);
     m_setText = FromCp932(bytes);
+    // Before setText validates it: a box whose text was refused would let every later edit
+    // through unchecked.
+    m_validator->SetPreviousText(m_setText);
     setText(m_setText);
 }
 

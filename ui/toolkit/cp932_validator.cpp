@@ -2,6 +2,8 @@
 
 #include "ui/toolkit/cp932_text.h"
 
+#include <algorithm>
+
 namespace kasuberu {
 
 Cp932Validator::Cp932Validator(int maxBytes, QObject* parent)
@@ -9,10 +11,19 @@ Cp932Validator::Cp932Validator(int maxBytes, QObject* parent)
 {
 }
 
+void Cp932Validator::SetPreviousText(const QString& text)
+{
+    m_previousText = text;
+    m_previousBytes = Cp932Size(text).value_or(0);
+}
+
 QValidator::State Cp932Validator::validate(QString& input, int& /*pos*/) const
 {
+    if (input == m_previousText) {
+        return Acceptable;
+    }
     const std::optional<qsizetype> size = Cp932Size(input);
-    if (!size || (m_maxBytes > 0 && *size > m_maxBytes)) {
+    if (!size || (m_maxBytes > 0 && *size > std::max<qsizetype>(m_maxBytes, m_previousBytes))) {
         return Invalid;
     }
     return Acceptable;

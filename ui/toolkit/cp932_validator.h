@@ -1,6 +1,8 @@
 #pragma once
 // Refuses, as it is typed or pasted, text that code page 932 cannot hold or that would take
-// more than a given number of code page 932 bytes.
+// more than a given number of code page 932 bytes. The text the box holds before an edit is
+// always acceptable, so a text put in by the program that breaks these rules neither lets the
+// next edit through unchecked nor blocks deleting: a text over the limit may shrink, not grow.
 
 #include <QValidator>
 
@@ -15,11 +17,15 @@ public:
 
     void SetMaxBytes(int maxBytes) { m_maxBytes = maxBytes; }
     int MaxBytes() const { return m_maxBytes; }
+    // The text before the next edit.
+    void SetPreviousText(const QString& text);
 
     State validate(QString& input, int& pos) const override;
 
 private:
     int m_maxBytes;
+    QString m_previousText;
+    qsizetype m_previousBytes = 0;
 };
 
 } // namespace kasuberu
