@@ -148,7 +148,8 @@ bool PrizeWorkingCopy::Store(int slot, const std::string& name)
         }
     }
     CopyText(cls.name, name.c_str());
-    if (name.empty()) {
+    // The name as stored, so a text cut short by a NUL byte never leaves a nameless class.
+    if (cls.name[0] == '\0') {
         Delete(slot);
         if (slot < m_count) {
             --m_count;

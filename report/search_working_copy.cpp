@@ -73,7 +73,8 @@ bool SearchWorkingCopy::Store(int slot, const SearchBoxes& boxes)
     CopyText(entry.name, boxes.name.c_str());
     CopyText(entry.group, boxes.group.c_str());
     CopyText(entry.number, boxes.number.c_str());
-    if (boxes.name.empty()) {
+    // The name as stored, so a text cut short by a NUL byte never leaves a nameless record.
+    if (entry.name[0] == '\0') {
         Delete(slot);
         if (slot < m_count) {
             --m_count;

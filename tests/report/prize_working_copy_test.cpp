@@ -123,6 +123,13 @@ TEST_F(PrizeWorkingCopyTest, DeletingAClassTakesItsPairsAlong)
     m_copy.Jump(1);
     EXPECT_EQ(m_copy.StepBack(1, std::string()), 0);
     EXPECT_EQ(Name(0), "c2");
+
+    // A name that starts with a NUL byte is no name either.
+    Open(2);
+    m_copy.Jump(1);
+    EXPECT_EQ(m_copy.StepForward(1, std::string("\0x", 2)), 0);
+    EXPECT_EQ(m_copy.Count(), 1);
+    EXPECT_EQ(Name(0), "c2");
 }
 
 TEST_F(PrizeWorkingCopyTest, AnotherClassNumberInTheBoxNeverBreaksTheCounts)

@@ -118,6 +118,13 @@ TEST_F(SearchWorkingCopyTest, DeletingShiftsLaterRecordsDown)
     Open(3);
     EXPECT_EQ(m_copy.StepForward(3, Boxes("")), 2);
     EXPECT_EQ(m_copy.Count(), 2);
+
+    // A pasted name that starts with a NUL byte stores no name: the record goes, rather than
+    // staying nameless inside the count.
+    Open(2);
+    EXPECT_EQ(m_copy.StepForward(1, SearchBoxes{std::string("\0x", 2), "g", "n"}), 0);
+    EXPECT_EQ(m_copy.Count(), 1);
+    EXPECT_EQ(Name(0), "r2");
 }
 
 TEST_F(SearchWorkingCopyTest, UnnamedTextsPastTheEndStayUncommitted)
