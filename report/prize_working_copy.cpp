@@ -1,7 +1,6 @@
 #include "report/prize_working_copy.h"
 
 #include "match/text_helpers.h"
-#include "report/slot_number.h"
 #include "store/entry_tables.h"
 #include "store/fixed_text.h"
 
@@ -11,12 +10,6 @@ namespace kasuberu {
 namespace {
 
 constexpr unsigned char kTrimLimit = 0x20;
-
-void Blank(PrizeClass& cls)
-{
-    cls.name[0] = '\0';
-    cls.pairCount = 0;
-}
 
 std::string TrimmedEnd(std::string text)
 {
@@ -39,58 +32,42 @@ bool HasPair(const PrizeClass& cls, const std::string& group, const std::string&
 
 int PrizeWorkingCopy::Open()
 {
-    m_count = std::clamp(PrizeCount(), 0, kPrizeCapacity);
-    for (int k = 1; k <= m_count; ++k) {
-        GetPrizeClass(k, At(k - 1));
-    }
-    std::for_each(m_slots.begin() + m_count, m_slots.end(), Blank);
-    return Show(SlotOf(m_count + 1LL));
+    m_slots.Load(PrizeCount(), [](int n, PrizeClass& cls) { GetPrizeClass(n, cls); });
+    return Show(m_slots.SlotOf(Count() + 1LL));
 }
 
 int PrizeWorkingCopy::StepBack(long long classNumber, const std::string& name)
 {
-    int slot = SlotOf(classNumber);
+    const int slot = m_slots.SlotOf(classNumber);
     Store(slot, name);
-    if (slot > 0) {
-        --slot;
-    }
-    return Show(slot);
+    return Show(m_slots.Before(slot));
 }
 
 int PrizeWorkingCopy::StepForward(long long classNumber, const std::string& name)
 {
-    int slot = SlotOf(classNumber);
-    if (Store(slot, name)) {
-        --slot;
-    }
-    if (slot < m_count) {
-        slot = std::min(slot + 1, kPrizeCapacity - 1);
-    }
-    return Show(slot);
+    const int slot = m_slots.SlotOf(classNumber);
+    return Show(m_slots.After(slot, Store(slot, name)));
 }
 
 int PrizeWorkingCopy::Jump(long long classNumber)
 {
-    return Show(SlotOf(classNumber));
+    return Show(m_slots.SlotOf(classNumber));
 }
 
 void PrizeWorkingCopy::Commit(long long classNumber, const std::string& name)
 {
     StepForward(classNumber, name);
-    for (int k = 1; k <= kPrizeCapacity; ++k) {
-        PutPrizeClass(k, Slot(k - 1));
-    }
-    SetPrizeCount(m_count);
+    m_slots.Commit(PutPrizeClass, SetPrizeCount);
 }
 
 PairAddResult PrizeWorkingCopy::AddPair(long long classNumber, const std::string& group,
                                         const std::string& number)
 {
-    const int slot = SlotOf(classNumber);
+    const int slot = m_slots.SlotOf(classNumber);
     if (group.empty() || number.empty()) {
         return PairAddResult::NotAdded;
     }
-    PrizeClass& cls = At(slot);
+    PrizeClass& cls = m_slots.At(slot);
     if (cls.pairCount >= kPairCapacity) {
         return PairAddResult::Full;
     }
@@ -109,13 +86,13 @@ PairAddResult PrizeWorkingCopy::AddPair(long long classNumber, const std::string
 
 std::optional<TakenPair> PrizeWorkingCopy::TakeBack(long long classNumber, int row)
 {
-    const int slot = SlotOf(classNumber);
+    const int slot = m_slots.SlotOf(classNumber);
     const PrizeClass& shown = Slot(m_shown);
     if (row < 0 || row >= shown.pairCount) {
         return std::nullopt;
     }
     TakenPair taken{shown.groupPatterns[row], shown.numberPatterns[row]};
-    PrizeClass& cls = At(slot);
+    PrizeClass& cls = m_slots.At(slot);
     if (row < cls.pairCount) {
         for (int i = row; i < cls.pairCount; ++i) {
             if (i < kPairCapacity - 1) {
@@ -135,7 +112,7 @@ std::optional<TakenPair> PrizeWorkingCopy::TakeBack(long long classNumber, int r
 bool PrizeWorkingCopy::Store(int slot, const std::string& name)
 {
     const PrizeClass& shown = Slot(m_shown);
-    PrizeClass& cls = At(slot);
+    PrizeClass& cls = m_slots.At(slot);
     // The shown class keeps its pairs as they are: those added here were trimmed already, and
     // those read from a file keep their bytes.
     if (slot != m_shown) {
@@ -148,42 +125,15 @@ bool PrizeWorkingCopy::Store(int slot, const std::string& name)
         }
     }
     CopyText(cls.name, name.c_str());
-    // The name as stored, so a text cut short by a NUL byte never leaves a nameless class.
-    if (cls.name[0] == '\0') {
-        Delete(slot);
-        if (slot < m_count) {
-            --m_count;
-            return true;
-        }
-        return false;
-    }
-    if (slot == m_count && m_count < kPrizeCapacity) {
-        ++m_count;
-    }
-    return false;
-}
-
-void PrizeWorkingCopy::Delete(int slot)
-{
-    // The later classes move down with their own pairs; the deleted class's pairs go with it.
-    for (int i = slot; i < m_count; ++i) {
-        if (i < kPrizeCapacity - 1) {
-            At(i) = Slot(i + 1);
-        } else {
-            Blank(At(i));
-        }
-    }
+    // Decided on the name as stored, so a text cut short by a NUL byte never leaves a nameless
+    // class inside the count. A deleted class's pairs go with it.
+    return m_slots.Settle(slot);
 }
 
 int PrizeWorkingCopy::Show(int slot)
 {
     m_shown = slot;
     return slot;
-}
-
-int PrizeWorkingCopy::SlotOf(long long classNumber) const
-{
-    return ClampedSlot(classNumber, m_count, kPrizeCapacity);
 }
 
 } // namespace kasuberu

@@ -4,9 +4,9 @@
 // commit. Slots are 0-based; the class number in the dialog's box is the slot + 1. Every
 // command returns the slot whose pairs the pair list shows next (the shown slot).
 
+#include "report/working_slots.h"
 #include "store/records.h"
 
-#include <array>
 #include <optional>
 #include <string>
 
@@ -52,19 +52,16 @@ public:
     // such row is shown; nothing changes then.
     std::optional<TakenPair> TakeBack(long long classNumber, int row);
 
-    int Count() const { return m_count; }
+    int Count() const { return m_slots.Count(); }
     int Shown() const { return m_shown; }
-    const PrizeClass& Slot(int slot) const { return m_slots[static_cast<std::size_t>(slot)]; }
+    const PrizeClass& Slot(int slot) const { return m_slots.Slot(slot); }
 
 private:
+    // The store step. Returns true when it deleted a class below the count.
     bool Store(int slot, const std::string& name);
-    void Delete(int slot);
     int Show(int slot);
-    int SlotOf(long long classNumber) const;
-    PrizeClass& At(int slot) { return m_slots[static_cast<std::size_t>(slot)]; }
 
-    std::array<PrizeClass, kPrizeCapacity> m_slots{};
-    int m_count = 0;
+    WorkingSlots<PrizeClass, kPrizeCapacity> m_slots;
     int m_shown = 0;
 };
 

@@ -4,10 +4,10 @@
 // Slots are 0-based; the record number in the dialog's box is the slot + 1. Every command
 // returns the slot to show next.
 
+#include "report/working_slots.h"
 #include "store/records.h"
 
 #include <string>
-#include <vector>
 
 namespace kasuberu {
 
@@ -22,8 +22,6 @@ struct SearchBoxes
 class SearchWorkingCopy
 {
 public:
-    SearchWorkingCopy();
-
     // Copies the table's tickets in, blanks the other slots. Returns the EditCursor slot when
     // it is set, else the first free slot (the last slot on a full table).
     int Open();
@@ -37,18 +35,14 @@ public:
     // "登録": ">" in full, then every slot is put into the table, then the count.
     void Commit(long long recordNumber, const SearchBoxes& boxes);
 
-    int Count() const { return m_count; }
-    const SearchEntry& Slot(int slot) const { return m_slots[static_cast<std::size_t>(slot)]; }
+    int Count() const { return m_slots.Count(); }
+    const SearchEntry& Slot(int slot) const { return m_slots.Slot(slot); }
 
 private:
     // The store step. Returns true when it deleted a record below the count.
     bool Store(int slot, const SearchBoxes& boxes);
-    void Delete(int slot);
-    int SlotOf(long long recordNumber) const;
-    SearchEntry& At(int slot) { return m_slots[static_cast<std::size_t>(slot)]; }
 
-    std::vector<SearchEntry> m_slots;
-    int m_count = 0;
+    WorkingSlots<SearchEntry, kSearchCapacity> m_slots;
 };
 
 } // namespace kasuberu
