@@ -2,6 +2,7 @@
 
 #include "match/pattern_match.h"
 #include "match/text_helpers.h"
+#include "report/cp932_literal.h"
 #include "store/entry_tables.h"
 
 #include <cstring>
@@ -10,8 +11,8 @@ namespace kasuberu {
 namespace {
 
 constexpr std::size_t kClassListLimit = 500;
-constexpr const char* kHitWord = " \x93\x96\x82\xbd\x82\xe8\x81\x49 "; // " 当たり！ "
-constexpr const char* kMissWord = " \x82\xcd\x82\xb8\x82\xea\x81\x49"; // " はずれ！"
+const char* const kHitWord = Cp932Literal(" 当たり！ ");
+const char* const kMissWord = Cp932Literal(" はずれ！");
 
 // The text up to its first NUL, with bytes up to 0x20 removed from both ends.
 std::string Trimmed(std::string_view text)

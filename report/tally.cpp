@@ -1,5 +1,6 @@
 #include "report/tally.h"
 
+#include "report/cp932_literal.h"
 #include "store/entry_tables.h"
 
 #include <cstdio>
@@ -8,7 +9,7 @@
 namespace kasuberu {
 namespace {
 
-constexpr const char* kCountFormat = "%5d\x96\x7b"; // "%5d本"
+const char* const kCountFormat = Cp932Literal("%5d本");
 
 bool IsDigit(char byte)
 {
