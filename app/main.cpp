@@ -37,6 +37,7 @@ int main(int argc, char** argv)
 {
     GuardedApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kasuberu"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kasuberu.kasuberu"));
     InstallFontSubstitutes();
     QApplication::setWindowIcon(ProgramIcon());
 

@@ -1,6 +1,7 @@
 #include "ui/about_box.h"
 
 #include "ui/toolkit/program_look.h"
+#include "version/version.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -28,7 +29,7 @@ TForm2::TForm2(QWidget* parent) : ModalResultDialog(parent)
     label1->move(64, 16);
     label1->adjustSize();
 
-    auto* label2 = new QLabel(QStringLiteral("Ver.2.21"), this);
+    auto* label2 = new QLabel(QStringLiteral("Ver." KASUBERU_VERSION), this);
     label2->setObjectName(QStringLiteral("Label2"));
     label2->setFont(ProgramFont(16));
     label2->move(208, 40);

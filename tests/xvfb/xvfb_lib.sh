@@ -6,8 +6,9 @@
 # shellcheck shell=bash disable=SC2034 # its names are read by the scenario scripts
 
 XVFB_SKIP=77 # CTest's SKIP_RETURN_CODE for these tests
-MAIN_TITLE='^カスベルVer\.2\.21$'
-MESSAGE_TITLE='^カスベル Ver\.2\.21$'
+# The version and the built help file come from CMake (KASUBERU_VERSION, KASUBERU_HELP_FILE).
+MAIN_TITLE="^カスベルVer\\.${KASUBERU_VERSION//./\\.}\$"
+MESSAGE_TITLE="^カスベル Ver\\.${KASUBERU_VERSION//./\\.}\$"
 # Parts of the main window's lists in window coordinates, below the menu bar and the column
 # headers: the rows of the result list, its column of won classes, the winning-number list's rows.
 LIST_AREA=330x150+10+40
@@ -91,7 +92,7 @@ xvfb_teardown()
 # written here when the examples are not there.
 xvfb_copy_examples()
 {
-    cp "$SOURCE_DIR/kasuberu.hlp" "$WORK_DIR/"
+    cp "$KASUBERU_HELP_FILE" "$WORK_DIR/"
     if [ -f "$SOURCE_DIR/examples/cards.dat" ]; then
         cp "$SOURCE_DIR/examples/cards.dat" "$WORK_DIR/cards.dat"
     else

@@ -1,6 +1,8 @@
 #pragma once
 // The program's name as the windows and message boxes show it.
 
+#include "version/version.h"
+
 #include <QString>
 
 namespace kasuberu {
@@ -8,13 +10,13 @@ namespace kasuberu {
 // Window caption and application title: no space before the version.
 inline QString WindowTitle()
 {
-    return QStringLiteral(u"カスベルVer.2.21");
+    return QStringLiteral(u"カスベルVer." KASUBERU_VERSION);
 }
 
 // Title of the program's message boxes: one space before the version.
 inline QString MessageTitle()
 {
-    return QStringLiteral(u"カスベル Ver.2.21");
+    return QStringLiteral(u"カスベル Ver." KASUBERU_VERSION);
 }
 
 } // namespace kasuberu

@@ -44,7 +44,7 @@ public:
     // Shows the box modally and returns the button pressed (closing a Yes/No box counts as No).
     static MessageAnswer Show(QWidget* parent, const MessageRequest& request);
 
-    // The program's error: its text under "カスベル Ver.2.21", warning icon, OK.
+    // The program's error: its text under the message title (MessageTitle), warning icon, OK.
     static void Warn(QWidget* parent, const QString& text);
     // The program's question, question icon, Yes and No; true only for Yes.
     static bool Ask(QWidget* parent, const QString& text);
