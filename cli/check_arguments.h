@@ -6,14 +6,7 @@
 
 namespace kasuberu {
 
-enum class CheckCommand
-{
-    Search,
-    Quick,
-    Tally,
-    Help,
-    Version
-};
+struct CheckCommandSpec;
 
 enum class TextEncoding
 {
@@ -29,9 +22,18 @@ enum class ShowMode
     OneClass = 2 // the winners of showClass
 };
 
+// What the command line asks for besides running a command.
+enum class CheckRequest
+{
+    Run,     // run the command
+    Help,    // --help or -h: the program's help, or the command's when one is given
+    Version, // --version
+};
+
 struct CheckArguments
 {
-    CheckCommand command = CheckCommand::Help;
+    const CheckCommandSpec* command = nullptr; // nullptr before a command is named
+    CheckRequest request = CheckRequest::Run;
     TextEncoding encoding = TextEncoding::Utf8;
     ShowMode show = ShowMode::All;
     int showClass = 0; // from 1; checked against the prize classes once they are loaded
@@ -42,12 +44,12 @@ struct CheckArguments
 
 struct UsageError
 {
-    const char* message = nullptr; // code page 932
+    const char* message = nullptr; // code page 932; nullptr when there is only the usage to show
     std::string what;              // the argument at fault, as given
 };
 
 // Parses argv. On a usage error returns false with error set; the caller prints it and the
-// usage.
+// usage (of arguments.command when it is set).
 bool ParseCheckArguments(int argc, const char* const* argv, CheckArguments& arguments,
                          UsageError& error);
 

@@ -1,5 +1,6 @@
 #include "cli/check_commands.h"
 
+#include "cli/check_help.h"
 #include "cli/cli_texts.h"
 #include "match/winning_search.h"
 #include "report/cp932_codec.h"
@@ -10,6 +11,8 @@
 #include "store/entry_tables.h"
 #include "store/search_file.h"
 #include "store/winning_file.h"
+
+#include <cstdio>
 
 namespace kasuberu {
 namespace {
@@ -77,6 +80,16 @@ bool BoxText(const std::string& typed, TextEncoding encoding, std::size_t limit,
     return true;
 }
 
+// Says that a tally row has no tickets, so that an empty list is not mistaken for a failure.
+void ReportEmptyRow(const CheckArguments& arguments, Console& console)
+{
+    char row[8];
+    std::snprintf(row, sizeof row, arguments.digits == 1 ? "%1d" : "%02d", arguments.row);
+    char message[128];
+    std::snprintf(message, sizeof message, kNoTicketsInRow, arguments.digits, row);
+    console.Error(message);
+}
+
 int Finish(Console& console, int status)
 {
     return console.Flush() ? status : kExitError;
@@ -95,7 +108,7 @@ int RunSearchCheck(const CheckArguments& arguments, Console& console)
     if (arguments.show == ShowMode::OneClass && arguments.showClass > PrizeCount()) {
         // A usage error that only the loaded file can show.
         console.Error(kClassOutOfRange, "class=" + std::to_string(arguments.showClass));
-        console.ErrorText(kUsage);
+        console.ErrorText(ConsoleBytes(CheckUsage(arguments.command)));
         return kExitError;
     }
     RunWinningSearch();
@@ -133,8 +146,12 @@ int RunTallyCheck(const CheckArguments& arguments, Console& console)
         return kExitError;
     }
     if (arguments.row >= 0) {
-        for (const TallyTicket& ticket : TallyTickets(arguments.digits, arguments.row)) {
+        const std::vector<TallyTicket> tickets = TallyTickets(arguments.digits, arguments.row);
+        for (const TallyTicket& ticket : tickets) {
             console.Line({ticket.number, ticket.group, ticket.name});
+        }
+        if (tickets.empty()) {
+            ReportEmptyRow(arguments, console);
         }
     } else {
         for (const TallyRow& row : TallyRows(arguments.digits)) {

@@ -2,9 +2,12 @@
 
 #include "cli/check_arguments.h"
 #include "cli/check_commands.h"
+#include "cli/check_help.h"
+#include "cli/check_table.h"
 #include "cli/cli_texts.h"
 #include "cli/console.h"
 #include "report/cp932_codec.h"
+#include "version/version.h"
 
 #include <cstdio>
 
@@ -13,27 +16,19 @@
 #include <io.h>
 #endif
 
-#ifndef KASUBERU_VERSION
-#define KASUBERU_VERSION "unknown"
-#endif
-
 namespace {
 
-int RunCommand(const kasuberu::CheckArguments& arguments, kasuberu::Console& console)
+int RunRequest(const kasuberu::CheckArguments& arguments, kasuberu::Console& console)
 {
-    using kasuberu::CheckCommand;
-    switch (arguments.command) {
-    case CheckCommand::Search:
-        return kasuberu::RunSearchCheck(arguments, console);
-    case CheckCommand::Quick:
-        return kasuberu::RunQuickCheckCommand(arguments, console);
-    case CheckCommand::Tally:
-        return kasuberu::RunTallyCheck(arguments, console);
-    case CheckCommand::Version:
-        console.Line({"kasuberu-check " KASUBERU_VERSION});
+    using kasuberu::CheckRequest;
+    switch (arguments.request) {
+    case CheckRequest::Run:
+        return arguments.command->run(arguments, console);
+    case CheckRequest::Version:
+        console.Line({std::string("kasuberu-check ") + kasuberu::kVersion});
         break;
-    case CheckCommand::Help:
-        console.Text(kasuberu::kUsage);
+    case CheckRequest::Help:
+        console.Text(kasuberu::ConsoleBytes(kasuberu::CheckHelp(arguments.command)));
         break;
     }
     return console.Flush() ? 0 : kasuberu::kExitError;
@@ -53,8 +48,10 @@ int main(int argc, char** argv)
     const bool parsed = kasuberu::ParseCheckArguments(argc, argv, arguments, error);
     kasuberu::Console console(arguments.encoding, stdout, stderr);
     if (!parsed) {
-        console.Error(error.message, error.what);
-        console.ErrorText(kasuberu::kUsage);
+        if (error.message != nullptr) {
+            console.Error(error.message, error.what);
+        }
+        console.ErrorText(kasuberu::ConsoleBytes(kasuberu::CheckUsage(arguments.command)));
         return kasuberu::kExitError;
     }
     if (arguments.encoding == kasuberu::TextEncoding::Utf8 && !kasuberu::Cp932Available()) {
@@ -62,5 +59,5 @@ int main(int argc, char** argv)
             .Error(kasuberu::kNoConverter);
         return kasuberu::kExitError;
     }
-    return RunCommand(arguments, console);
+    return RunRequest(arguments, console);
 }

@@ -36,7 +36,16 @@ TEST_F(TallyCommandTest, TicketsOfOneRow)
     EXPECT_EQ(lines[0], "205037\tB1246\t" + kSatoUtf8);
     EXPECT_EQ(lines[1].substr(0, 13), "849027\tC1102\t");
     EXPECT_EQ(Lines(Run({"tally", "--row", "37", "--digits", "2", cards}).out).size(), 1u);
-    EXPECT_EQ(Run({"tally", "--digits", "2", "--row", "55", cards}).out, "");
+}
+
+TEST_F(TallyCommandTest, RowWithoutTicketsSaysSo)
+{
+    const CheckRun run = Run({"tally", "--digits", "2", "--row", "5", Example("cards.dat")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "");
+    // 下2桁が 05 のくじはありません
+    EXPECT_EQ(run.err, Hex("e4 b8 8b 32 e6 a1 81 e3 81 8c 20 30 35 20 e3 81 ae e3 81 8f e3 81 98 "
+                           "e3 81 af e3 81 82 e3 82 8a e3 81 be e3 81 9b e3 82 93 0a"));
 }
 
 TEST_F(TallyCommandTest, RowOutsideTheTallyIsAUsageError)

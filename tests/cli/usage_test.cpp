@@ -1,4 +1,7 @@
 #include "check_process.h"
+#include "cli/check_help.h"
+#include "cli/check_manual.h"
+#include "cli/check_table.h"
 
 namespace kasuberu::test {
 namespace {
@@ -43,6 +46,57 @@ TEST_F(UsageTest, HelpAndVersion)
     const CheckRun version = Run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.substr(0, 15), "kasuberu-check ");
+}
+
+TEST_F(UsageTest, NoArgumentsPrintsOnlyTheUsage)
+{
+    const CheckRun run = Run({});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.substr(0, kUsageHeadUtf8.size()), kUsageHeadUtf8);
+    EXPECT_EQ(Run({"--help"}).out.substr(0, run.err.size()), run.err); // help opens with it
+}
+
+// Every command's help, asked for either way and wherever on the line, lists each option of the
+// table with its value and default; a usage error shows that command's usage.
+TEST_F(UsageTest, CommandHelpComesFromTheTable)
+{
+    for (const CheckCommandSpec& command : CheckCommands()) {
+        const std::string name(command.name);
+        const CheckRun help = Run({name, "--help"});
+        EXPECT_EQ(help.exitCode, 0) << name;
+        EXPECT_EQ(Run({name, "x", "-h", "y"}).out, help.out) << name;
+        EXPECT_NE(help.out.find("kasuberu-check " + name), std::string::npos) << name;
+        for (const CheckOption& option : command.options) {
+            EXPECT_NE(help.out.find(OptionForm(option)), std::string::npos) << name;
+            if (!option.defaultValue.empty()) {
+                // （既定: VALUE）
+                const std::string shown = Hex("ef bc 88 e6 97 a2 e5 ae 9a 3a 20") +
+                                          std::string(option.defaultValue) + Hex("ef bc 89");
+                EXPECT_NE(help.out.find(shown), std::string::npos) << name << " " << option.name;
+            }
+        }
+        const CheckRun wrong = Run({name, "--no-such-option"});
+        EXPECT_EQ(wrong.exitCode, 2) << name;
+        EXPECT_NE(wrong.err.find(CommandSynopsis(command)), std::string::npos) << name;
+    }
+}
+
+TEST_F(UsageTest, ManualPageNamesEveryCommandAndOption)
+{
+    const std::string page = CheckManualPage();
+    const auto roff = [](std::string text) {
+        for (std::size_t at = text.find('-'); at != std::string::npos;
+             at = text.find('-', at + 2)) {
+            text.replace(at, 1, "\\-");
+        }
+        return text;
+    };
+    for (const CheckCommandSpec& command : CheckCommands()) {
+        EXPECT_NE(page.find(".SS " + std::string(command.name)), std::string::npos);
+        for (const CheckOption& option : command.options) {
+            EXPECT_NE(page.find(roff(OptionForm(option))), std::string::npos) << option.name;
+        }
+    }
 }
 
 TEST_F(UsageTest, DoubleDashEndsTheOptions)

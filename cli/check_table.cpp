@@ -1,0 +1,127 @@
+#include "cli/check_table.h"
+
+#include "cli/check_arguments.h"
+#include "cli/check_commands.h"
+
+#include <charconv>
+
+namespace kasuberu {
+namespace {
+
+// A whole decimal number within [low, high], or -1.
+int StrictNumber(std::string_view text, int low, int high)
+{
+    int value = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < low ||
+        value > high) {
+        return -1;
+    }
+    return value;
+}
+
+bool ApplyEncoding(std::string_view value, CheckArguments& arguments)
+{
+    arguments.encoding = value == "cp932" ? TextEncoding::Cp932 : TextEncoding::Utf8;
+    return value == "cp932" || value == "utf-8";
+}
+
+bool ApplyShow(std::string_view value, CheckArguments& arguments)
+{
+    constexpr std::string_view classPrefix = "class=";
+    if (value == "all" || value == "winners") {
+        arguments.show = value == "all" ? ShowMode::All : ShowMode::Winners;
+        return true;
+    }
+    if (value.substr(0, classPrefix.size()) != classPrefix) {
+        return false;
+    }
+    arguments.show = ShowMode::OneClass;
+    arguments.showClass = StrictNumber(value.substr(classPrefix.size()), 1, 32);
+    return arguments.showClass > 0;
+}
+
+bool ApplyDigits(std::string_view value, CheckArguments& arguments)
+{
+    arguments.digits = StrictNumber(value, 1, 2);
+    return arguments.digits > 0;
+}
+
+// Its range depends on --digits, which may still follow: the parser checks it at the end.
+bool ApplyRow(std::string_view value, CheckArguments& arguments)
+{
+    arguments.row = StrictNumber(value, 0, 99);
+    return arguments.row >= 0;
+}
+
+const CheckOption kEncodingOption{
+    "--encoding", "utf-8|cp932", "utf-8",
+    "引数と出力の文字コード。cp932 ではバイトをそのまま読み書きします", ApplyEncoding};
+
+const CheckOperand kTicketsOperand{"TICKETS",
+                                   "検索データのファイル（*.dat、Shift-JIS のカンマ区切り）"};
+const CheckOperand kWinningOperand{"WINNING", "当たり番号のファイル（*.ban）"};
+
+const CheckExitStatus kWon{kExitWon, "当たりがあります"};
+const CheckExitStatus kNoWinner{kExitNoWinner, "当たりがありません"};
+const CheckExitStatus kDone{kExitWon, "正常に終わりました"};
+const CheckExitStatus kError{
+    kExitError, "エラー（ファイルがない・異常、データが空、使い方の誤り、書き込みの失敗）"};
+
+} // namespace
+
+const std::vector<CheckCommandSpec>& CheckCommands()
+{
+    static const std::vector<CheckCommandSpec> commands = {
+        {"search",
+         "すべてのくじを当たり番号と照合し、くじと当たった種別を一覧にします",
+         {kTicketsOperand, kWinningOperand},
+         {{"--show", "all|winners|class=K", "all",
+           "all はすべてのくじと結果のメッセージ、winners は当たったくじ、class=K は K 番目の"
+           "当たり種別に当たったくじを表示します",
+           ApplyShow},
+          kEncodingOption},
+         {kWon, kNoWinner, kError},
+         RunSearchCheck},
+        {"quick",
+         "組と番号 1 枚分を当たり番号と照合します（簡易チェック）",
+         {kWinningOperand,
+          {"GROUP", "組（8 バイトまで、* で任意の文字の並び）"},
+          {"NUMBER", "番号（16 バイトまで）"}},
+         {kEncodingOption},
+         {kWon, kNoWinner, kError},
+         RunQuickCheckCommand},
+        {"tally",
+         "番号の下1けたまたは下2けたごとに、くじの枚数を数えます",
+         {kTicketsOperand},
+         {{"--digits", "1|2", "1", "数える番号の下のけた数", ApplyDigits},
+          {"--row", "V", "", "枚数の代わりに、下のけたが V のくじ（番号、組、名前）を一覧にします",
+           ApplyRow},
+          kEncodingOption},
+         {kDone, kError},
+         RunTallyCheck},
+    };
+    return commands;
+}
+
+const CheckCommandSpec* FindCheckCommand(std::string_view name)
+{
+    for (const CheckCommandSpec& command : CheckCommands()) {
+        if (command.name == name) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
+const CheckOption* FindCheckOption(const CheckCommandSpec& command, std::string_view name)
+{
+    for (const CheckOption& option : command.options) {
+        if (option.name == name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace kasuberu
