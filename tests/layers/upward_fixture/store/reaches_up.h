@@ -1,0 +1,4 @@
+#pragma once
+// A store header that reaches up: the include check must refuse it.
+
+#include "report/messages.h"
