@@ -37,7 +37,7 @@ int main(int argc, char** argv)
 {
     GuardedApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kasuberu"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kasuberu.kasuberu"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KASUBERU_APP_ID));
     InstallFontSubstitutes();
     QApplication::setWindowIcon(ProgramIcon());
 

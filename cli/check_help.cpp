@@ -8,7 +8,6 @@ namespace kasuberu {
 namespace {
 
 constexpr std::string_view kProgram = "kasuberu-check";
-constexpr std::string_view kHelpOptionDescription = "この説明を表示します";
 
 std::string Padded(std::string_view text, std::size_t width)
 {
@@ -33,12 +32,11 @@ std::string ProgramHelp()
     for (const CheckCommandSpec& command : CheckCommands()) {
         out += "  " + Padded(command.name, 8) + std::string(command.summary) + '\n';
     }
-    out += "\n  --help, -h    この説明を表示します。コマンドのあとに付けると、そのコマンドの説明\n"
-           "  --version     版を表示します\n";
-    AppendExitStatuses({{0, "当たりがあります（tally、--help、--version では正常終了）"},
-                        {1, "当たりがありません"},
-                        {2, "エラー（ファイルがない・異常、データが空、使い方の誤り）"}},
-                       out);
+    out += '\n';
+    for (const CheckOption& option : ProgramOptions()) {
+        out += "  " + Padded(option.name, 14) + std::string(option.description) + '\n';
+    }
+    AppendExitStatuses(ProgramExitStatuses(), out);
     return out;
 }
 
@@ -51,13 +49,9 @@ std::string CommandHelp(const CheckCommandSpec& command)
     }
     out += "\nオプション:\n";
     for (const CheckOption& option : command.options) {
-        out += "  " + OptionForm(option) + "\n      " + std::string(option.description);
-        if (!option.defaultValue.empty()) {
-            out += "（既定: " + std::string(option.defaultValue) + "）";
-        }
-        out += '\n';
+        out += "  " + OptionForm(option) + "\n      " + OptionDescription(option) + '\n';
     }
-    out += "  --help, -h\n      " + std::string(kHelpOptionDescription) + '\n';
+    out += "  " + std::string(ProgramOptions()[0].name) + "\n      この説明を表示します\n";
     AppendExitStatuses(command.exitStatuses, out);
     return out;
 }
@@ -72,6 +66,15 @@ std::string OptionForm(const CheckOption& option)
         form += option.valueName;
     }
     return form;
+}
+
+std::string OptionDescription(const CheckOption& option)
+{
+    std::string text(option.description);
+    if (!option.defaultValue.empty()) {
+        text += "（既定: " + std::string(option.defaultValue) + "）";
+    }
+    return text;
 }
 
 std::string CommandSynopsis(const CheckCommandSpec& command)

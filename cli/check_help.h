@@ -23,4 +23,7 @@ std::string ConsoleBytes(std::string_view utf8);
 // An option as the synopsis and the help name it: "--show all|winners|class=K".
 std::string OptionForm(const CheckOption& option);
 
+// The option's description, with its default when it has one: "...（既定: all）".
+std::string OptionDescription(const CheckOption& option);
+
 } // namespace kasuberu

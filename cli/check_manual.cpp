@@ -39,11 +39,7 @@ void AppendCommand(const CheckCommandSpec& command, std::string& out)
         AppendTaggedParagraph(operand.name, operand.description, out);
     }
     for (const CheckOption& option : command.options) {
-        std::string text(option.description);
-        if (!option.defaultValue.empty()) {
-            text += "（既定: " + std::string(option.defaultValue) + "）";
-        }
-        AppendTaggedParagraph(OptionForm(option), text, out);
+        AppendTaggedParagraph(OptionForm(option), OptionDescription(option), out);
     }
     out += ".PP\n終了コード:\n.nf\n";
     for (const CheckExitStatus& exit : command.exitStatuses) {
@@ -71,13 +67,13 @@ std::string CheckManualPage()
         AppendCommand(command, out);
     }
     out += ".SH オプション\n";
-    AppendTaggedParagraph("--help, -h",
-                          "説明を表示します（コマンドのあとでは、そのコマンドの説明）", out);
-    AppendTaggedParagraph("--version", "版を表示します", out);
+    for (const CheckOption& option : ProgramOptions()) {
+        AppendTaggedParagraph(option.name, option.description, out);
+    }
     out += ".SH 終了コード\n";
-    AppendTaggedParagraph("0", "当たりがあります（tally、--help、--version では正常終了）", out);
-    AppendTaggedParagraph("1", "当たりがありません", out);
-    AppendTaggedParagraph("2", "エラー（ファイルがない・異常、データが空、使い方の誤り）", out);
+    for (const CheckExitStatus& exit : ProgramExitStatuses()) {
+        AppendTaggedParagraph(std::to_string(exit.status), exit.meaning, out);
+    }
     return out;
 }
 

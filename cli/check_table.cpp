@@ -104,6 +104,26 @@ const std::vector<CheckCommandSpec>& CheckCommands()
     return commands;
 }
 
+const std::vector<CheckOption>& ProgramOptions()
+{
+    static const std::vector<CheckOption> options = {
+        {"--help, -h", "", "",
+         "この説明を表示します。コマンドのあとに付けると、そのコマンドの説明を表示します", nullptr},
+        {"--version", "", "", "版を表示します", nullptr},
+    };
+    return options;
+}
+
+const std::vector<CheckExitStatus>& ProgramExitStatuses()
+{
+    static const std::vector<CheckExitStatus> statuses = {
+        {kExitWon, "当たりがあります（tally、--help、--version では正常終了）"},
+        kNoWinner,
+        kError,
+    };
+    return statuses;
+}
+
 const CheckCommandSpec* FindCheckCommand(std::string_view name)
 {
     for (const CheckCommandSpec& command : CheckCommands()) {

@@ -47,6 +47,11 @@ struct CheckCommandSpec
 // Every command, in the order the help lists them.
 const std::vector<CheckCommandSpec>& CheckCommands();
 
+// The options that stand in place of a command (--help, --version; apply is unused), and the
+// exit statuses of the program as a whole, as the help and the manual page list them.
+const std::vector<CheckOption>& ProgramOptions();
+const std::vector<CheckExitStatus>& ProgramExitStatuses();
+
 // The command of that name, or nullptr.
 const CheckCommandSpec* FindCheckCommand(std::string_view name);
 
