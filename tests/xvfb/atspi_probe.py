@@ -16,6 +16,9 @@ Usage: atspi_probe.py [--app NAME] [--timeout SECONDS] COMMAND ...
   press ROLE NAME_RE [IN_RE]     run the default action of the object (button, menu item)
   set-text ROLE NAME_RE TEXT [IN_RE]  replace the text of an editable object
   extents ROLE NAME_RE [IN_RE]   print x y width height of the object on the screen
+  value ROLE NAME_RE [IN_RE]     print the text the object holds (a box's contents)
+  menu ITEM...                   run the menu bar command reached through the items named
+  dump [IN_RE]                   print the tree of showing objects, for writing a scenario
 ROLE is an AT-SPI role name ("push button", "menu item", "label", "tree", "dialog", ...) or
 "*" for any. Exits 1 with a message on stderr when a condition is not met in time.
 """
@@ -139,6 +142,25 @@ def table_rows(node):
     return rows
 
 
+def press(node):
+    # A command that opens a modal dialog answers only when the dialog closes: the action has
+    # been delivered by then, so a reply that does not come in time is not a failure.
+    Atspi.set_timeout(300, -1)
+    try:
+        Atspi.Action.do_action(node, 0)
+    except gi.repository.GLib.GError as error:
+        if "Did not receive a reply" not in str(error):
+            raise
+
+
+def dump(node, depth):
+    if depth > 0 and not showing(node) and role_of(node) != "menu item":
+        return
+    print("  " * depth + f"{role_of(node)}: {name_of(node)!r}")
+    for child in children(node):
+        dump(child, depth + 1)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--app", default="kasuberu")
@@ -183,14 +205,7 @@ def main():
     elif options.command == "press":
         node = poll(timeout, lambda: find_one(app, args[0], args[1], title_arg(2)),
                     f"{args[0]} /{args[1]}/")
-        # A command that opens a modal dialog answers only when the dialog closes: the action
-        # has been delivered by then, so a reply that does not come in time is not a failure.
-        Atspi.set_timeout(300, -1)
-        try:
-            Atspi.Action.do_action(node, 0)
-        except gi.repository.GLib.GError as error:
-            if "Did not receive a reply" not in str(error):
-                raise
+        press(node)
     elif options.command == "set-text":
         node = poll(timeout, lambda: find_one(app, args[0], args[1], title_arg(3)),
                     f"{args[0]} /{args[1]}/")
@@ -200,6 +215,28 @@ def main():
                     f"{args[0]} /{args[1]}/")
         box = Atspi.Component.get_extents(node, Atspi.CoordType.SCREEN)
         print(box.x, box.y, box.width, box.height)
+    elif options.command == "value":
+        node = poll(timeout, lambda: find_one(app, args[0], args[1], title_arg(2)),
+                    f"{args[0]} /{args[1]}/")
+        print(Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node)))
+    elif options.command == "menu":
+        def menu_item():
+            level = [n for w in windows(app, None) for n in descendants(w)
+                     if role_of(n) == "menu bar"]
+            node = None
+            for item_name in args:
+                candidates = [c for parent in level for c in descendants(parent)
+                              if role_of(c) == "menu item" and name_of(c) == item_name]
+                if not candidates:
+                    return None
+                node = candidates[0]
+                level = [node]
+            return node
+
+        press(poll(timeout, menu_item, "menu " + " → ".join(args)))
+    elif options.command == "dump":
+        for window in windows(app, title_arg(0)):
+            dump(window, 0)
     else:
         parser.error(f"unknown command {options.command}")
 
