@@ -1,48 +1,53 @@
 #!/usr/bin/env bash
-# The real program in a virtual X server, driven through its menus with xdotool: it opens a
-# search-data file and the result list fills, opens winning numbers and runs the search, shows
-# the help, refuses a second copy (exit code 1) while the first goes on, and closes through the
-# menu with exit code 0. Screenshots of each step go to the screenshot folder.
+# The real program in a virtual X server, driven through its menus: it opens a search-data file
+# and the result list shows its cards, opens winning numbers and runs the search, which reports
+# the winners and marks their rows, shows the help, refuses a second copy (exit code 1) while the
+# first goes on, and closes through the menu with exit code 0. What each step shows is read over
+# the accessibility bus; screenshots of each step go to the screenshot folder.
 # Usage: main_window.sh PROGRAM SOURCE_DIR SHOT_DIR
 set -euo pipefail
 # shellcheck source=tests/xvfb/xvfb_lib.sh
 source "$(dirname "$0")/xvfb_lib.sh"
 
-RESULT_TITLE='^検索実行結果$'
-HELP_TITLE='^カスベルヘルプ$'
+# expect_rows LIST COUNT LINE...: waits for COUNT rows in the list and checks that each LINE
+# (cells joined by TABs) is one of them.
+expect_rows()
+{
+    local list=$1 count=$2 rows line
+    shift 2
+    rows=$(xvfb_probe wait-rows "$list" "$count")
+    for line in "$@"; do
+        grep -qxF -- "$line" <<<"$rows" || xvfb_fail "$list has no row '$line':"$'\n'"$rows"
+    done
+}
 
 xvfb_begin "$@"
-main=$MAIN_WINDOW
-xvfb_shot main-window-empty "$main"
-empty_ink=$(xvfb_ink "$SHOT_DIR/main-window-empty.png" "$LIST_AREA")
+xvfb_shot main-window-empty "$MAIN_WINDOW"
 
 xvfb_log "open the search data through ファイル → 開く → 検索データ"
-xvfb_open_file "$main" "$WORK_DIR/cards.dat" alt+f o d
-xvfb_wait_ink main-window-loaded "$main" "$LIST_AREA" $((empty_ink + 200))
+xvfb_open_file "$WORK_DIR/cards.dat" 'ファイル(F)' '開く(O)' '検索データ(D)'
+expect_rows 結果一覧 19 $'1\t田中 一郎\tA0312\t601248\t' $'19\tｱｵｷ ｹﾝｼﾞ\tE0150\t731582\t'
+xvfb_shot main-window-loaded "$MAIN_WINDOW"
 
-xvfb_log "open the winning numbers and run the search"
-xvfb_open_file "$main" "$WORK_DIR/numbers.ban" alt+f o n
-xvfb_wait_ink main-window-numbers "$main" "$WINNING_AREA" 100
-xvfb_focus "$main"
-xvfb_keys alt+x s
-result=$(xvfb_find_window "$RESULT_TITLE" 10)
-sleep 0.3
+xvfb_log "open the winning numbers: their classes fill the filter box"
+xvfb_open_file "$WORK_DIR/numbers.ban" 'ファイル(F)' '開く(O)' '当たり番号(N)'
+xvfb_probe wait 'list item' '^3等$' >/dev/null
+
+xvfb_log "実行 → 当たり番号検索: four winners, and their rows say which class"
+xvfb_menu '実行(X)' '当たり番号検索(S)'
 xvfb_shot search-result
-xvfb_focus "$result"
-xvfb_keys Return
-xvfb_wait_window_gone "$result"
-unmarked_ink=$(xvfb_ink "$SHOT_DIR/main-window-numbers.png" "$CLASS_AREA")
-xvfb_wait_ink main-window-searched "$main" "$CLASS_AREA" $((unmarked_ink + 30))
+xvfb_answer_box '^検索実行結果$' '^4本、当たっています！\(\^o\^\)丿$' OK
+expect_rows 結果一覧 19 $'2\t佐藤 花子\tB1246\t205037\t2等 ' $'3\t鈴木商店\tC0087\t318473\t3等 '
+xvfb_shot main-window-searched "$MAIN_WINDOW"
 
 xvfb_log "open the help from the start directory"
-xvfb_focus "$main"
-xvfb_keys alt+h h
-help=$(xvfb_find_window "$HELP_TITLE" 10)
-sleep 0.3
+xvfb_menu 'ヘルプ(H)' 'カスベルヘルプ(H)'
+help=$(xvfb_find_window '^カスベルヘルプ$' 10)
+xvfb_probe wait '*' '^目次$' '^カスベルヘルプ$' >/dev/null
 xvfb_shot help-window "$help"
 xvfb_focus "$help"
 xvfb_keys Escape
-xvfb_wait_window_gone "$help"
+xvfb_probe gone '*' '^目次$' '^カスベルヘルプ$'
 
 xvfb_log "a second copy is refused"
 (cd "$WORK_DIR" && exec "$KASUBERU") &
@@ -50,14 +55,12 @@ second=$!
 XVFB_PIDS+=("$second")
 box=$(xvfb_find_window "$MESSAGE_TITLE")
 [ "$(xdotool getwindowpid "$box")" = "$second" ] || xvfb_fail "the message is not the second copy's"
-sleep 0.3
 xvfb_shot second-copy
-xvfb_focus "$box"
-xvfb_keys Return
+xvfb_answer_box "$MESSAGE_TITLE" '^すでに起動済みです$' OK
 xvfb_wait_exit "$second"
 [ "$EXIT_CODE" -eq 1 ] || xvfb_fail "the second copy ended with $EXIT_CODE, not 1"
 kill -0 "$PROGRAM_PID" 2>/dev/null || xvfb_fail "the first copy ended with the second"
-xvfb_shown "$main" || xvfb_fail "the main window is gone"
+xvfb_probe wait frame "$MAIN_TITLE" >/dev/null
 
 xvfb_log "close through ファイル → 終了"
 xvfb_exit_main

@@ -1,19 +1,21 @@
 # Shared steps of the tests that drive the real program in a virtual X server.
 # A scenario script sources this file, calls xvfb_begin (or xvfb_setup and what it needs of the
 # rest) with the program, the source tree and the screenshot folder, and then uses the steps
-# below. Every wait has a time limit, and whatever
+# below. What the program shows is read over the accessibility bus (atspi_probe.py): window
+# titles, texts, list rows. Every wait polls for a condition under a time limit, and whatever
 # was started is stopped on every way out (trap on EXIT).
+# With XVFB_WM=openbox the program runs under that window manager, which places and focuses
+# windows as a desktop does; without it, windows keep the places the program gives them.
 # shellcheck shell=bash disable=SC2034 # its names are read by the scenario scripts
 
 XVFB_SKIP=77 # CTest's SKIP_RETURN_CODE for these tests
 # The version and the built help file come from CMake (KASUBERU_VERSION, KASUBERU_HELP_FILE).
 MAIN_TITLE="^カスベルVer\\.${KASUBERU_VERSION//./\\.}\$"
 MESSAGE_TITLE="^カスベル Ver\\.${KASUBERU_VERSION//./\\.}\$"
-# Parts of the main window's lists in window coordinates, below the menu bar and the column
-# headers: the rows of the result list, its column of won classes, the winning-number list's rows.
-LIST_AREA=330x150+10+40
-CLASS_AREA=74x150+264+40
-WINNING_AREA=110x100+395+120
+# Qt's own file dialogs speak Japanese like the rest of the program.
+FILE_DIALOG_TITLE=${FILE_DIALOG_TITLE:-'^(開く|名前を付けて保存)$'}
+FILE_DIALOG_ACCEPT=${FILE_DIALOG_ACCEPT:-'^(開く|保存)'}
+PROBE=(/usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi_probe.py")
 
 xvfb_log() { echo "[xvfb] $*"; }
 
@@ -26,20 +28,27 @@ xvfb_fail()
 
 # xvfb_setup PROGRAM SOURCE_DIR SHOT_DIR: checks the tools, makes a private work folder with its
 # own runtime directory (so the single-instance lock of a developer's running copy is not ours),
-# and starts Xvfb on a display number of its own choosing.
+# starts Xvfb on a display number of its own choosing, a session bus of its own for the
+# accessibility bus, and the window manager when XVFB_WM names one.
 xvfb_setup()
 {
     KASUBERU=$1
     SOURCE_DIR=$2
     SHOT_DIR=$3
     local tool
-    for tool in Xvfb xdotool xdpyinfo xwininfo import convert timeout; do
+    for tool in Xvfb xdotool xdpyinfo xwininfo import timeout dbus-daemon /usr/bin/python3 \
+        ${XVFB_WM:-}; do
         if ! command -v "$tool" >/dev/null; then
             echo "[xvfb] skipped: $tool is missing (scripts/setup-deps installs it)"
             exit "$XVFB_SKIP"
         fi
     done
+    /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null || {
+        echo "[xvfb] skipped: python3-gi or gir1.2-atspi-2.0 is missing (scripts/setup-deps)"
+        exit "$XVFB_SKIP"
+    }
     [ -x "$KASUBERU" ] || xvfb_fail "no program at $KASUBERU"
+    [ -n "${KASUBERU_VERSION:-}" ] || xvfb_fail "KASUBERU_VERSION is not set"
 
     XVFB_PIDS=()
     WORK_DIR=$(mktemp -d "${TMPDIR:-/tmp}/kasuberu-xvfb.XXXXXX")
@@ -48,25 +57,40 @@ xvfb_setup()
     mkdir -p "$SHOT_DIR" "$WORK_DIR/runtime"
     chmod 700 "$WORK_DIR/runtime"
     export XDG_RUNTIME_DIR=$WORK_DIR/runtime
-    # The real X platform, whatever the caller's environment says.
+    # The real X platform, whatever the caller's environment says, and the widgets on the bus.
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-    export LANG=C.UTF-8 LC_ALL=C.UTF-8
+    export LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK_DIR/display" \
         >"$WORK_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
-    local waited=0
-    until [ -s "$WORK_DIR/display" ] && DISPLAY=:$(head -n1 "$WORK_DIR/display") xdpyinfo \
-        >/dev/null 2>&1; do
-        kill -0 "$XVFB_PID" 2>/dev/null || xvfb_fail "Xvfb did not start: $(cat "$WORK_DIR/xvfb.log")"
-        waited=$((waited + 1))
-        [ "$waited" -le 100 ] || xvfb_fail "Xvfb did not answer within 10 s"
-        sleep 0.1
-    done
+    xvfb_until 10 "Xvfb to answer" xvfb_display_ready
     DISPLAY=:$(head -n1 "$WORK_DIR/display")
     export DISPLAY
-    xvfb_log "Xvfb on $DISPLAY, working in $WORK_DIR"
+
+    DBUS_SESSION_BUS_ADDRESS=$(dbus-daemon --session --fork --nopidfile --print-address=1 \
+        --print-pid=3 3>"$WORK_DIR/dbus.pid" 2>/dev/null | head -n1)
+    [ -n "$DBUS_SESSION_BUS_ADDRESS" ] || xvfb_fail "the session bus did not start"
+    export DBUS_SESSION_BUS_ADDRESS
+    XVFB_PIDS+=("$(head -n1 "$WORK_DIR/dbus.pid")")
+
+    if [ -n "${XVFB_WM:-}" ]; then
+        "$XVFB_WM" >"$WORK_DIR/wm.log" 2>&1 &
+        XVFB_PIDS+=("$!")
+        xvfb_until 10 "$XVFB_WM to manage the screen" xvfb_wm_ready
+    fi
+    xvfb_log "Xvfb on $DISPLAY${XVFB_WM:+ with $XVFB_WM}, working in $WORK_DIR"
 }
+
+xvfb_display_ready()
+{
+    kill -0 "$XVFB_PID" 2>/dev/null || xvfb_fail "Xvfb did not start: $(cat "$WORK_DIR/xvfb.log")"
+    [ -s "$WORK_DIR/display" ] &&
+        DISPLAY=:$(head -n1 "$WORK_DIR/display") xdpyinfo >/dev/null 2>&1
+}
+
+# A window manager that follows the common desktop rules announces itself on the root window.
+xvfb_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 xvfb_teardown()
 {
@@ -86,26 +110,34 @@ xvfb_teardown()
     exit "$status"
 }
 
+# xvfb_until SECONDS WHAT COMMAND...: runs COMMAND every 50 ms until it succeeds; fails the test
+# with WHAT when it has not within SECONDS.
+xvfb_until()
+{
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || xvfb_fail "waited ${seconds} s for $what"
+        sleep 0.05
+    done
+}
+
+# xvfb_probe COMMAND ARG...: asks the accessibility bus (see atspi_probe.py); fails the test when
+# the condition is not met in time.
+xvfb_probe()
+{
+    "${PROBE[@]}" "$@" || xvfb_fail "probe $*"
+}
+
 # xvfb_copy_examples: the help file and one search-data and one winning-number file in the work
-# folder, as cards.dat and numbers.ban: the shipped examples/cards.dat and
-# examples/otoshidama-2026.ban (one of its cards wins), or two small files in code page 932
-# written here when the examples are not there.
+# folder, as cards.dat and numbers.ban: the shipped examples/cards.dat (19 cards) and
+# examples/otoshidama-2026.ban (four of the cards win).
 xvfb_copy_examples()
 {
     cp "$KASUBERU_HELP_FILE" "$WORK_DIR/"
-    if [ -f "$SOURCE_DIR/examples/cards.dat" ]; then
-        cp "$SOURCE_DIR/examples/cards.dat" "$WORK_DIR/cards.dat"
-    else
-        # 田中さん,12,345678 / 鈴木さん,03,104729 / 自分,,987654
-        printf '\x93\x63\x92\x86\x82\xb3\x82\xf1,12,345678\r\n\x97\xe9\x96\xd8\x82\xb3\x82\xf1,03,104729\r\n\x8e\xa9\x95\xaa,,987654\r\n' \
-            >"$WORK_DIR/cards.dat"
-    fi
-    if [ -f "$SOURCE_DIR/examples/otoshidama-2026.ban" ]; then
-        cp "$SOURCE_DIR/examples/otoshidama-2026.ban" "$WORK_DIR/numbers.ban"
-    else
-        # 1等: any group, 345678 / 3等: any group, numbers ending in 29
-        printf '\x31\x93\x99,1\r\n*,345678\r\n\x33\x93\x99,1\r\n*,*29\r\n' >"$WORK_DIR/numbers.ban"
-    fi
+    cp "$SOURCE_DIR/examples/cards.dat" "$WORK_DIR/cards.dat"
+    cp "$SOURCE_DIR/examples/otoshidama-2026.ban" "$WORK_DIR/numbers.ban"
 }
 
 # xvfb_start_program: starts the program in the work folder; its pid is in PROGRAM_PID.
@@ -116,13 +148,13 @@ xvfb_start_program()
     XVFB_PIDS+=("$PROGRAM_PID")
 }
 
-# xvfb_start_main: starts the program and waits for its main window, whose id goes to
-# MAIN_WINDOW, and gives it the keyboard.
+# xvfb_start_main: starts the program and waits for its main window, whose X id goes to
+# MAIN_WINDOW.
 xvfb_start_main()
 {
     xvfb_start_program
     MAIN_WINDOW=$(xvfb_find_window "$MAIN_TITLE")
-    xvfb_focus "$MAIN_WINDOW"
+    xvfb_probe wait frame "$MAIN_TITLE" >/dev/null
 }
 
 # xvfb_begin PROGRAM SOURCE_DIR SHOT_DIR: the usual start of a scenario: Xvfb, the work folder
@@ -134,28 +166,39 @@ xvfb_begin()
     xvfb_start_main
 }
 
-# xvfb_exit_main: ファイル → 終了, answering No (Escape) to any save prompt, and checks that the
+# xvfb_menu ITEM...: runs the menu-bar command reached through the items named, as shown.
+xvfb_menu() { xvfb_probe menu "$@"; }
+
+# xvfb_answer_box TITLE_REGEX TEXT_REGEX BUTTON: waits for the message box, checks that one of
+# its texts matches, and presses the button named BUTTON.
+xvfb_answer_box()
+{
+    local texts
+    xvfb_probe wait alert "$1" >/dev/null
+    texts=$(xvfb_probe texts "$1")
+    grep -qE -- "$2" <<<"$texts" || xvfb_fail "the box /$1/ says '$texts', not /$2/"
+    xvfb_probe press 'push button' "^$3\$" "$1"
+    xvfb_probe gone alert "$1"
+}
+
+# xvfb_exit_main: ファイル → 終了, answering いいえ to any save question, and checks that the
 # program ends with exit code 0.
 xvfb_exit_main()
 {
-    xvfb_focus "$MAIN_WINDOW"
-    xvfb_keys alt+f e
-    local prompt
-    for _ in $(seq 1 50); do
-        kill -0 "$PROGRAM_PID" 2>/dev/null || break
-        prompt=$(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name "$MESSAGE_TITLE" \
-            2>/dev/null | head -n1 || true)
-        if [ -n "$prompt" ]; then
-            xvfb_focus "$prompt"
-            xvfb_keys Escape
+    xvfb_menu 'ファイル(F)' '終了(E)'
+    local deadline=$((SECONDS + 20))
+    while kill -0 "$PROGRAM_PID" 2>/dev/null; do
+        if "${PROBE[@]}" --timeout 0.5 wait alert "$MESSAGE_TITLE" >/dev/null 2>&1; then
+            "${PROBE[@]}" --timeout 2 press 'push button' '^いいえ' "$MESSAGE_TITLE" || true
         fi
-        sleep 0.2
+        [ "$SECONDS" -lt "$deadline" ] || xvfb_fail "the program did not end"
     done
     xvfb_wait_exit "$PROGRAM_PID"
     [ "$EXIT_CODE" -eq 0 ] || xvfb_fail "the program ended with $EXIT_CODE, not 0"
 }
 
-# xvfb_find_window TITLE_REGEX [SECONDS]: prints the id of the visible window whose title matches.
+# xvfb_find_window TITLE_REGEX [SECONDS]: prints the X id of the visible window whose title
+# matches.
 xvfb_find_window()
 {
     local id
@@ -165,79 +208,45 @@ xvfb_find_window()
     echo "$id"
 }
 
-# xvfb_other_window PID KNOWN_ID [SECONDS]: waits for a visible window of PID other than KNOWN_ID
-# (a dialog whose title we do not fix) and prints its id.
-xvfb_other_window()
+# xvfb_window_geometry ID: prints "X Y WIDTH HEIGHT" of the window's contents on the screen.
+xvfb_window_geometry()
 {
-    local tries=$((${3:-15} * 10)) id
-    while [ "$tries" -gt 0 ]; do
-        id=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -vx "$2" | tail -n1 || true)
-        [ -n "$id" ] && {
-            echo "$id"
-            return
-        }
-        tries=$((tries - 1))
-        sleep 0.1
-    done
-    xvfb_fail "no second window of process $1"
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo "$X $Y $WIDTH $HEIGHT"
 }
 
-# xvfb_shown ID: whether the window is mapped and viewable.
-xvfb_shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-
-# xvfb_wait_window_gone ID [SECONDS]
-xvfb_wait_window_gone()
-{
-    local tries=$((${2:-15} * 10))
-    while xvfb_shown "$1"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || xvfb_fail "window $1 did not close"
-        sleep 0.1
-    done
-}
-
-# xvfb_focus ID: gives the window the keyboard (Xvfb has no window manager to activate it).
+# xvfb_focus ID: gives the window the keyboard and waits until it has it.
 xvfb_focus()
 {
-    timeout 10 xdotool windowfocus --sync "$1" || xvfb_fail "could not focus window $1"
-    sleep 0.2
+    timeout 10 xdotool windowactivate --sync "$1" 2>/dev/null ||
+        timeout 10 xdotool windowfocus --sync "$1" || xvfb_fail "could not focus window $1"
+    xvfb_until 10 "window $1 to have the keyboard" xvfb_has_focus "$1"
 }
+
+xvfb_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
 # xvfb_keys KEY...: presses keys one after the other in the focused window.
-xvfb_keys()
-{
-    timeout 20 xdotool key --clearmodifiers --delay 150 "$@" || xvfb_fail "xdotool key $*"
-    sleep 0.3
-}
+xvfb_keys() { timeout 20 xdotool key --clearmodifiers --delay 100 "$@" || xvfb_fail "xdotool key $*"; }
 
-# xvfb_type TEXT: types text into the focused window.
-xvfb_type()
-{
-    timeout 30 xdotool type --delay 30 -- "$1" || xvfb_fail "xdotool type $1"
-    sleep 0.2
-}
+# xvfb_type TEXT: types ASCII text into the focused window.
+xvfb_type() { timeout 30 xdotool type --delay 30 -- "$1" || xvfb_fail "xdotool type $1"; }
 
-# xvfb_open_file MAIN_ID FILE KEY...: runs the open command given by KEY... (the menu path) and
-# answers the file dialog with FILE; Return is pressed again while a completion list holds it.
+# xvfb_open_file FILE ITEM...: runs the menu command given by ITEM... and answers the file
+# dialog with FILE: its name box is filled and its accept button pressed.
 xvfb_open_file()
 {
-    local main=$1 file=$2 dialog tries
-    shift 2
-    xvfb_focus "$main"
-    xvfb_keys "$@"
-    dialog=$(xvfb_other_window "$PROGRAM_PID" "$main")
-    sleep 0.5 # the dialog gives its file-name box the focus once it is shown
-    xvfb_focus "$dialog"
-    xvfb_type "$file"
-    for tries in 1 2 3; do
-        xvfb_keys Return
-        xvfb_shown "$dialog" || return 0
-    done
-    xvfb_fail "the file dialog did not take $file"
+    local file=$1
+    shift
+    xvfb_menu "$@"
+    xvfb_probe wait dialog "$FILE_DIALOG_TITLE" >/dev/null
+    xvfb_probe set-text text '.' "$file" "$FILE_DIALOG_TITLE"
+    xvfb_probe press 'push button' "$FILE_DIALOG_ACCEPT" "$FILE_DIALOG_TITLE"
+    xvfb_probe gone dialog "$FILE_DIALOG_TITLE"
 }
 
-# xvfb_shot NAME [WINDOW_ID]: the whole screen, or the window's rectangle of it, as NAME.png.
-# import reads the screen as shown, open menus included.
+# xvfb_shot NAME [WINDOW_ID]: the whole screen, or the window's rectangle of it, as NAME.png,
+# for a person to look at; the tests decide on what the accessibility bus reports.
 xvfb_shot()
 {
     local file=$SHOT_DIR/$1.png
@@ -252,43 +261,13 @@ xvfb_shot()
     xvfb_log "screenshot $file"
 }
 
-# xvfb_ink FILE GEOMETRY: the number of pixels in GEOMETRY (WxH+X+Y) of FILE that are not
-# (nearly) white, which is where a list has drawn text.
-xvfb_ink()
-{
-    convert "$1" -crop "$2" +repage -fuzz 8% -fill white -opaque white -fill black +opaque white \
-        -colorspace gray -format '%[fx:round(w*h*(1-mean))]' info:
-}
-
-# xvfb_wait_ink NAME WINDOW_ID GEOMETRY MORE_THAN [SECONDS]: takes the window's screenshot NAME
-# until GEOMETRY of it holds more than MORE_THAN pixels of ink (a busy machine may paint late);
-# fails when it never does.
-xvfb_wait_ink()
-{
-    local tries=$((${5:-10} * 2)) ink
-    while :; do
-        xvfb_shot "$1" "$2" >/dev/null
-        ink=$(xvfb_ink "$SHOT_DIR/$1.png" "$3")
-        if [ "$ink" -gt "$4" ]; then
-            xvfb_log "$1: $ink pixels of ink in $3 (more than $4)"
-            return 0
-        fi
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || xvfb_fail "$1: only $ink pixels of ink in $3, wanted more than $4"
-        sleep 0.5
-    done
-}
-
 # xvfb_wait_exit PID [SECONDS]: waits for the process to end and sets EXIT_CODE to its exit code.
 # Not for a command substitution: only this shell can wait for its children.
 xvfb_wait_exit()
 {
-    local tries=$((${2:-15} * 10))
-    while kill -0 "$1" 2>/dev/null; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || xvfb_fail "process $1 did not end"
-        sleep 0.1
-    done
+    xvfb_until "${2:-15}" "process $1 to end" xvfb_ended "$1"
     EXIT_CODE=0
     wait "$1" || EXIT_CODE=$?
 }
+
+xvfb_ended() { ! kill -0 "$1" 2>/dev/null; }
