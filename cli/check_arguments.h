@@ -11,6 +11,7 @@ enum class CheckCommand
     Search,
     Quick,
     Tally,
+    Draws, // the shipped draws
     Help,
     Version
 };

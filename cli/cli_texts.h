@@ -11,6 +11,7 @@ inline constexpr const char* kUsage =
     "WINNING\n"
     "  kasuberu-check quick  [--encoding utf-8|cp932] WINNING GROUP NUMBER\n"
     "  kasuberu-check tally  [--digits 1|2] [--row V] [--encoding utf-8|cp932] TICKETS\n"
+    "  kasuberu-check draws  [--encoding utf-8|cp932]\n"
     "  kasuberu-check --help | --version\n";
 
 // 不明なコマンドです

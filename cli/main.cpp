@@ -4,6 +4,7 @@
 #include "cli/check_commands.h"
 #include "cli/cli_texts.h"
 #include "cli/console.h"
+#include "cli/draws_command.h"
 #include "report/cp932_codec.h"
 
 #include <cstdio>
@@ -29,6 +30,8 @@ int RunCommand(const kasuberu::CheckArguments& arguments, kasuberu::Console& con
         return kasuberu::RunQuickCheckCommand(arguments, console);
     case CheckCommand::Tally:
         return kasuberu::RunTallyCheck(arguments, console);
+    case CheckCommand::Draws:
+        return kasuberu::RunDrawsList(arguments, console);
     case CheckCommand::Version:
         console.Line({"kasuberu-check " KASUBERU_VERSION});
         break;
