@@ -1,5 +1,6 @@
 #include "check_process.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace kasuberu::test {
@@ -7,17 +8,11 @@ namespace {
 
 using DrawsCommandTest = CheckProcessTest;
 
-std::vector<std::string> Fields(const std::string& line)
+// The TAB-separated fields of a line whose last field is never empty.
+std::vector<std::string> Fields(std::string line)
 {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t tab = line.find('\t'); tab != std::string::npos;
-         tab = line.find('\t', start)) {
-        fields.push_back(line.substr(start, tab - start));
-        start = tab + 1;
-    }
-    fields.push_back(line.substr(start));
-    return fields;
+    std::replace(line.begin(), line.end(), '\t', '\n');
+    return Lines(line);
 }
 
 TEST_F(DrawsCommandTest, ListsTheShippedDrawsNewestFirst)
