@@ -6,7 +6,6 @@
 #include "draws/draws_folder.h"
 #include "report/cp932_codec.h"
 
-#include <ctime>
 #include <system_error>
 
 namespace kasuberu {
@@ -21,14 +20,6 @@ bool LoadShippedCatalogue(DrawCatalogue& catalogue, std::string& error)
         return false;
     }
     return LoadDrawCatalogue(folder, catalogue, error);
-}
-
-// Today on the user's local calendar.
-CalendarDate LocalToday()
-{
-    const std::time_t now = std::time(nullptr);
-    const std::tm* local = std::localtime(&now);
-    return CalendarDate{local->tm_year + 1900, local->tm_mon + 1, local->tm_mday};
 }
 
 // The console takes code page 932; the catalogue and the draw texts are UTF-8. Code page 932

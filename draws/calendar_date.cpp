@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <ctime>
 
 namespace kasuberu {
 namespace {
@@ -41,6 +42,13 @@ bool ParseIsoDate(std::string_view text, CalendarDate& date)
     }
     date = read;
     return true;
+}
+
+CalendarDate LocalToday()
+{
+    const std::time_t now = std::time(nullptr);
+    const std::tm* local = std::localtime(&now);
+    return CalendarDate{local->tm_year + 1900, local->tm_mon + 1, local->tm_mday};
 }
 
 int DaysBetween(const CalendarDate& from, const CalendarDate& to)

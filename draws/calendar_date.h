@@ -15,6 +15,10 @@ struct CalendarDate
 // Reads "YYYY-MM-DD" (exactly that form, a day that exists). False otherwise.
 bool ParseIsoDate(std::string_view text, CalendarDate& date);
 
+// Today on the user's local calendar. Read by the callers only: the texts take the day as an
+// argument, so tests can fix it.
+CalendarDate LocalToday();
+
 // to minus from, in days (negative when to comes first).
 int DaysBetween(const CalendarDate& from, const CalendarDate& to);
 
