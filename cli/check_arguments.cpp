@@ -23,10 +23,10 @@ int StrictNumber(std::string_view text, int low, int high)
 bool ParseCommand(std::string_view word, CheckCommand& command)
 {
     const std::pair<std::string_view, CheckCommand> commands[] = {
-        {"search", CheckCommand::Search},     {"quick", CheckCommand::Quick},
-        {"tally", CheckCommand::Tally},       {"--help", CheckCommand::Help},
-        {"draws", CheckCommand::Draws},       {"-h", CheckCommand::Help},
-        {"--version", CheckCommand::Version},
+        {"search", CheckCommand::Search}, {"quick", CheckCommand::Quick},
+        {"tally", CheckCommand::Tally},   {"--help", CheckCommand::Help},
+        {"-h", CheckCommand::Help},       {"--version", CheckCommand::Version},
+        {"draws", CheckCommand::Draws},
     };
     for (const auto& [name, value] : commands) {
         if (word == name) {
