@@ -2,6 +2,7 @@
 
 #include "cli/check_help.h"
 #include "cli/cli_texts.h"
+#include "cli/draws_command.h"
 #include "match/winning_search.h"
 #include "report/cp932_codec.h"
 #include "report/messages.h"
@@ -100,7 +101,7 @@ int Finish(Console& console, int status)
 int RunSearchCheck(const CheckArguments& arguments, Console& console)
 {
     const std::string& tickets = arguments.operands[0];
-    const std::string& winning = arguments.operands[1];
+    const std::string winning = WinningFileOperand(arguments.operands[1]);
     if (!Load(LoadSearchFile, tickets, console) || !Load(LoadWinningFile, winning, console) ||
         !HasTickets(console) || !HasPrizeClasses(console)) {
         return kExitError;
@@ -117,10 +118,15 @@ int RunSearchCheck(const CheckArguments& arguments, Console& console)
         mode, mode == 0 ? 1 : arguments.showClass - 1, [&console](const ResultRow& row) {
             console.Line({row.caption, row.name, row.group, row.number, row.classText});
         });
+    const bool won = AnyTicketWon();
     if (arguments.show == ShowMode::All) {
         console.Line({SearchOutcomeMessage(count)});
+        const std::string reminder = won ? ClaimReminderFor(winning) : std::string();
+        if (!reminder.empty()) {
+            console.Line({reminder});
+        }
     }
-    return Finish(console, AnyTicketWon() ? kExitWon : kExitNoWinner);
+    return Finish(console, won ? kExitWon : kExitNoWinner);
 }
 
 int RunQuickCheckCommand(const CheckArguments& arguments, Console& console)
@@ -131,7 +137,8 @@ int RunQuickCheckCommand(const CheckArguments& arguments, Console& console)
                  console) ||
         !BoxText(arguments.operands[2], arguments.encoding, kNumberBoxLimit, kNumberTooLong, number,
                  console) ||
-        !Load(LoadWinningFile, arguments.operands[0], console) || !HasPrizeClasses(console)) {
+        !Load(LoadWinningFile, WinningFileOperand(arguments.operands[0]), console) ||
+        !HasPrizeClasses(console)) {
         return kExitError;
     }
     QuickCheckResult result;

@@ -2,6 +2,7 @@
 
 #include "cli/check_arguments.h"
 #include "cli/check_commands.h"
+#include "cli/draws_command.h"
 
 #include <charconv>
 
@@ -60,7 +61,8 @@ const CheckOption kEncodingOption{
 
 const CheckOperand kTicketsOperand{"TICKETS",
                                    "検索データのファイル（*.dat、Shift-JIS のカンマ区切り）"};
-const CheckOperand kWinningOperand{"WINNING", "当たり番号のファイル（*.ban）"};
+const CheckOperand kWinningOperand{
+    "WINNING", "当たり番号のファイル（*.ban）、または同梱の当たり番号の名前（例: otoshidama-2025）"};
 
 const CheckExitStatus kWon{kExitWon, "当たりがあります"};
 const CheckExitStatus kNoWinner{kExitNoWinner, "当たりがありません"};
@@ -100,6 +102,12 @@ const std::vector<CheckCommandSpec>& CheckCommands()
           kEncodingOption},
          {kDone, kError},
          RunTallyCheck},
+        {"draws",
+         "同梱の当たり番号を新しい順に一覧にします（名前、引換期間、残りの日数、ファイル）",
+         {},
+         {kEncodingOption},
+         {kDone, kError},
+         RunDrawsList},
     };
     return commands;
 }

@@ -14,10 +14,11 @@ LAYERS = {
     "store": ([], False),
     "match": (["store"], False),
     "report": (["match", "store"], False),
-    "cli": (["report", "match", "store"], False),
+    "draws": ([], False),
+    "cli": (["draws", "report", "match", "store"], False),
     "ui/toolkit": (["report", "match", "store"], True),
-    "ui": (["ui/toolkit", "report", "match", "store"], True),
-    "app": (["ui", "ui/toolkit", "report", "match", "store"], True),
+    "ui": (["ui/toolkit", "draws", "report", "match", "store"], True),
+    "app": (["ui", "ui/toolkit", "draws", "report", "match", "store"], True),
 }
 # Folders every layer may include.
 SHARED = ["version"]

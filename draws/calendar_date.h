@@ -1,0 +1,25 @@
+#pragma once
+// A day of the calendar, read from and written as text, and the days between two of them.
+
+#include <string_view>
+
+namespace kasuberu {
+
+struct CalendarDate
+{
+    int year = 0;
+    int month = 0; // 1..12
+    int day = 0;   // 1..31
+};
+
+// Reads "YYYY-MM-DD" (exactly that form, a day that exists). False otherwise.
+bool ParseIsoDate(std::string_view text, CalendarDate& date);
+
+// Today on the user's local calendar. Read by the callers only: the texts take the day as an
+// argument, so tests can fix it.
+CalendarDate LocalToday();
+
+// to minus from, in days (negative when to comes first).
+int DaysBetween(const CalendarDate& from, const CalendarDate& to);
+
+} // namespace kasuberu

@@ -1,0 +1,31 @@
+#pragma once
+// What the program says about a draw's claim period on a given day (UTF-8). Today is passed in,
+// so the texts never depend on the clock.
+
+#include "draws/calendar_date.h"
+#include "draws/draw_catalogue.h"
+
+#include <string>
+
+namespace kasuberu {
+
+// Within 30 days of its end, the result of a search with winners reminds the user of the period.
+inline constexpr int kReminderDays = 30;
+
+// "2026年1月20日〜7月21日"; the year is repeated on the right when the period crosses into the
+// next one. Empty when the catalogue gives no period.
+std::string ClaimPeriodText(const DrawEntry& entry);
+
+// "あと 37 日", "本日まで", "終了しました", or "12 日後に始まります"; empty without a period.
+std::string DaysLeftText(const DrawEntry& entry, const CalendarDate& today);
+
+// The status-bar text while the draw is loaded:
+// "<title>　引換期間 2026年1月20日〜7月21日（あと 37 日）", "<title>　引換期間は終了しました",
+// or the title alone when the period is not known.
+std::string ClaimStatusText(const DrawEntry& entry, const CalendarDate& today);
+
+// The line added to the result message after a search that found winners: says so when the
+// period ends within kReminderDays days or has ended; empty otherwise.
+std::string ClaimReminderLine(const DrawEntry& entry, const CalendarDate& today);
+
+} // namespace kasuberu

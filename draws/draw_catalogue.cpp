@@ -1,0 +1,193 @@
+#include "draws/draw_catalogue.h"
+
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace kasuberu {
+namespace {
+
+constexpr std::size_t kFieldCount = 8;
+// A catalogue lists a few dozen draws; anything far larger is not one.
+constexpr std::uintmax_t kMaxCatalogueBytes = 1 << 20;
+constexpr std::string_view kBanSuffix = ".ban";
+
+// A file name that stays inside the catalogue's folder: letters, digits, '-', '_' and '.', not
+// beginning with '.', ending in .ban.
+bool PlainBanName(std::string_view file)
+{
+    if (file.size() <= kBanSuffix.size() || file.front() == '.' ||
+        file.substr(file.size() - kBanSuffix.size()) != kBanSuffix) {
+        return false;
+    }
+    for (const char c : file) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
+        if (!plain) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ParseYear(std::string_view text, int& year)
+{
+    if (text.size() != 4) {
+        return false;
+    }
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), year);
+    return ec == std::errc() && end == text.data() + text.size() && year >= 1900;
+}
+
+bool ParseOptionalDate(std::string_view text, std::optional<CalendarDate>& date)
+{
+    if (text.empty()) {
+        date.reset();
+        return true;
+    }
+    CalendarDate read;
+    if (!ParseIsoDate(text, read)) {
+        return false;
+    }
+    date = read;
+    return true;
+}
+
+std::vector<std::string_view> SplitTabs(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == std::string_view::npos) {
+            return fields;
+        }
+        start = tab + 1;
+    }
+}
+
+// Reads one draw line; returns the fault in words, or nullptr.
+const char* ParseEntry(std::string_view line, DrawEntry& entry)
+{
+    const std::vector<std::string_view> fields = SplitTabs(line);
+    if (fields.size() != kFieldCount) {
+        return "欄の数が 8 ではありません";
+    }
+    entry.file = fields[0];
+    if (!PlainBanName(entry.file)) {
+        return "ファイル名が正しくありません";
+    }
+    entry.name = entry.file.substr(0, entry.file.size() - kBanSuffix.size());
+    entry.lottery = fields[1];
+    entry.title = fields[3];
+    entry.note = fields[7];
+    if (entry.lottery.empty() || entry.title.empty()) {
+        return "くじの種類か表題がありません";
+    }
+    if (!ParseYear(fields[2], entry.year)) {
+        return "年が正しくありません";
+    }
+    std::optional<CalendarDate> from;
+    std::optional<CalendarDate> to;
+    if (!ParseOptionalDate(fields[4], entry.drawDate) || !ParseOptionalDate(fields[5], from) ||
+        !ParseOptionalDate(fields[6], to)) {
+        return "日付が正しくありません";
+    }
+    if (from.has_value() != to.has_value() || (from && DaysBetween(*from, *to) < 0)) {
+        return "引換期間が正しくありません";
+    }
+    if (from) {
+        entry.claim = ClaimPeriod{*from, *to};
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool ParseDrawCatalogue(std::string_view text, std::vector<DrawEntry>& entries, std::string& error)
+{
+    entries.clear();
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const std::size_t lf = text.find('\n');
+        std::string_view line = text.substr(0, lf);
+        text = lf == std::string_view::npos ? std::string_view() : text.substr(lf + 1);
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        DrawEntry entry;
+        const char* fault = ParseEntry(line, entry);
+        if (fault == nullptr) {
+            for (const DrawEntry& earlier : entries) {
+                if (earlier.name == entry.name) {
+                    fault = "同じファイルが2回あります";
+                }
+            }
+        }
+        if (fault != nullptr) {
+            error = std::string(kCatalogueFileName) + " の " + std::to_string(lineNumber) +
+                    " 行目: " + fault;
+            entries.clear();
+            return false;
+        }
+        entries.push_back(std::move(entry));
+    }
+    return true;
+}
+
+bool LoadDrawCatalogue(const std::filesystem::path& folder, DrawCatalogue& catalogue,
+                       std::string& error)
+{
+    const std::filesystem::path path = folder / kCatalogueFileName;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    std::ifstream in(path, std::ios::binary);
+    if (ec || !in) {
+        error = std::string(kCatalogueFileName) + " を読み込めません";
+        return false;
+    }
+    if (size > kMaxCatalogueBytes) {
+        error = std::string(kCatalogueFileName) + " が大きすぎます";
+        return false;
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!ParseDrawCatalogue(text, catalogue.entries, error)) {
+        return false;
+    }
+    catalogue.folder = folder;
+    return true;
+}
+
+const DrawEntry* FindDraw(const DrawCatalogue& catalogue, std::string_view name)
+{
+    for (const DrawEntry& entry : catalogue.entries) {
+        if (entry.name == name) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+const DrawEntry* FindDrawByFile(const DrawCatalogue& catalogue, const std::filesystem::path& path)
+{
+    for (const DrawEntry& entry : catalogue.entries) {
+        std::error_code ec;
+        if (std::filesystem::equivalent(DrawFilePath(catalogue, entry), path, ec)) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+std::filesystem::path DrawFilePath(const DrawCatalogue& catalogue, const DrawEntry& entry)
+{
+    return catalogue.folder / entry.file;
+}
+
+} // namespace kasuberu

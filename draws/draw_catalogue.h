@@ -1,0 +1,61 @@
+#pragma once
+// The catalogue of the draws shipped with the program (draws.tsv, UTF-8, one draw a line, fields
+// separated by TAB): file, lottery, year, title, draw date, claim from, claim to, note. Lines
+// beginning with '#' and blank lines are skipped; an unknown date is an empty field.
+
+#include "draws/calendar_date.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kasuberu {
+
+struct ClaimPeriod
+{
+    CalendarDate from;
+    CalendarDate to; // the last day on which a prize can be claimed
+};
+
+struct DrawEntry
+{
+    std::string name;    // the file name without ".ban", e.g. otoshidama-2025
+    std::string file;    // a plain file name in the catalogue's folder
+    std::string lottery; // お年玉付郵便はがき, 年末ジャンボ宝くじ
+    int year = 0;
+    std::string title; // what the user sees, e.g. 2025年（令和7年）お年玉付郵便はがき
+    std::optional<CalendarDate> drawDate;
+    std::optional<ClaimPeriod> claim;
+    std::string note; // what the file leaves out, or empty
+};
+
+struct DrawCatalogue
+{
+    std::filesystem::path folder;
+    std::vector<DrawEntry> entries; // in the catalogue's order (newest first)
+};
+
+// The catalogue's file name inside its folder.
+inline constexpr const char* kCatalogueFileName = "draws.tsv";
+
+// Reads the text of a catalogue. On a bad line returns false with error naming the line (UTF-8);
+// entries then holds nothing.
+bool ParseDrawCatalogue(std::string_view text, std::vector<DrawEntry>& entries, std::string& error);
+
+// Reads folder/draws.tsv. False with error when it cannot be read or is malformed.
+bool LoadDrawCatalogue(const std::filesystem::path& folder, DrawCatalogue& catalogue,
+                       std::string& error);
+
+// The entry of that name, or nullptr.
+const DrawEntry* FindDraw(const DrawCatalogue& catalogue, std::string_view name);
+
+// The entry whose file is path (the same file on disk), or nullptr: tells whether a loaded
+// winning-number file is one of the catalogue's.
+const DrawEntry* FindDrawByFile(const DrawCatalogue& catalogue, const std::filesystem::path& path);
+
+// The full path of an entry's winning-number file.
+std::filesystem::path DrawFilePath(const DrawCatalogue& catalogue, const DrawEntry& entry);
+
+} // namespace kasuberu

@@ -1,0 +1,18 @@
+#pragma once
+// Where the shipped draws are. Looked for, in this order:
+// 1. the installed folder, beside the program: <program folder>/../share/kasuberu/draws (the
+//    relative path follows the install's bin and data folders);
+// 2. the source tree's data/draws, compiled in, so a program run from its build folder finds it.
+// The first folder that holds draws.tsv wins.
+
+#include <filesystem>
+
+namespace kasuberu {
+
+// The folder that holds the running program, or empty when it cannot be told.
+std::filesystem::path ProgramFolder();
+
+// The draws folder for a program in programFolder, or empty when there is none.
+std::filesystem::path FindDrawsFolder(const std::filesystem::path& programFolder);
+
+} // namespace kasuberu

@@ -1,0 +1,14 @@
+#include "draws/draws_folder.h"
+
+#include <system_error>
+
+namespace kasuberu {
+
+std::filesystem::path ProgramFolder()
+{
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : self.parent_path();
+}
+
+} // namespace kasuberu
