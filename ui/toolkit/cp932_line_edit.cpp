@@ -17,11 +17,6 @@ void Cp932LineEdit::SetMaxBytes(int maxBytes)
     m_validator->SetMaxBytes(maxBytes);
 }
 
-int Cp932LineEdit::MaxBytes() const
-{
-    return m_validator->MaxBytes();
-}
-
 void Cp932LineEdit::SetBytes(std::string_view bytes)
 {
     m_setBytes.assign(bytes);

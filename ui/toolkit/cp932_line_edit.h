@@ -21,7 +21,6 @@ public:
     explicit Cp932LineEdit(int maxBytes = 0, QWidget* parent = nullptr);
 
     void SetMaxBytes(int maxBytes);
-    int MaxBytes() const;
 
     // Shows bytes as text and remembers them for Bytes().
     void SetBytes(std::string_view bytes);

@@ -16,7 +16,6 @@ public:
     explicit Cp932Validator(int maxBytes, QObject* parent = nullptr);
 
     void SetMaxBytes(int maxBytes) { m_maxBytes = maxBytes; }
-    int MaxBytes() const { return m_maxBytes; }
     // The text before the next edit.
     void SetPreviousText(const QString& text);
 
