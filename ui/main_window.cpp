@@ -182,7 +182,7 @@ void MainWindow::createDialogs()
 
 int MainWindow::resultTicketSlot(int row) const
 {
-    const int position = m_resultModel->RowKey(row);
+    const int position = m_resultModel->rowKey(row);
     return position > 0 ? position - 1 : -1;
 }
 

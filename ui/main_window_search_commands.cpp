@@ -31,7 +31,7 @@ int MainWindow::fillResultList(int mode, int argument)
         cells.push_back(std::move(row.classText));
         positions.push_back(row.position);
     }
-    m_resultModel->SetRows(std::move(cells), std::move(positions));
+    m_resultModel->setRows(std::move(cells), std::move(positions));
     return result.count;
 }
 
@@ -52,7 +52,7 @@ int MainWindow::fillWinningList(int selection)
         cells.push_back(std::move(row.groupPattern));
         cells.push_back(std::move(row.numberPattern));
     }
-    m_winningModel->SetRows(std::move(cells));
+    m_winningModel->setRows(std::move(cells));
     return 0;
 }
 

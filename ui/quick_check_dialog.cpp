@@ -60,14 +60,14 @@ void QuickCheckDialog::prepareForOpening()
     m_groupBox->setText(QStringLiteral("*"));
     m_numberBox->clear();
     m_resultBox->clear();
-    m_numberBox->SetMaxBytes(numberLimit());
+    m_numberBox->setMaxBytes(numberLimit());
     m_numberBox->setFocus();
 }
 
 void QuickCheckDialog::runQuickCheck()
 {
     QuickCheckResult result;
-    if (RunQuickCheck(m_groupBox->Bytes(), m_numberBox->Bytes(), result) != 0) {
+    if (RunQuickCheck(m_groupBox->bytes(), m_numberBox->bytes(), result) != 0) {
         MessageBox::Warn(this, FromCp932(kEnterWinningNumbers));
         return;
     }
@@ -93,14 +93,14 @@ void QuickCheckDialog::confirmNumber()
 
 void QuickCheckDialog::checkOnSixDigits()
 {
-    if (m_autoCheckBox->isChecked() && m_numberBox->Bytes().size() == kSixDigits) {
+    if (m_autoCheckBox->isChecked() && m_numberBox->bytes().size() == kSixDigits) {
         runQuickCheck();
     }
 }
 
 void QuickCheckDialog::applyNumberLimit()
 {
-    m_numberBox->SetMaxBytes(numberLimit());
+    m_numberBox->setMaxBytes(numberLimit());
     m_numberBox->clear();
 }
 

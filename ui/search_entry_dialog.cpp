@@ -96,14 +96,14 @@ void SearchEntryDialog::showSlot(int slot)
 {
     const SearchEntry& entry = m_copy.Slot(slot);
     m_recordNumberBox->setText(QString::number(slot + 1));
-    m_nameBox->SetBytes(entry.name);
-    m_groupBox->SetBytes(entry.group);
-    m_numberBox->SetBytes(entry.number);
+    m_nameBox->setBytes(entry.name);
+    m_groupBox->setBytes(entry.group);
+    m_numberBox->setBytes(entry.number);
 }
 
 SearchBoxes SearchEntryDialog::boxes() const
 {
-    return {m_nameBox->Bytes(), m_groupBox->Bytes(), m_numberBox->Bytes()};
+    return {m_nameBox->bytes(), m_groupBox->bytes(), m_numberBox->bytes()};
 }
 
 } // namespace kasuberu

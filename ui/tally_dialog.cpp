@@ -68,27 +68,27 @@ int TallyDialog::runTally(int tailLength)
 
 void TallyDialog::prepareForOpening()
 {
-    m_tallyModel->Clear();
-    m_ticketModel->Clear();
+    m_tallyModel->clear();
+    m_ticketModel->clear();
     std::vector<std::string> cells;
     for (TallyRow& row : TallyRows(m_tailLength)) {
         cells.push_back(std::move(row.caption));
         cells.push_back(std::move(row.countText));
     }
-    m_tallyModel->SetRows(std::move(cells));
+    m_tallyModel->setRows(std::move(cells));
     m_tallyList->setFocus();
 }
 
 void TallyDialog::showTicketsOfRow(int row)
 {
-    m_ticketModel->Clear();
+    m_ticketModel->clear();
     std::vector<std::string> cells;
     for (TallyTicket& ticket : TallyTickets(m_tailLength, row)) {
         cells.push_back(std::move(ticket.number));
         cells.push_back(std::move(ticket.group));
         cells.push_back(std::move(ticket.name));
     }
-    m_ticketModel->SetRows(std::move(cells));
+    m_ticketModel->setRows(std::move(cells));
 }
 
 } // namespace kasuberu

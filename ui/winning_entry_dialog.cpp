@@ -71,14 +71,14 @@ void WinningEntryDialog::prepareForOpening()
 void WinningEntryDialog::showPreviousClass()
 {
     if (const std::optional<int> number = StrictToInt(this, m_classNumberBox->text())) {
-        showSlot(m_copy.StepBack(*number, m_nameBox->Bytes()));
+        showSlot(m_copy.StepBack(*number, m_nameBox->bytes()));
     }
 }
 
 void WinningEntryDialog::showNextClass()
 {
     if (const std::optional<int> number = StrictToInt(this, m_classNumberBox->text())) {
-        showSlot(m_copy.StepForward(*number, m_nameBox->Bytes()));
+        showSlot(m_copy.StepForward(*number, m_nameBox->bytes()));
     }
 }
 
@@ -88,7 +88,7 @@ void WinningEntryDialog::addPair()
     if (!number) {
         return;
     }
-    switch (m_copy.AddPair(*number, m_groupBox->Bytes(), m_numberBox->Bytes())) {
+    switch (m_copy.AddPair(*number, m_groupBox->bytes(), m_numberBox->bytes())) {
     case PairAddResult::Added:
         showPairs(m_copy.Shown());
         break;
@@ -105,7 +105,7 @@ void WinningEntryDialog::addPair()
 void WinningEntryDialog::commit()
 {
     if (const std::optional<int> number = StrictToInt(this, m_classNumberBox->text())) {
-        m_copy.Commit(*number, m_nameBox->Bytes());
+        m_copy.Commit(*number, m_nameBox->bytes());
         accept();
     }
 }
@@ -117,8 +117,8 @@ bool WinningEntryDialog::takeBackSelectedPair()
         return false;
     }
     if (const std::optional<TakenPair> taken = m_copy.TakeBack(*number, selectedRow())) {
-        m_groupBox->SetBytes(taken->group);
-        m_numberBox->SetBytes(taken->number);
+        m_groupBox->setBytes(taken->group);
+        m_numberBox->setBytes(taken->number);
         showPairs(m_copy.Shown());
     }
     return true;
@@ -143,7 +143,7 @@ void WinningEntryDialog::jumpToClass()
 void WinningEntryDialog::showSlot(int slot)
 {
     m_classNumberBox->setText(QString::number(slot + 1));
-    m_nameBox->SetBytes(m_copy.Slot(slot).name);
+    m_nameBox->setBytes(m_copy.Slot(slot).name);
     m_groupBox->clear();
     m_numberBox->clear();
     showPairs(slot);
@@ -158,7 +158,7 @@ void WinningEntryDialog::showPairs(int slot)
         cells.emplace_back(cls.groupPatterns[k]);
         cells.emplace_back(cls.numberPatterns[k]);
     }
-    m_pairModel->SetRows(std::move(cells));
+    m_pairModel->setRows(std::move(cells));
 }
 
 int WinningEntryDialog::selectedRow() const
