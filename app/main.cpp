@@ -6,7 +6,6 @@
 #include "app/start_directory.h"
 #include "report/cp932_codec.h"
 #include "store/entry_tables.h"
-#include "ui/forms.h"
 #include "ui/main_window.h"
 #include "ui/toolkit/guarded_application.h"
 #include "ui/toolkit/help_file.h"
@@ -14,21 +13,23 @@
 #include "ui/toolkit/program_look.h"
 
 #include <exception>
+#include <memory>
 
 namespace {
 
 using namespace kasuberu;
 
-int RunWindows()
+// window is the caller's, so that an error escaping start-up is shown while the windows are
+// still there.
+void RunWindows(std::unique_ptr<MainWindow>& window)
 {
     SetApplicationHelpFile(ChooseHelpFile(StartDirectory(), InstalledHelpFilePath()));
-    CreateForms();
+    window = std::make_unique<MainWindow>();
     ClearSearchTable();
     ClearPrizeTable();
-    Form1->show();
-    ExitAfterFirstPaintIfAsked(Form1);
+    window->show();
+    ExitAfterFirstPaintIfAsked(window.get());
     QApplication::exec();
-    return 0;
 }
 
 } // namespace
@@ -52,11 +53,11 @@ int main(int argc, char** argv)
                                         u"起動できません。"));
         return 1;
     }
+    std::unique_ptr<MainWindow> window;
     try {
-        RunWindows();
+        RunWindows(window);
     } catch (const std::exception& error) {
         MessageBox::ShowError(nullptr, QString::fromUtf8(error.what()));
     }
-    DestroyForms();
     return 0;
 }

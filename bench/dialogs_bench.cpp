@@ -4,7 +4,7 @@
 
 #include "store/entry_tables.h"
 #include "tests/tables/generated_tables.h"
-#include "ui/forms.h"
+#include "ui/main_window.h"
 #include "ui/search_entry_dialog.h"
 
 #include <QCoreApplication>
@@ -15,30 +15,31 @@
 namespace kasuberu {
 namespace {
 
-void FullTable()
+// The program's windows over a full table; the dialog is the main window's own.
+SearchEntryDialog* FullTable(MainWindow& window)
 {
-    DestroyForms();
-    CreateForms();
     ClearSearchTable();
     ClearPrizeTable();
     FillRealisticTables(1);
+    return window.findChild<SearchEntryDialog*>();
 }
 
 // Shows the dialog as exec() would and paints it.
-void Open()
+void Open(SearchEntryDialog* dialog)
 {
-    Form3->show();
-    Form3->repaint();
+    dialog->show();
+    dialog->repaint();
     QCoreApplication::processEvents();
 }
 
 void OpenSearchEntry(benchmark::State& state)
 {
-    FullTable();
+    MainWindow window;
+    SearchEntryDialog* dialog = FullTable(window);
     for (auto _ : state) {
-        Open();
+        Open(dialog);
         state.PauseTiming();
-        Form3->reject();
+        dialog->reject();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
@@ -47,11 +48,12 @@ void OpenSearchEntry(benchmark::State& state)
 
 void CommitSearchEntry(benchmark::State& state)
 {
-    FullTable();
-    auto* commit = Form3->findChild<QPushButton*>(QStringLiteral("Button4"));
+    MainWindow window;
+    SearchEntryDialog* dialog = FullTable(window);
+    auto* commit = dialog->findChild<QPushButton*>(QStringLiteral("commitButton"));
     for (auto _ : state) {
         state.PauseTiming();
-        Open();
+        Open(dialog);
         state.ResumeTiming();
         commit->click();
     }

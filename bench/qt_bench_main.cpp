@@ -1,7 +1,5 @@
 // The main() of the window benchmarks: a QApplication on the offscreen platform (unless one is
-// chosen), the registered benchmarks, then the windows torn down before the application.
-
-#include "ui/forms.h"
+// chosen), then the registered benchmarks, each with windows of its own.
 
 #include <QApplication>
 
@@ -16,6 +14,5 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    kasuberu::DestroyForms();
     return 0;
 }

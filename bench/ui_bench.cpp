@@ -5,7 +5,6 @@
 #include "store/entry_tables.h"
 #include "store/search_file.h"
 #include "tests/tables/generated_tables.h"
-#include "ui/forms.h"
 #include "ui/main_window.h"
 #include "ui/toolkit/file_dialog.h"
 #include "ui/toolkit/message_box.h"
@@ -25,56 +24,56 @@
 namespace kasuberu {
 namespace {
 
-void Trigger(const char* action)
+void Trigger(MainWindow& window, const char* action)
 {
-    Form1->findChild<QAction*>(QLatin1String(action))->trigger();
+    window.findChild<QAction*>(QLatin1String(action))->trigger();
 }
 
 // Paints the main window and its lists now, as the event loop would after the command.
-void Paint()
+void Paint(MainWindow& window)
 {
-    Form1->repaint();
+    window.repaint();
     QCoreApplication::processEvents();
 }
 
-void ShowMainWindow(void (*fill)(unsigned))
+void ShowMainWindow(MainWindow& window, void (*fill)(unsigned))
 {
     MessageBox::SetTestMode(true);
     FileDialog::SetTestMode(true);
-    DestroyForms();
-    CreateForms();
     ClearSearchTable();
     ClearPrizeTable();
     fill(1);
-    Form1->FillWinningList(0);
-    Form1->show();
-    Paint();
+    window.fillWinningList(0);
+    window.show();
+    Paint(window);
 }
 
 // The search command from its menu item to the refilled, painted result list, "全表示" selected.
 void SearchCommand(benchmark::State& state, void (*fill)(unsigned))
 {
-    ShowMainWindow(fill);
+    MainWindow window;
+    ShowMainWindow(window, fill);
     for (auto _ : state) {
-        Trigger("S1");
-        Paint();
+        Trigger(window, "findWinnersAction");
+        Paint(window);
     }
     state.counters["rows"] =
-        Form1->findChild<QTreeView*>(QStringLiteral("ListView1"))->model()->rowCount();
+        window.findChild<QTreeView*>(QStringLiteral("resultList"))->model()->rowCount();
     MessageBox::TakeShown();
 }
 
 // Opening a 10000-ticket file from the menu item to the painted result list.
 void OpenCommand(benchmark::State& state)
 {
-    ShowMainWindow(FillRealisticTables);
+    MainWindow window;
+    ShowMainWindow(window, FillRealisticTables);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tickets.dat"));
     SaveSearchFile(QFile::encodeName(path).constData());
     for (auto _ : state) {
         FileDialog::SetNextFileName(path);
-        Trigger("D1");
-        Paint();
+        Trigger(window, "openSearchDataAction");
+        Paint(window);
     }
     state.counters["tickets"] = SearchCount();
     FileDialog::TakeShown();
@@ -98,10 +97,11 @@ long PeakResidentKilobytes()
 // every ticket. Reads VmHWM, so it is meaningful on Linux only.
 void PeakMemoryWithFullTables(benchmark::State& state)
 {
-    ShowMainWindow(FillHostileTables);
+    MainWindow window;
+    ShowMainWindow(window, FillHostileTables);
     for (auto _ : state) {
-        Trigger("S1");
-        Paint();
+        Trigger(window, "findWinnersAction");
+        Paint(window);
     }
     state.counters["VmHWM_MB"] = static_cast<double>(PeakResidentKilobytes()) / 1024.0;
     MessageBox::TakeShown();

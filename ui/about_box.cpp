@@ -8,48 +8,43 @@
 
 namespace kasuberu {
 
-TForm2::TForm2(QWidget* parent) : ModalResultDialog(parent)
+AboutBox::AboutBox(QWidget* parent) : ModalResultDialog(parent)
 {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("aboutBox"));
     setWindowTitle(QStringLiteral(u"カスベルについて"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(376, 89);
 
-    auto* image1 = new QLabel(this);
-    image1->setObjectName(QStringLiteral("Image1"));
-    image1->setGeometry(16, 16, 33, 33);
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("icon"));
+    icon->setGeometry(16, 16, 33, 33);
     // The picture stays empty until the icon resource is linked in.
-    image1->setPixmap(ProgramIconPixmap());
+    icon->setPixmap(ProgramIconPixmap());
 
-    auto* label1 = new QLabel(QStringLiteral(u"カスベル"), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    label1->setFont(ProgramFont(21));
-    label1->move(64, 16);
-    label1->adjustSize();
+    auto* name = new QLabel(QStringLiteral(u"カスベル"), this);
+    name->setObjectName(QStringLiteral("nameLabel"));
+    name->setFont(ProgramFont(21));
+    name->move(64, 16);
+    name->adjustSize();
 
-    auto* label2 = new QLabel(QStringLiteral("Ver." KASUBERU_VERSION), this);
-    label2->setObjectName(QStringLiteral("Label2"));
-    label2->setFont(ProgramFont(16));
-    label2->move(208, 40);
-    label2->adjustSize();
+    auto* version = new QLabel(QStringLiteral("Ver." KASUBERU_VERSION), this);
+    version->setObjectName(QStringLiteral("versionLabel"));
+    version->setFont(ProgramFont(16));
+    version->move(208, 40);
+    version->adjustSize();
 
-    auto* label3 = new QLabel(QStringLiteral(u"お年玉くじ・宝くじ当たり番号チェッカー"), this);
-    label3->setObjectName(QStringLiteral("Label3"));
-    label3->move(64, 64);
-    label3->adjustSize();
+    auto* description = new QLabel(QStringLiteral(u"お年玉くじ・宝くじ当たり番号チェッカー"), this);
+    description->setObjectName(QStringLiteral("descriptionLabel"));
+    description->move(64, 64);
+    description->adjustSize();
 
-    auto* button1 = new QPushButton(QStringLiteral("OK"), this);
-    button1->setObjectName(QStringLiteral("Button1"));
-    button1->setGeometry(280, 16, 81, 25);
-    button1->setFocus();
-    connect(button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-}
-
-void TForm2::Button1Click()
-{
-    accept();
+    auto* okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setGeometry(280, 16, 81, 25);
+    okButton->setFocus();
+    connect(okButton, &QPushButton::clicked, this, &AboutBox::accept);
 }
 
 } // namespace kasuberu

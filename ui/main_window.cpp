@@ -1,12 +1,17 @@
 #include "ui/main_window.h"
 
 #include "report/messages.h"
+#include "ui/about_box.h"
+#include "ui/quick_check_dialog.h"
+#include "ui/search_entry_dialog.h"
+#include "ui/tally_dialog.h"
 #include "ui/toolkit/app_titles.h"
 #include "ui/toolkit/cp932_table_model.h"
 #include "ui/toolkit/cp932_text.h"
 #include "ui/toolkit/event_hooks.h"
 #include "ui/toolkit/program_look.h"
 #include "ui/toolkit/report_list.h"
+#include "ui/winning_entry_dialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -34,32 +39,33 @@ constexpr int kStatusBarHeight = 17;
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(WindowTitle());
     ApplyProgramLook(this);
-    CreateControls();
-    CreateMenus();
+    createControls();
+    createMenus();
     setMinimumSize(kMinimumOuterSize);
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kMinimumOuterSize,
                                     screen()->availableGeometry()));
+    createDialogs();
 }
 
-void TForm1::CreateControls()
+void MainWindow::createControls()
 {
     auto* central = new QWidget(this);
     setCentralWidget(central);
 
-    m_panel1 = new QFrame(central);
-    m_panel1->setObjectName(QStringLiteral("Panel1"));
-    m_panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_panel1->setGeometry(0, 0, 529, 241);
+    m_panel = new QFrame(central);
+    m_panel->setObjectName(QStringLiteral("panel"));
+    m_panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_panel->setGeometry(0, 0, 529, 241);
 
-    m_listView1 = new QTreeView(m_panel1);
-    m_listView1->setObjectName(QStringLiteral("ListView1"));
-    m_listView1->setGeometry(0, 0, 377, 241);
-    m_resultModel = SetUpReportList(m_listView1,
+    m_resultList = new QTreeView(m_panel);
+    m_resultList->setObjectName(QStringLiteral("resultList"));
+    m_resultList->setGeometry(0, 0, 377, 241);
+    m_resultModel = SetUpReportList(m_resultList,
                                     {{QStringLiteral(u"Ｎｏ．"), 40},
                                      {QStringLiteral(u"名前"), 100},
                                      {QStringLiteral(u"組"), 50},
@@ -68,41 +74,41 @@ void TForm1::CreateControls()
                                     QStringLiteral(u"結果一覧"));
     // Anywhere in the list, as the old list view did: a double-click below the rows opens the
     // selected row, and does nothing only when no row is selected.
-    OnDoubleClick(m_listView1, [this] { ListView1DblClick(); });
+    OnDoubleClick(m_resultList, [this] { editSelectedTicket(); });
 
-    m_comboBox1 = new QComboBox(m_panel1);
-    m_comboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    m_comboBox1->setGeometry(392, 24, kRightColumnWidth, m_comboBox1->sizeHint().height());
-    m_comboBox1->setEditable(false);
-    m_comboBox1->setAccessibleName(QStringLiteral(u"表示の絞り込み"));
-    m_comboBox1->addItem(FromCp932(kFilterAll));
-    m_comboBox1->addItem(FromCp932(kFilterWinners));
-    m_comboBox1->setCurrentIndex(0);
+    m_filterBox = new QComboBox(m_panel);
+    m_filterBox->setObjectName(QStringLiteral("filterBox"));
+    m_filterBox->setGeometry(392, 24, kRightColumnWidth, m_filterBox->sizeHint().height());
+    m_filterBox->setEditable(false);
+    m_filterBox->setAccessibleName(QStringLiteral(u"表示の絞り込み"));
+    m_filterBox->addItem(FromCp932(kFilterAll));
+    m_filterBox->addItem(FromCp932(kFilterWinners));
+    m_filterBox->setCurrentIndex(0);
     // activated comes from the user's choice only; a selection set from code stays silent.
-    connect(m_comboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
+    connect(m_filterBox, &QComboBox::activated, this, &MainWindow::applyFilter);
 
-    m_label1 = new QLabel(QStringLiteral(u"当たり番号一覧"), m_panel1);
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label1->move(392, 64);
+    m_winningListLabel = new QLabel(QStringLiteral(u"当たり番号一覧"), m_panel);
+    m_winningListLabel->setObjectName(QStringLiteral("winningListLabel"));
+    m_winningListLabel->move(392, 64);
 
-    m_listView2 = new QTreeView(m_panel1);
-    m_listView2->setObjectName(QStringLiteral("ListView2"));
-    m_listView2->setGeometry(392, 80, kRightColumnWidth, 145);
+    m_winningList = new QTreeView(m_panel);
+    m_winningList->setObjectName(QStringLiteral("winningList"));
+    m_winningList->setGeometry(392, 80, kRightColumnWidth, 145);
     m_winningModel =
-        SetUpReportList(m_listView2, {{QStringLiteral(u"組"), 40}, {QStringLiteral(u"番号"), 60}},
+        SetUpReportList(m_winningList, {{QStringLiteral(u"組"), 40}, {QStringLiteral(u"番号"), 60}},
                         QStringLiteral(u"当たり番号一覧"));
-    m_label1->setBuddy(m_listView2);
+    m_winningListLabel->setBuddy(m_winningList);
 
-    setTabOrder(m_listView1, m_comboBox1);
-    setTabOrder(m_comboBox1, m_listView2);
+    setTabOrder(m_resultList, m_filterBox);
+    setTabOrder(m_filterBox, m_winningList);
 
-    QStatusBar* statusBar1 = statusBar();
-    statusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    statusBar1->setFixedHeight(kStatusBarHeight);
-    statusBar1->setSizeGripEnabled(true);
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("statusBar"));
+    bar->setFixedHeight(kStatusBarHeight);
+    bar->setSizeGripEnabled(true);
 }
 
-QMenu* TForm1::AddMenu(QMenu* parent, const char* name, const QString& caption)
+QMenu* MainWindow::addMenu(QMenu* parent, const char* name, const QString& caption)
 {
     QMenu* menu = parent != nullptr ? parent->addMenu(caption) : menuBar()->addMenu(caption);
     menu->setObjectName(QLatin1String(name));
@@ -110,8 +116,8 @@ QMenu* TForm1::AddMenu(QMenu* parent, const char* name, const QString& caption)
     return menu;
 }
 
-QAction* TForm1::AddItem(QMenu* menu, const char* name, const QString& caption,
-                         void (TForm1::*handler)())
+QAction* MainWindow::addMenuItem(QMenu* menu, const char* name, const QString& caption,
+                                 void (MainWindow::*handler)())
 {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QLatin1String(name));
@@ -119,72 +125,95 @@ QAction* TForm1::AddItem(QMenu* menu, const char* name, const QString& caption,
     return action;
 }
 
-void TForm1::CreateMenus()
+void MainWindow::createMenus()
 {
-    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    menuBar()->setObjectName(QStringLiteral("menuBar"));
 
-    QMenu* file1 = AddMenu(nullptr, "File1", QStringLiteral(u"ファイル(&F)"));
-    QMenu* open1 = AddMenu(file1, "Open1", QStringLiteral(u"開く(&O)"));
-    AddItem(open1, "D1", QStringLiteral(u"検索データ(&D)"), &TForm1::D1Click);
-    AddItem(open1, "N2", QStringLiteral(u"当たり番号(&N)"), &TForm1::N2Click);
-    QMenu* save1 = AddMenu(file1, "Save1", QStringLiteral(u"保存(&S)"));
-    AddItem(save1, "D2", QStringLiteral(u"検索データ(&D)"), &TForm1::D2Click);
-    AddItem(save1, "N3", QStringLiteral(u"当たり番号(&N)"), &TForm1::N3Click);
-    QMenu* c1 = AddMenu(file1, "C1", QStringLiteral(u"クリア(&C)"));
-    AddItem(c1, "D3", QStringLiteral(u"検索データ(&D)"), &TForm1::D3Click);
-    AddItem(c1, "N4", QStringLiteral(u"当たり番号(&N)"), &TForm1::N4Click);
-    file1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    AddItem(file1, "Exit1", QStringLiteral(u"終了(&E)"), &TForm1::Exit1Click);
+    QMenu* file = addMenu(nullptr, "fileMenu", QStringLiteral(u"ファイル(&F)"));
+    QMenu* open = addMenu(file, "openMenu", QStringLiteral(u"開く(&O)"));
+    addMenuItem(open, "openSearchDataAction", QStringLiteral(u"検索データ(&D)"),
+                &MainWindow::openSearchData);
+    addMenuItem(open, "openWinningNumbersAction", QStringLiteral(u"当たり番号(&N)"),
+                &MainWindow::openWinningNumbers);
+    QMenu* save = addMenu(file, "saveMenu", QStringLiteral(u"保存(&S)"));
+    addMenuItem(save, "saveSearchDataAction", QStringLiteral(u"検索データ(&D)"),
+                &MainWindow::saveSearchData);
+    addMenuItem(save, "saveWinningNumbersAction", QStringLiteral(u"当たり番号(&N)"),
+                &MainWindow::saveWinningNumbers);
+    QMenu* clear = addMenu(file, "clearMenu", QStringLiteral(u"クリア(&C)"));
+    addMenuItem(clear, "clearSearchDataAction", QStringLiteral(u"検索データ(&D)"),
+                &MainWindow::clearSearchData);
+    addMenuItem(clear, "clearWinningNumbersAction", QStringLiteral(u"当たり番号(&N)"),
+                &MainWindow::clearWinningNumbers);
+    file->addSeparator();
+    addMenuItem(file, "exitAction", QStringLiteral(u"終了(&E)"), &MainWindow::exitProgram);
 
-    QMenu* edit1 = AddMenu(nullptr, "Edit1", QStringLiteral(u"編集(&E)"));
-    AddItem(edit1, "D4", QStringLiteral(u"検索データ(&D)"), &TForm1::D4Click);
-    AddItem(edit1, "N5", QStringLiteral(u"当たり番号(&N)"), &TForm1::N5Click);
+    QMenu* edit = addMenu(nullptr, "editMenu", QStringLiteral(u"編集(&E)"));
+    addMenuItem(edit, "editSearchDataAction", QStringLiteral(u"検索データ(&D)"),
+                &MainWindow::editSearchData);
+    addMenuItem(edit, "editWinningNumbersAction", QStringLiteral(u"当たり番号(&N)"),
+                &MainWindow::editWinningNumbers);
 
-    QMenu* x1 = AddMenu(nullptr, "X1", QStringLiteral(u"実行(&X)"));
-    AddItem(x1, "S1", QStringLiteral(u"当たり番号検索(&S)"), &TForm1::S1Click);
-    AddItem(x1, "E1", QStringLiteral(u"簡易チェック(&E)"), &TForm1::E1Click);
-    AddItem(x1, "O1", QStringLiteral(u"下１桁本数確認(&O)"), &TForm1::O1Click);
-    AddItem(x1, "T1", QStringLiteral(u"下２桁本数確認(&T)"), &TForm1::T1Click);
+    QMenu* run = addMenu(nullptr, "runMenu", QStringLiteral(u"実行(&X)"));
+    addMenuItem(run, "findWinnersAction", QStringLiteral(u"当たり番号検索(&S)"),
+                &MainWindow::findWinners);
+    addMenuItem(run, "quickCheckAction", QStringLiteral(u"簡易チェック(&E)"),
+                &MainWindow::openQuickCheck);
+    addMenuItem(run, "lastDigitTallyAction", QStringLiteral(u"下１桁本数確認(&O)"),
+                &MainWindow::tallyLastDigit);
+    addMenuItem(run, "lastTwoDigitsTallyAction", QStringLiteral(u"下２桁本数確認(&T)"),
+                &MainWindow::tallyLastTwoDigits);
 
-    QMenu* help1 = AddMenu(nullptr, "Help1", QStringLiteral(u"ヘルプ(&H)"));
-    AddItem(help1, "N6", QStringLiteral(u"カスベルヘルプ(&H)"), &TForm1::N6Click);
-    AddItem(help1, "A1", QStringLiteral(u"カスベルについて(&A)"), &TForm1::A1Click);
+    QMenu* help = addMenu(nullptr, "helpMenu", QStringLiteral(u"ヘルプ(&H)"));
+    addMenuItem(help, "helpAction", QStringLiteral(u"カスベルヘルプ(&H)"), &MainWindow::showHelp);
+    addMenuItem(help, "aboutAction", QStringLiteral(u"カスベルについて(&A)"),
+                &MainWindow::showAbout);
 }
 
-int TForm1::ResultTicketSlot(int row) const
+// In the order the program has always created them, after the main window itself.
+void MainWindow::createDialogs()
 {
-    const int position = m_resultModel->RowKey(row);
+    m_aboutBox = new AboutBox(this);
+    m_searchEntryDialog = new SearchEntryDialog(this);
+    m_winningEntryDialog = new WinningEntryDialog(this);
+    m_quickCheckDialog = new QuickCheckDialog(this);
+    m_tallyDialog = new TallyDialog(this);
+}
+
+int MainWindow::resultTicketSlot(int row) const
+{
+    const int position = m_resultModel->rowKey(row);
     return position > 0 ? position - 1 : -1;
 }
 
-void TForm1::Exit1Click()
+void MainWindow::exitProgram()
 {
     close();
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
-    FormClose();
+    offerToSaveBeforeClosing();
     event->accept();
 }
 
-void TForm1::resizeEvent(QResizeEvent* event)
+void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    FormResize();
+    layOutControls();
 }
 
-bool TForm1::event(QEvent* event)
+bool MainWindow::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::Show || event->type() == QEvent::Move ||
         event->type() == QEvent::Resize) {
-        SyncFrameSize();
+        syncFrameSize();
     }
     return handled;
 }
 
-void TForm1::SyncFrameSize()
+void MainWindow::syncFrameSize()
 {
     const QSize extra = frameGeometry().size() - size();
     if (extra == m_frameExtra) {
@@ -197,21 +226,21 @@ void TForm1::SyncFrameSize()
     if (firstFrame && size() == kMinimumOuterSize) {
         resize(kMinimumOuterSize - extra);
     }
-    FormResize();
+    layOutControls();
 }
 
-void TForm1::FormResize()
+void MainWindow::layOutControls()
 {
     const QSize outer = size() + m_frameExtra;
     const int w = outer.width();
     const int h = outer.height();
     const int panelHeight = h - kPanelHeightMargin;
-    m_panel1->resize(w - kPanelWidthMargin, panelHeight);
-    m_listView1->resize(w - kResultListWidthMargin, panelHeight);
+    m_panel->resize(w - kPanelWidthMargin, panelHeight);
+    m_resultList->resize(w - kResultListWidthMargin, panelHeight);
     const int rightLeft = w - kRightColumnFromRight;
-    m_comboBox1->move(rightLeft, m_comboBox1->y());
-    m_listView2->move(rightLeft, m_listView2->y());
-    m_label1->move(rightLeft, m_label1->y());
+    m_filterBox->move(rightLeft, m_filterBox->y());
+    m_winningList->move(rightLeft, m_winningList->y());
+    m_winningListLabel->move(rightLeft, m_winningListLabel->y());
 }
 
 } // namespace kasuberu

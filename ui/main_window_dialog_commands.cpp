@@ -5,7 +5,6 @@
 
 #include "report/messages.h"
 #include "store/entry_tables.h"
-#include "ui/forms.h"
 #include "ui/quick_check_dialog.h"
 #include "ui/search_entry_dialog.h"
 #include "ui/tally_dialog.h"
@@ -14,69 +13,64 @@
 #include "ui/winning_entry_dialog.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 #include <QTreeView>
 
 namespace kasuberu {
-namespace {
 
-// Opens the tally with the tail length in its hidden box, while there are tickets to count.
-void OpenTally(QWidget* parent, int tailLength)
+void MainWindow::editSearchData()
+{
+    if (m_searchEntryDialog->exec() == ModalResultDialog::ResultOk) {
+        fillResultList(0, 0);
+        m_filterBox->setCurrentIndex(0);
+    }
+    m_filterBox->setFocus();
+}
+
+void MainWindow::editWinningNumbers()
+{
+    if (m_winningEntryDialog->exec() == ModalResultDialog::ResultOk) {
+        fillWinningList(0);
+    }
+    m_filterBox->setFocus();
+}
+
+void MainWindow::openQuickCheck()
+{
+    m_quickCheckDialog->exec();
+}
+
+void MainWindow::tallyLastDigit()
+{
+    openTally(1);
+}
+
+void MainWindow::tallyLastTwoDigits()
+{
+    openTally(2);
+}
+
+// The tally opens only while there are tickets to count.
+void MainWindow::openTally(int tailLength)
 {
     if (SearchCount() == 0) {
-        MessageBox::Warn(parent, FromCp932(kEnterSearchData));
+        MessageBox::Warn(this, FromCp932(kEnterSearchData));
         return;
     }
-    Form6->Edit1()->setText(QString::number(tailLength));
-    Form6->exec();
+    m_tallyDialog->runTally(tailLength);
 }
 
-} // namespace
-
-void TForm1::D4Click()
+void MainWindow::editSelectedTicket()
 {
-    if (Form3->exec() == ModalResultDialog::ResultOk) {
-        FillResultList(0, 0);
-        m_comboBox1->setCurrentIndex(0);
-    }
-    m_comboBox1->setFocus();
-}
-
-void TForm1::N5Click()
-{
-    if (Form4->exec() == ModalResultDialog::ResultOk) {
-        FillWinningList(0);
-    }
-    m_comboBox1->setFocus();
-}
-
-void TForm1::E1Click()
-{
-    Form5->exec();
-}
-
-void TForm1::O1Click()
-{
-    OpenTally(this, 1);
-}
-
-void TForm1::T1Click()
-{
-    OpenTally(this, 2);
-}
-
-void TForm1::ListView1DblClick()
-{
-    const QModelIndexList rows = m_listView1->selectionModel()->selectedRows();
+    const QModelIndexList rows = m_resultList->selectionModel()->selectedRows();
     if (rows.isEmpty()) {
         return;
     }
     // The row's own ticket, also in the lists of winners, whose rows are numbered apart from
     // the table.
-    SetEditCursor(ResultTicketSlot(rows.front().row()));
-    if (Form3->exec() == ModalResultDialog::ResultOk) {
-        FillResultList(0, 0);
-        m_comboBox1->setCurrentIndex(0);
+    SetEditCursor(resultTicketSlot(rows.front().row()));
+    if (m_searchEntryDialog->exec() == ModalResultDialog::ResultOk) {
+        fillResultList(0, 0);
+        m_filterBox->setCurrentIndex(0);
     }
     SetEditCursor(-1);
 }

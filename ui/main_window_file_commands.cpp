@@ -27,8 +27,8 @@ struct Collection
     const char* emptyMessage;
     QString defaultSuffix;
     QString filter;
-    void (TForm1::*saveCommand)();
-    void (*refill)(TForm1& window);
+    void (MainWindow::*saveCommand)();
+    void (*refill)(MainWindow& window);
 };
 
 const Collection& SearchData()
@@ -43,8 +43,8 @@ const Collection& SearchData()
         QStringLiteral("dat"),
         QStringLiteral(
             u"検索データ(*.dat)|*.DAT|検索データ(*.csv)|*.CSV|すべてのファイル(*.*)|*.*"),
-        &TForm1::D2Click,
-        [](TForm1& window) { window.FillResultList(0, 0); }};
+        &MainWindow::saveSearchData,
+        [](MainWindow& window) { window.fillResultList(0, 0); }};
     return collection;
 }
 
@@ -60,8 +60,8 @@ const Collection& WinningNumbers()
         QStringLiteral("ban"),
         QStringLiteral(
             u"番号データ(*.ban)|*.BAN|番号データ(*.csv)|*.CSV|すべてのファイル(*.*)|*.*"),
-        &TForm1::N3Click,
-        [](TForm1& window) { window.FillWinningList(0); }};
+        &MainWindow::saveWinningNumbers,
+        [](MainWindow& window) { window.fillWinningList(0); }};
     return collection;
 }
 
@@ -73,14 +73,14 @@ bool HasUnsavedData(const Collection& collection)
 }
 
 // The chosen path as the store takes it, or empty when the dialog was cancelled.
-std::string ChooseFile(TForm1& window, const Collection& collection, FileDialogKind kind)
+std::string ChooseFile(MainWindow& window, const Collection& collection, FileDialogKind kind)
 {
     const QString path =
         FileDialog::Run(&window, {kind, collection.defaultSuffix, collection.filter, 1});
     return path.isEmpty() ? std::string() : QFile::encodeName(path).toStdString();
 }
 
-void Open(TForm1& window, const Collection& collection)
+void Open(MainWindow& window, const Collection& collection)
 {
     if (collection.dirty() != 0 && MessageBox::Ask(&window, kSavePrompt)) {
         (window.*collection.saveCommand)();
@@ -102,7 +102,7 @@ void Open(TForm1& window, const Collection& collection)
     }
 }
 
-void Save(TForm1& window, const Collection& collection)
+void Save(MainWindow& window, const Collection& collection)
 {
     if (collection.count() == 0) {
         MessageBox::Warn(&window, FromCp932(collection.emptyMessage));
@@ -117,7 +117,7 @@ void Save(TForm1& window, const Collection& collection)
     }
 }
 
-void Clear(TForm1& window, const Collection& collection)
+void Clear(MainWindow& window, const Collection& collection)
 {
     if (HasUnsavedData(collection) && MessageBox::Ask(&window, kSavePrompt)) {
         (window.*collection.saveCommand)();
@@ -131,37 +131,37 @@ void Clear(TForm1& window, const Collection& collection)
 
 } // namespace
 
-void TForm1::D1Click()
+void MainWindow::openSearchData()
 {
     Open(*this, SearchData());
 }
 
-void TForm1::N2Click()
+void MainWindow::openWinningNumbers()
 {
     Open(*this, WinningNumbers());
 }
 
-void TForm1::D2Click()
+void MainWindow::saveSearchData()
 {
     Save(*this, SearchData());
 }
 
-void TForm1::N3Click()
+void MainWindow::saveWinningNumbers()
 {
     Save(*this, WinningNumbers());
 }
 
-void TForm1::D3Click()
+void MainWindow::clearSearchData()
 {
     Clear(*this, SearchData());
 }
 
-void TForm1::N4Click()
+void MainWindow::clearWinningNumbers()
 {
     Clear(*this, WinningNumbers());
 }
 
-void TForm1::FormClose()
+void MainWindow::offerToSaveBeforeClosing()
 {
     if (!HasUnsavedData(SearchData()) && !HasUnsavedData(WinningNumbers())) {
         return;

@@ -3,7 +3,6 @@
 #include "ui/main_window.h"
 
 #include "ui/about_box.h"
-#include "ui/forms.h"
 #include "ui/help_window.h"
 #include "ui/toolkit/help_file.h"
 #include "ui/toolkit/message_box.h"
@@ -12,7 +11,7 @@
 
 namespace kasuberu {
 
-void TForm1::N6Click()
+void MainWindow::showHelp()
 {
     // One help window, kept beside the main window once opened.
     auto* help = findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
@@ -35,9 +34,9 @@ void TForm1::N6Click()
     help->activateWindow();
 }
 
-void TForm1::A1Click()
+void MainWindow::showAbout()
 {
-    Form2->exec();
+    m_aboutBox->exec();
 }
 
 } // namespace kasuberu

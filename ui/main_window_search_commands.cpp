@@ -16,7 +16,7 @@
 
 namespace kasuberu {
 
-int TForm1::FillResultList(int mode, int argument)
+int MainWindow::fillResultList(int mode, int argument)
 {
     ResultRows result = FillResultRows(mode, argument);
     std::vector<std::string> cells;
@@ -31,20 +31,20 @@ int TForm1::FillResultList(int mode, int argument)
         cells.push_back(std::move(row.classText));
         positions.push_back(row.position);
     }
-    m_resultModel->SetRows(std::move(cells), std::move(positions));
+    m_resultModel->setRows(std::move(cells), std::move(positions));
     return result.count;
 }
 
-int TForm1::FillWinningList(int selection)
+int MainWindow::fillWinningList(int selection)
 {
     WinningRows result = FillWinningRows(selection);
     {
-        const QSignalBlocker blocker(m_comboBox1);
-        m_comboBox1->clear();
+        const QSignalBlocker blocker(m_filterBox);
+        m_filterBox->clear();
         for (const std::string& item : result.filterItems) {
-            m_comboBox1->addItem(FromCp932(item));
+            m_filterBox->addItem(FromCp932(item));
         }
-        m_comboBox1->setCurrentIndex(result.selection);
+        m_filterBox->setCurrentIndex(result.selection);
     }
     std::vector<std::string> cells;
     cells.reserve(result.rows.size() * 2);
@@ -52,11 +52,11 @@ int TForm1::FillWinningList(int selection)
         cells.push_back(std::move(row.groupPattern));
         cells.push_back(std::move(row.numberPattern));
     }
-    m_winningModel->SetRows(std::move(cells));
+    m_winningModel->setRows(std::move(cells));
     return 0;
 }
 
-void TForm1::S1Click()
+void MainWindow::findWinners()
 {
     if (SearchCount() == 0) {
         MessageBox::Warn(this, FromCp932(kEnterSearchData));
@@ -67,24 +67,24 @@ void TForm1::S1Click()
         return;
     }
     RunWinningSearch();
-    const int filter = m_comboBox1->currentIndex();
+    const int filter = m_filterBox->currentIndex();
     if (filter < 0) {
         return;
     }
     if (filter == 0) {
-        const int winners = FillResultList(0, 1);
+        const int winners = fillResultList(0, 1);
         MessageBox::Inform(this, QStringLiteral(u"検索実行結果"),
                            FromCp932(SearchOutcomeMessage(winners)));
     } else if (filter == 1) {
-        FillResultList(1, 0);
+        fillResultList(1, 0);
     } else {
-        FillResultList(2, filter - 2);
+        fillResultList(2, filter - 2);
     }
 }
 
-void TForm1::ComboBox1Change(int index)
+void MainWindow::applyFilter(int index)
 {
-    FillWinningList(index);
+    fillWinningList(index);
 }
 
 } // namespace kasuberu

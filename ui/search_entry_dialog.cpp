@@ -22,89 +22,88 @@ Cp932LineEdit* AddLabelledBox(QWidget* parent, const char* name, int maxBytes,
 
 } // namespace
 
-TForm3::TForm3(QWidget* parent) : ActivatedDialog(parent)
+SearchEntryDialog::SearchEntryDialog(QWidget* parent) : ActivatedDialog(parent)
 {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(QStringLiteral("searchEntryDialog"));
     setWindowTitle(QStringLiteral(u"検索データ登録"));
     SetFixedDialogFrame(this, 414, 153);
 
     // Created in tab order: the buttons first, then the boxes top to bottom.
-    QPushButton* button1 = AddButton(this, "Button1", QStringLiteral("<"), {312, 10, 41, 25});
-    m_button2 = AddButton(this, "Button2", QStringLiteral(">"), {360, 10, 41, 25});
-    m_button3 = AddButton(this, "Button3", QStringLiteral(u"ｷｬﾝｾﾙ"), {312, 82, 89, 25});
-    QPushButton* button4 = AddButton(this, "Button4", QStringLiteral(u"登録"), {312, 114, 89, 25});
-    m_memo1 = AddLabelledBox(this, "Memo1", 5, QStringLiteral(u"登録番号"), 12, 49);
-    m_memo2 = AddLabelledBox(this, "Memo2", 250, QStringLiteral(u"名前"), 46, 217);
-    m_memo3 = AddLabelledBox(this, "Memo3", 8, QStringLiteral(u"組"), 80, 73);
-    m_memo4 = AddLabelledBox(this, "Memo4", 16, QStringLiteral(u"番号"), 114, 129);
-    SetTabOrder({button1, m_button2, m_button3, button4, m_memo1, m_memo2, m_memo3, m_memo4});
+    QPushButton* previousButton =
+        AddButton(this, "previousButton", QStringLiteral("<"), {312, 10, 41, 25});
+    m_nextButton = AddButton(this, "nextButton", QStringLiteral(">"), {360, 10, 41, 25});
+    m_cancelButton = AddButton(this, "cancelButton", QStringLiteral(u"ｷｬﾝｾﾙ"), {312, 82, 89, 25});
+    QPushButton* commitButton =
+        AddButton(this, "commitButton", QStringLiteral(u"登録"), {312, 114, 89, 25});
+    m_recordNumberBox =
+        AddLabelledBox(this, "recordNumberBox", 5, QStringLiteral(u"登録番号"), 12, 49);
+    m_nameBox = AddLabelledBox(this, "nameBox", 250, QStringLiteral(u"名前"), 46, 217);
+    m_groupBox = AddLabelledBox(this, "groupBox", 8, QStringLiteral(u"組"), 80, 73);
+    m_numberBox = AddLabelledBox(this, "numberBox", 16, QStringLiteral(u"番号"), 114, 129);
+    SetTabOrder({previousButton, m_nextButton, m_cancelButton, commitButton, m_recordNumberBox,
+                 m_nameBox, m_groupBox, m_numberBox});
 
-    connect(button1, &QPushButton::clicked, this, &TForm3::Button1Click);
-    connect(m_button2, &QPushButton::clicked, this, &TForm3::Button2Click);
-    connect(m_button3, &QPushButton::clicked, this, &TForm3::Button3Click);
-    connect(button4, &QPushButton::clicked, this, &TForm3::Button4Click);
-    OnEnterKey(m_memo1, [this] { Memo1KeyDown(); });
-    OnEnterKey(m_memo2, [this] { m_memo3->setFocus(); });
-    OnEnterKey(m_memo3, [this] { m_memo4->setFocus(); });
-    OnEnterKey(m_memo4, [this] { m_button2->setFocus(); });
+    connect(previousButton, &QPushButton::clicked, this, &SearchEntryDialog::showPreviousRecord);
+    connect(m_nextButton, &QPushButton::clicked, this, &SearchEntryDialog::showNextRecord);
+    connect(m_cancelButton, &QPushButton::clicked, this, &SearchEntryDialog::reject);
+    connect(commitButton, &QPushButton::clicked, this, &SearchEntryDialog::commit);
+    OnEnterKey(m_recordNumberBox, [this] { jumpToRecord(); });
+    OnEnterKey(m_nameBox, [this] { m_groupBox->setFocus(); });
+    OnEnterKey(m_groupBox, [this] { m_numberBox->setFocus(); });
+    OnEnterKey(m_numberBox, [this] { m_nextButton->setFocus(); });
 
-    m_memo1->setText(QStringLiteral("1"));
+    m_recordNumberBox->setText(QStringLiteral("1"));
 }
 
-void TForm3::FormActivate()
+void SearchEntryDialog::prepareForOpening()
 {
-    ShowSlot(m_copy.Open());
-    m_button3->setFocus();
+    showSlot(m_copy.Open());
+    m_cancelButton->setFocus();
 }
 
-void TForm3::Button1Click()
+void SearchEntryDialog::showPreviousRecord()
 {
-    if (const std::optional<int> number = StrictToInt(this, m_memo1->text())) {
-        ShowSlot(m_copy.StepBack(*number, Boxes()));
+    if (const std::optional<int> number = StrictToInt(this, m_recordNumberBox->text())) {
+        showSlot(m_copy.StepBack(*number, boxes()));
     }
 }
 
-void TForm3::Button2Click()
+void SearchEntryDialog::showNextRecord()
 {
-    if (const std::optional<int> number = StrictToInt(this, m_memo1->text())) {
-        ShowSlot(m_copy.StepForward(*number, Boxes()));
+    if (const std::optional<int> number = StrictToInt(this, m_recordNumberBox->text())) {
+        showSlot(m_copy.StepForward(*number, boxes()));
     }
 }
 
-void TForm3::Button3Click()
+void SearchEntryDialog::commit()
 {
-    reject();
-}
-
-void TForm3::Button4Click()
-{
-    if (const std::optional<int> number = StrictToInt(this, m_memo1->text())) {
-        m_copy.Commit(*number, Boxes());
+    if (const std::optional<int> number = StrictToInt(this, m_recordNumberBox->text())) {
+        m_copy.Commit(*number, boxes());
         accept();
     }
 }
 
-void TForm3::Memo1KeyDown()
+void SearchEntryDialog::jumpToRecord()
 {
-    const QString text = m_memo1->text();
+    const QString text = m_recordNumberBox->text();
     if (!text.isEmpty()) {
-        ShowSlot(m_copy.Jump(LeadingNumber(text.toStdString())));
+        showSlot(m_copy.Jump(LeadingNumber(text.toStdString())));
     }
-    m_memo2->setFocus();
+    m_nameBox->setFocus();
 }
 
-void TForm3::ShowSlot(int slot)
+void SearchEntryDialog::showSlot(int slot)
 {
     const SearchEntry& entry = m_copy.Slot(slot);
-    m_memo1->setText(QString::number(slot + 1));
-    m_memo2->SetBytes(entry.name);
-    m_memo3->SetBytes(entry.group);
-    m_memo4->SetBytes(entry.number);
+    m_recordNumberBox->setText(QString::number(slot + 1));
+    m_nameBox->setBytes(entry.name);
+    m_groupBox->setBytes(entry.group);
+    m_numberBox->setBytes(entry.number);
 }
 
-SearchBoxes TForm3::Boxes() const
+SearchBoxes SearchEntryDialog::boxes() const
 {
-    return {m_memo2->Bytes(), m_memo3->Bytes(), m_memo4->Bytes()};
+    return {m_nameBox->bytes(), m_groupBox->bytes(), m_numberBox->bytes()};
 }
 
 } // namespace kasuberu

@@ -15,79 +15,82 @@
 
 namespace kasuberu {
 
-TForm4::TForm4(QWidget* parent) : ActivatedDialog(parent)
+WinningEntryDialog::WinningEntryDialog(QWidget* parent) : ActivatedDialog(parent)
 {
-    setObjectName(QStringLiteral("Form4"));
+    setObjectName(QStringLiteral("winningEntryDialog"));
     setWindowTitle(QStringLiteral(u"当たり番号登録"));
     SetFixedDialogFrame(this, 377, 209);
 
     // Created in tab order: the pair list, the buttons, then the boxes.
-    m_listView1 = new QTreeView(this);
-    m_listView1->setObjectName(QStringLiteral("ListView1"));
-    m_listView1->setGeometry(16, 88, 241, 105);
+    m_pairList = new QTreeView(this);
+    m_pairList->setObjectName(QStringLiteral("pairList"));
+    m_pairList->setGeometry(16, 88, 241, 105);
     m_pairModel =
-        SetUpReportList(m_listView1, {{QStringLiteral(u"組"), 50}, {QStringLiteral(u"番号"), 104}},
+        SetUpReportList(m_pairList, {{QStringLiteral(u"組"), 50}, {QStringLiteral(u"番号"), 104}},
                         QStringLiteral(u"組番号一覧"));
-    QPushButton* button1 = AddButton(this, "Button1", QStringLiteral("<"), {272, 26, 41, 25});
-    QPushButton* button2 = AddButton(this, "Button2", QStringLiteral(">"), {320, 26, 41, 25});
-    m_button3 = AddButton(this, "Button3", QStringLiteral(u"組番号登録"), {272, 57, 89, 25});
-    m_button4 = AddButton(this, "Button4", QStringLiteral(u"ｷｬﾝｾﾙ"), {272, 136, 89, 25});
-    QPushButton* button5 = AddButton(this, "Button5", QStringLiteral(u"登録"), {272, 168, 89, 25});
-    QLabel* nameLabel = AddLabel(this, "Label1", QStringLiteral(u"種別名称"), {16, 10, 60, 12});
-    m_memo1 = AddBox(this, "Memo1", 2, {16, 26, 25, 21}, nullptr);
-    m_memo1->setAccessibleName(QStringLiteral(u"種別番号"));
-    m_memo2 = AddBox(this, "Memo2", 250, {48, 26, 209, 21}, nameLabel);
-    QLabel* groupLabel = AddLabel(this, "Label2", QStringLiteral(u"組"), {16, 61, 16, 12});
-    m_memo3 = AddBox(this, "Memo3", 8, {36, 57, 73, 21}, groupLabel);
-    QLabel* numberLabel = AddLabel(this, "Label3", QStringLiteral(u"番号"), {120, 61, 28, 12});
-    m_memo4 = AddBox(this, "Memo4", 16, {152, 57, 105, 21}, numberLabel);
-    SetTabOrder({m_listView1, button1, button2, m_button3, m_button4, button5, m_memo1, m_memo2,
-                 m_memo3, m_memo4});
+    QPushButton* previousButton =
+        AddButton(this, "previousButton", QStringLiteral("<"), {272, 26, 41, 25});
+    QPushButton* nextButton = AddButton(this, "nextButton", QStringLiteral(">"), {320, 26, 41, 25});
+    m_addPairButton =
+        AddButton(this, "addPairButton", QStringLiteral(u"組番号登録"), {272, 57, 89, 25});
+    m_cancelButton = AddButton(this, "cancelButton", QStringLiteral(u"ｷｬﾝｾﾙ"), {272, 136, 89, 25});
+    QPushButton* commitButton =
+        AddButton(this, "commitButton", QStringLiteral(u"登録"), {272, 168, 89, 25});
+    QLabel* nameLabel = AddLabel(this, "nameLabel", QStringLiteral(u"種別名称"), {16, 10, 60, 12});
+    m_classNumberBox = AddBox(this, "classNumberBox", 2, {16, 26, 25, 21}, nullptr);
+    m_classNumberBox->setAccessibleName(QStringLiteral(u"種別番号"));
+    m_nameBox = AddBox(this, "nameBox", 250, {48, 26, 209, 21}, nameLabel);
+    QLabel* groupLabel = AddLabel(this, "groupLabel", QStringLiteral(u"組"), {16, 61, 16, 12});
+    m_groupBox = AddBox(this, "groupBox", 8, {36, 57, 73, 21}, groupLabel);
+    QLabel* numberLabel = AddLabel(this, "numberLabel", QStringLiteral(u"番号"), {120, 61, 28, 12});
+    m_numberBox = AddBox(this, "numberBox", 16, {152, 57, 105, 21}, numberLabel);
+    SetTabOrder({m_pairList, previousButton, nextButton, m_addPairButton, m_cancelButton,
+                 commitButton, m_classNumberBox, m_nameBox, m_groupBox, m_numberBox});
 
-    connect(button1, &QPushButton::clicked, this, &TForm4::Button1Click);
-    connect(button2, &QPushButton::clicked, this, &TForm4::Button2Click);
-    connect(m_button3, &QPushButton::clicked, this, &TForm4::Button3Click);
-    connect(m_button4, &QPushButton::clicked, this, &TForm4::Button4Click);
-    connect(button5, &QPushButton::clicked, this, &TForm4::Button5Click);
-    OnDoubleClick(m_listView1, [this] { ListView1DblClick(); });
-    OnEnterKey(m_listView1, [this] { ListView1KeyDown(); });
-    OnEnterKey(m_memo1, [this] { Memo1KeyDown(); });
-    OnEnterKey(m_memo2, [this] { m_memo3->setFocus(); });
-    OnEnterKey(m_memo3, [this] { m_memo4->setFocus(); });
-    OnEnterKey(m_memo4, [this] { m_button3->setFocus(); });
+    connect(previousButton, &QPushButton::clicked, this, &WinningEntryDialog::showPreviousClass);
+    connect(nextButton, &QPushButton::clicked, this, &WinningEntryDialog::showNextClass);
+    connect(m_addPairButton, &QPushButton::clicked, this, &WinningEntryDialog::addPair);
+    connect(m_cancelButton, &QPushButton::clicked, this, &WinningEntryDialog::reject);
+    connect(commitButton, &QPushButton::clicked, this, &WinningEntryDialog::commit);
+    OnDoubleClick(m_pairList, [this] { takeBackSelectedPair(); });
+    OnEnterKey(m_pairList, [this] { editSelectedPair(); });
+    OnEnterKey(m_classNumberBox, [this] { jumpToClass(); });
+    OnEnterKey(m_nameBox, [this] { m_groupBox->setFocus(); });
+    OnEnterKey(m_groupBox, [this] { m_numberBox->setFocus(); });
+    OnEnterKey(m_numberBox, [this] { m_addPairButton->setFocus(); });
 
-    m_memo1->setText(QStringLiteral("1"));
+    m_classNumberBox->setText(QStringLiteral("1"));
 }
 
-void TForm4::FormActivate()
+void WinningEntryDialog::prepareForOpening()
 {
-    ShowSlot(m_copy.Open());
-    m_button4->setFocus();
+    showSlot(m_copy.Open());
+    m_cancelButton->setFocus();
 }
 
-void TForm4::Button1Click()
+void WinningEntryDialog::showPreviousClass()
 {
-    if (const std::optional<int> number = StrictToInt(this, m_memo1->text())) {
-        ShowSlot(m_copy.StepBack(*number, m_memo2->Bytes()));
+    if (const std::optional<int> number = StrictToInt(this, m_classNumberBox->text())) {
+        showSlot(m_copy.StepBack(*number, m_nameBox->bytes()));
     }
 }
 
-void TForm4::Button2Click()
+void WinningEntryDialog::showNextClass()
 {
-    if (const std::optional<int> number = StrictToInt(this, m_memo1->text())) {
-        ShowSlot(m_copy.StepForward(*number, m_memo2->Bytes()));
+    if (const std::optional<int> number = StrictToInt(this, m_classNumberBox->text())) {
+        showSlot(m_copy.StepForward(*number, m_nameBox->bytes()));
     }
 }
 
-void TForm4::Button3Click()
+void WinningEntryDialog::addPair()
 {
-    const std::optional<int> number = StrictToInt(this, m_memo1->text());
+    const std::optional<int> number = StrictToInt(this, m_classNumberBox->text());
     if (!number) {
         return;
     }
-    switch (m_copy.AddPair(*number, m_memo3->Bytes(), m_memo4->Bytes())) {
+    switch (m_copy.AddPair(*number, m_groupBox->bytes(), m_numberBox->bytes())) {
     case PairAddResult::Added:
-        ShowPairs(m_copy.Shown());
+        showPairs(m_copy.Shown());
         break;
     case PairAddResult::Full:
         MessageBox::Warn(this, QStringLiteral(u"これ以上、組番号登録はできません"));
@@ -95,63 +98,58 @@ void TForm4::Button3Click()
     case PairAddResult::NotAdded:
         break;
     }
-    m_memo3->clear();
-    m_memo4->clear();
+    m_groupBox->clear();
+    m_numberBox->clear();
 }
 
-void TForm4::Button4Click()
+void WinningEntryDialog::commit()
 {
-    reject();
-}
-
-void TForm4::Button5Click()
-{
-    if (const std::optional<int> number = StrictToInt(this, m_memo1->text())) {
-        m_copy.Commit(*number, m_memo2->Bytes());
+    if (const std::optional<int> number = StrictToInt(this, m_classNumberBox->text())) {
+        m_copy.Commit(*number, m_nameBox->bytes());
         accept();
     }
 }
 
-bool TForm4::ListView1DblClick()
+bool WinningEntryDialog::takeBackSelectedPair()
 {
-    const std::optional<int> number = StrictToInt(this, m_memo1->text());
+    const std::optional<int> number = StrictToInt(this, m_classNumberBox->text());
     if (!number) {
         return false;
     }
-    if (const std::optional<TakenPair> taken = m_copy.TakeBack(*number, SelectedRow())) {
-        m_memo3->SetBytes(taken->group);
-        m_memo4->SetBytes(taken->number);
-        ShowPairs(m_copy.Shown());
+    if (const std::optional<TakenPair> taken = m_copy.TakeBack(*number, selectedRow())) {
+        m_groupBox->setBytes(taken->group);
+        m_numberBox->setBytes(taken->number);
+        showPairs(m_copy.Shown());
     }
     return true;
 }
 
-void TForm4::ListView1KeyDown()
+void WinningEntryDialog::editSelectedPair()
 {
-    if (ListView1DblClick()) {
-        m_memo3->setFocus();
+    if (takeBackSelectedPair()) {
+        m_groupBox->setFocus();
     }
 }
 
-void TForm4::Memo1KeyDown()
+void WinningEntryDialog::jumpToClass()
 {
-    const QString text = m_memo1->text();
+    const QString text = m_classNumberBox->text();
     if (!text.isEmpty()) {
-        ShowSlot(m_copy.Jump(LeadingNumber(text.toStdString())));
+        showSlot(m_copy.Jump(LeadingNumber(text.toStdString())));
     }
-    m_memo2->setFocus();
+    m_nameBox->setFocus();
 }
 
-void TForm4::ShowSlot(int slot)
+void WinningEntryDialog::showSlot(int slot)
 {
-    m_memo1->setText(QString::number(slot + 1));
-    m_memo2->SetBytes(m_copy.Slot(slot).name);
-    m_memo3->clear();
-    m_memo4->clear();
-    ShowPairs(slot);
+    m_classNumberBox->setText(QString::number(slot + 1));
+    m_nameBox->setBytes(m_copy.Slot(slot).name);
+    m_groupBox->clear();
+    m_numberBox->clear();
+    showPairs(slot);
 }
 
-void TForm4::ShowPairs(int slot)
+void WinningEntryDialog::showPairs(int slot)
 {
     const PrizeClass& cls = m_copy.Slot(slot);
     std::vector<std::string> cells;
@@ -160,12 +158,12 @@ void TForm4::ShowPairs(int slot)
         cells.emplace_back(cls.groupPatterns[k]);
         cells.emplace_back(cls.numberPatterns[k]);
     }
-    m_pairModel->SetRows(std::move(cells));
+    m_pairModel->setRows(std::move(cells));
 }
 
-int TForm4::SelectedRow() const
+int WinningEntryDialog::selectedRow() const
 {
-    const QModelIndexList rows = m_listView1->selectionModel()->selectedRows();
+    const QModelIndexList rows = m_pairList->selectionModel()->selectedRows();
     return rows.size() == 1 ? rows.front().row() : -1;
 }
 

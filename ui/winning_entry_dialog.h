@@ -1,8 +1,8 @@
 #pragma once
-// The winning-number entry dialog (TForm4, 当たり番号登録): browses, names, appends and deletes
-// prize classes one at a time, with each class's group and number patterns, in a working copy
-// of the prize table, and writes the copy back only on "登録". The class-number box always
-// holds the number of the class on display, and the pair list shows that class's pairs.
+// The winning-number entry dialog (当たり番号登録): browses, names, appends and deletes prize
+// classes one at a time, with each class's group and number patterns, in a working copy of the
+// prize table, and writes the copy back only on "登録". The class-number box always holds the
+// number of the class on display, and the pair list shows that class's pairs.
 
 #include "report/prize_working_copy.h"
 #include "ui/toolkit/activated_dialog.h"
@@ -14,39 +14,39 @@ namespace kasuberu {
 class Cp932LineEdit;
 class Cp932TableModel;
 
-class TForm4 : public ActivatedDialog
+class WinningEntryDialog : public ActivatedDialog
 {
     Q_OBJECT
 public:
-    explicit TForm4(QWidget* parent = nullptr);
+    explicit WinningEntryDialog(QWidget* parent = nullptr);
 
     // Fills the working copy from the table and shows the first free class.
-    void FormActivate() override;
-    void Button1Click(); // "<"
-    void Button2Click(); // ">"
-    void Button3Click(); // "組番号登録": add the pair in the group and number boxes
-    void Button4Click(); // "ｷｬﾝｾﾙ"
-    void Button5Click(); // "登録"
-    // Takes the selected pair back into the group and number boxes. False when the
-    // class-number box held no integer.
-    bool ListView1DblClick();
-    void ListView1KeyDown(); // Enter in the pair list
-    void Memo1KeyDown();     // Enter in the class-number box: the jump
+    void prepareForOpening() override;
+    void showPreviousClass(); // "<"
+    void showNextClass();     // ">"
+    void addPair();           // "組番号登録": the pair in the group and number boxes
+    void commit();            // "登録"
+    // Takes the selected pair back into the group and number boxes (double-click on the pair
+    // list). False when the class-number box held no integer.
+    bool takeBackSelectedPair();
+    // Enter in the pair list: the selected pair back into the boxes, the group box focused.
+    void editSelectedPair();
+    void jumpToClass(); // Enter in the class-number box
 
 private:
-    void ShowSlot(int slot);
-    void ShowPairs(int slot);
-    int SelectedRow() const;
+    void showSlot(int slot);
+    void showPairs(int slot);
+    int selectedRow() const;
 
     PrizeWorkingCopy m_copy;
-    Cp932LineEdit* m_memo1;
-    Cp932LineEdit* m_memo2;
-    Cp932LineEdit* m_memo3;
-    Cp932LineEdit* m_memo4;
-    QTreeView* m_listView1;
+    Cp932LineEdit* m_classNumberBox;
+    Cp932LineEdit* m_nameBox;
+    Cp932LineEdit* m_groupBox;
+    Cp932LineEdit* m_numberBox;
+    QTreeView* m_pairList;
     Cp932TableModel* m_pairModel;
-    QPushButton* m_button3;
-    QPushButton* m_button4;
+    QPushButton* m_addPairButton;
+    QPushButton* m_cancelButton;
 };
 
 } // namespace kasuberu

@@ -5,7 +5,6 @@
 #include "main_window_fixture.h"
 
 #include "store/entry_tables.h"
-#include "ui/forms.h"
 #include "ui/main_window.h"
 #include "ui/toolkit/cp932_line_edit.h"
 
@@ -16,10 +15,10 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 
 #include <functional>
+#include <memory>
 
 using namespace kasuberu;
 using namespace kasuberu::test;
@@ -94,15 +93,19 @@ private slots:
     void tallyListsCountsAndTickets();
 
 private:
-    // Triggers a menu action whose dialog steps drive and close; returns the modal result.
+    // Triggers a menu action whose dialog steps drive and close; returns the modal result and
+    // fails the test when the action opens no dialog.
     int runDialog(const char* action, const std::function<void(QDialog*)>& steps);
+    void trigger(const char* action);
     static void putTickets();
+
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void DialogsTest::init()
 {
     MessageBox::SetTestMode(true);
-    CreateForms();
+    m_window = std::make_unique<MainWindow>();
     ClearSearchTable();
     ClearPrizeTable();
 }
@@ -110,33 +113,19 @@ void DialogsTest::init()
 void DialogsTest::cleanup()
 {
     MessageBox::TakeShown();
-    DestroyForms();
+    m_window.reset();
 }
 
 int DialogsTest::runDialog(const char* action, const std::function<void(QDialog*)>& steps)
 {
-    int result = -1;
-    QDialog* opened = nullptr;
-    // Owned here, so that a command which opens no dialog leaves no timer behind.
-    QTimer timer;
-    timer.setSingleShot(true);
-    connect(&timer, &QTimer::timeout, this, [&] {
-        opened = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (opened == nullptr) {
-            return;
-        }
-        steps(opened);
-        // A test that failed half-way leaves the dialog open: close it so the run goes on.
-        if (opened->isVisible()) {
-            opened->reject();
-        }
-    });
-    timer.start(0);
-    Form1->findChild<QAction*>(QLatin1String(action))->trigger();
-    if (opened != nullptr) {
-        result = opened->result();
-    }
-    return result;
+    return RunModal([this, action] { trigger(action); }, steps);
+}
+
+void DialogsTest::trigger(const char* action)
+{
+    auto* item = m_window->findChild<QAction*>(QLatin1String(action));
+    QVERIFY2(item != nullptr, action);
+    item->trigger();
 }
 
 void DialogsTest::putTickets()
@@ -150,41 +139,41 @@ void DialogsTest::putTickets()
 void DialogsTest::searchEntryEditingRun()
 {
     putTickets();
-    const int result = runDialog("D4", [](QDialog* d) {
+    const int result = runDialog("editSearchDataAction", [](QDialog* d) {
         QCOMPARE(d->windowTitle(), QStringLiteral(u"検索データ登録"));
-        QCOMPARE(Text(d, "Memo1"), QStringLiteral("4"));
-        QTRY_COMPARE(FocusName(), QStringLiteral("Button3"));
+        QCOMPARE(Text(d, "recordNumberBox"), QStringLiteral("4"));
+        QTRY_COMPARE(FocusName(), QStringLiteral("cancelButton"));
         // Append a Japanese name in the slot past the end.
-        Type(d, "Memo2", QStringLiteral(u"山田"));
-        PressEnter(d, "Memo2");
-        QCOMPARE(FocusName(), QStringLiteral("Memo3"));
-        Type(d, "Memo3", QStringLiteral("15"));
-        Type(d, "Memo4", QStringLiteral("654321"));
-        PressEnter(d, "Memo4");
-        QCOMPARE(FocusName(), QStringLiteral("Button2"));
-        Click(d, "Button2");
-        QCOMPARE(Text(d, "Memo1"), QStringLiteral("5"));
-        QCOMPARE(Text(d, "Memo2"), QString());
-        Click(d, "Button1");
-        QCOMPARE(Text(d, "Memo2"), QStringLiteral(u"山田"));
+        Type(d, "nameBox", QStringLiteral(u"山田"));
+        PressEnter(d, "nameBox");
+        QCOMPARE(FocusName(), QStringLiteral("groupBox"));
+        Type(d, "groupBox", QStringLiteral("15"));
+        Type(d, "numberBox", QStringLiteral("654321"));
+        PressEnter(d, "numberBox");
+        QCOMPARE(FocusName(), QStringLiteral("nextButton"));
+        Click(d, "nextButton");
+        QCOMPARE(Text(d, "recordNumberBox"), QStringLiteral("5"));
+        QCOMPARE(Text(d, "nameBox"), QString());
+        Click(d, "previousButton");
+        QCOMPARE(Text(d, "nameBox"), QStringLiteral(u"山田"));
         // Jump to record 2; an edit there is discarded by the next jump.
-        Type(d, "Memo1", QStringLiteral("2"));
-        PressEnter(d, "Memo1");
-        QCOMPARE(Text(d, "Memo2"), QStringLiteral("B"));
-        QCOMPARE(FocusName(), QStringLiteral("Memo2"));
-        Type(d, "Memo2", QStringLiteral("lost"));
-        Type(d, "Memo1", QStringLiteral("9x"));
-        PressEnter(d, "Memo1");
-        QCOMPARE(Text(d, "Memo1"), QStringLiteral("5"));
-        Type(d, "Memo1", QStringLiteral("2"));
-        PressEnter(d, "Memo1");
-        QCOMPARE(Text(d, "Memo2"), QStringLiteral("B"));
+        Type(d, "recordNumberBox", QStringLiteral("2"));
+        PressEnter(d, "recordNumberBox");
+        QCOMPARE(Text(d, "nameBox"), QStringLiteral("B"));
+        QCOMPARE(FocusName(), QStringLiteral("nameBox"));
+        Type(d, "nameBox", QStringLiteral("lost"));
+        Type(d, "recordNumberBox", QStringLiteral("9x"));
+        PressEnter(d, "recordNumberBox");
+        QCOMPARE(Text(d, "recordNumberBox"), QStringLiteral("5"));
+        Type(d, "recordNumberBox", QStringLiteral("2"));
+        PressEnter(d, "recordNumberBox");
+        QCOMPARE(Text(d, "nameBox"), QStringLiteral("B"));
         // Delete record 2: ">" shows the record that followed it under the same number.
-        Type(d, "Memo2", QString());
-        Click(d, "Button2");
-        QCOMPARE(Text(d, "Memo1"), QStringLiteral("2"));
-        QCOMPARE(Text(d, "Memo4"), QStringLiteral("7"));
-        Click(d, "Button4");
+        Type(d, "nameBox", QString());
+        Click(d, "nextButton");
+        QCOMPARE(Text(d, "recordNumberBox"), QStringLiteral("2"));
+        QCOMPARE(Text(d, "numberBox"), QStringLiteral("7"));
+        Click(d, "commitButton");
     });
     QCOMPARE(result, 1);
     QCOMPARE(SearchCount(), 3);
@@ -192,8 +181,8 @@ void DialogsTest::searchEntryEditingRun()
     QCOMPARE(QByteArray(Ticket(2).name), QByteArray("C"));
     QCOMPARE(QByteArray(Ticket(3).name), QByteArray(kYamadaBytes));
     QCOMPARE(QByteArray(Ticket(3).number), QByteArray("654321"));
-    QCOMPARE(test::Rows(Form1->findChild<QTreeView*>(QStringLiteral("ListView1"))).size(), 3);
-    QCOMPARE(Form1->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->currentIndex(), 0);
+    QCOMPARE(test::Rows(m_window->findChild<QTreeView*>(QStringLiteral("resultList"))).size(), 3);
+    QCOMPARE(m_window->findChild<QComboBox*>(QStringLiteral("filterBox"))->currentIndex(), 0);
 }
 
 void DialogsTest::searchEntryCancelAndConversionError()
@@ -201,28 +190,30 @@ void DialogsTest::searchEntryCancelAndConversionError()
     // A name that code page 932 cannot give back the same way, looked at and stepped over.
     PutTicket(1, "\xfa\x40\x81", "12", "1");
     SetSearchCount(1);
-    const int result = runDialog("D4", [](QDialog* d) {
-        Type(d, "Memo1", QStringLiteral("x"));
-        Click(d, "Button1");
+    const int result = runDialog("editSearchDataAction", [](QDialog* d) {
+        Type(d, "recordNumberBox", QStringLiteral("x"));
+        Click(d, "previousButton");
         const QList<MessageRequest> shown = MessageBox::TakeShown();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(shown.front().text, QStringLiteral(u"'x' は整数ではありません"));
-        QCOMPARE(Text(d, "Memo1"), QStringLiteral("x"));
-        Type(d, "Memo1", QStringLiteral("1"));
-        PressEnter(d, "Memo1");
-        Click(d, "Button2");
-        Click(d, "Button3");
+        QCOMPARE(Text(d, "recordNumberBox"), QStringLiteral("x"));
+        Type(d, "recordNumberBox", QStringLiteral("1"));
+        PressEnter(d, "recordNumberBox");
+        Click(d, "nextButton");
+        Click(d, "cancelButton");
     });
     QCOMPARE(result, 2);
     QCOMPARE(QByteArray(Ticket(1).name), QByteArray("\xfa\x40\x81"));
 
     // Commit after only looking: the bytes stay exactly as they were.
-    runDialog("D4", [](QDialog* d) {
-        Type(d, "Memo1", QStringLiteral("1"));
-        PressEnter(d, "Memo1");
-        Click(d, "Button2");
-        Click(d, "Button4");
-    });
+    QCOMPARE(runDialog("editSearchDataAction",
+                       [](QDialog* d) {
+                           Type(d, "recordNumberBox", QStringLiteral("1"));
+                           PressEnter(d, "recordNumberBox");
+                           Click(d, "nextButton");
+                           Click(d, "commitButton");
+                       }),
+             1);
     QCOMPARE(SearchCount(), 1);
     QCOMPARE(QByteArray(Ticket(1).name), QByteArray("\xfa\x40\x81"));
 }
@@ -232,67 +223,65 @@ void DialogsTest::doubleClickOpensTheTicketOfTheRow()
     putTickets();
     PutClass(1, "P", {{"*", "000013"}});
     SetPrizeCount(1);
-    auto* filter = Form1->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    auto* filter = m_window->findChild<QComboBox*>(QStringLiteral("filterBox"));
     filter->setCurrentIndex(1); // winners only: ticket 2 shows as row 1
-    Form1->findChild<QAction*>(QStringLiteral("S1"))->trigger();
-    auto* list = Form1->findChild<QTreeView*>(QStringLiteral("ListView1"));
+    m_window->findChild<QAction*>(QStringLiteral("findWinnersAction"))->trigger();
+    auto* list = m_window->findChild<QTreeView*>(QStringLiteral("resultList"));
     QCOMPARE(test::Rows(list).size(), 1);
     // A double-click below the rows: nothing without a selected row, the selected row's
     // ticket with one.
     const QPoint belowTheRows(10, list->viewport()->height() - 5);
-    QString shownName;
-    const auto answerDialog = [&] {
-        QTimer::singleShot(0, this, [&] {
-            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (d != nullptr) {
-                shownName = Text(d, "Memo1") + QLatin1Char('|') + Text(d, "Memo2");
-                Click(d, "Button3");
-            }
-        });
+    const auto doubleClick = [&] {
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, belowTheRows);
     };
     list->clearSelection();
-    answerDialog();
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, belowTheRows);
-    QCOMPARE(shownName, QString());
+    QVERIFY(OpensNoModal(doubleClick));
     list->setCurrentIndex(list->model()->index(0, 0));
-    answerDialog();
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, belowTheRows);
+    QString shownName;
+    QCOMPARE(RunModal(doubleClick,
+                      [&](QDialog* d) {
+                          shownName =
+                              Text(d, "recordNumberBox") + QLatin1Char('|') + Text(d, "nameBox");
+                          Click(d, "cancelButton");
+                      }),
+             2);
     QCOMPARE(shownName, QStringLiteral("2|B"));
     QCOMPARE(EditCursor(), -1);
 }
 
 void DialogsTest::winningEntryEditingRun()
 {
-    const int result = runDialog("N5", [](QDialog* d) {
-        QCOMPARE(Text(d, "Memo1"), QStringLiteral("1"));
-        QTRY_COMPARE(FocusName(), QStringLiteral("Button4"));
+    const int result = runDialog("editWinningNumbersAction", [](QDialog* d) {
+        QCOMPARE(Text(d, "classNumberBox"), QStringLiteral("1"));
+        QTRY_COMPARE(FocusName(), QStringLiteral("cancelButton"));
         // Pairs first, then the name; a duplicate and a half pair add nothing.
         for (const auto& [group, number] : {std::pair{"12 ", "3456"}, std::pair{"*", "7"},
                                             std::pair{"12", "3456"}, std::pair{"9", ""}}) {
-            Type(d, "Memo3", QLatin1String(group));
-            Type(d, "Memo4", QLatin1String(number));
-            Click(d, "Button3");
-            QCOMPARE(Text(d, "Memo3"), QString());
+            Type(d, "groupBox", QLatin1String(group));
+            Type(d, "numberBox", QLatin1String(number));
+            Click(d, "addPairButton");
+            QCOMPARE(Text(d, "groupBox"), QString());
         }
-        QCOMPARE(Rows(d, "ListView1"),
+        QCOMPARE(Rows(d, "pairList"),
                  (QStringList{QStringLiteral("12|3456"), QStringLiteral("*|7")}));
-        Type(d, "Memo2", QStringLiteral(u"1等"));
-        Click(d, "Button2");
-        QCOMPARE(Text(d, "Memo1"), QStringLiteral("2"));
-        QVERIFY(Rows(d, "ListView1").isEmpty());
-        Click(d, "Button1");
-        QCOMPARE(Text(d, "Memo2"), QStringLiteral(u"1等"));
+        Type(d, "nameBox", QStringLiteral(u"1等"));
+        Click(d, "nextButton");
+        QCOMPARE(Text(d, "classNumberBox"), QStringLiteral("2"));
+        QVERIFY(Rows(d, "pairList").isEmpty());
+        Click(d, "previousButton");
+        QCOMPARE(Text(d, "nameBox"), QStringLiteral(u"1等"));
         // Take the first pair back with Enter and add it again: it goes to the end.
-        auto* list = d->findChild<QTreeView*>(QStringLiteral("ListView1"));
+        auto* list = d->findChild<QTreeView*>(QStringLiteral("pairList"));
         list->setCurrentIndex(list->model()->index(0, 0));
-        PressEnter(d, "ListView1");
-        QCOMPARE(FocusName(), QStringLiteral("Memo3"));
-        QCOMPARE(Text(d, "Memo3") + QLatin1Char('|') + Text(d, "Memo4"), QStringLiteral("12|3456"));
-        QCOMPARE(Rows(d, "ListView1"), QStringList{QStringLiteral("*|7")});
-        Click(d, "Button3");
-        QCOMPARE(Rows(d, "ListView1"),
+        PressEnter(d, "pairList");
+        QCOMPARE(FocusName(), QStringLiteral("groupBox"));
+        QCOMPARE(Text(d, "groupBox") + QLatin1Char('|') + Text(d, "numberBox"),
+                 QStringLiteral("12|3456"));
+        QCOMPARE(Rows(d, "pairList"), QStringList{QStringLiteral("*|7")});
+        Click(d, "addPairButton");
+        QCOMPARE(Rows(d, "pairList"),
                  (QStringList{QStringLiteral("*|7"), QStringLiteral("12|3456")}));
-        Click(d, "Button5");
+        Click(d, "commitButton");
     });
     QCOMPARE(result, 1);
     QCOMPARE(PrizeCount(), 1);
@@ -301,18 +290,18 @@ void DialogsTest::winningEntryEditingRun()
     QCOMPARE(QByteArray(cls.name), QByteArray(kFirstPrizeBytes));
     QCOMPARE(cls.pairCount, 2);
     QCOMPARE(QByteArray(cls.groupPatterns[1]), QByteArray("12"));
-    auto* filter = Form1->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    auto* filter = m_window->findChild<QComboBox*>(QStringLiteral("filterBox"));
     QCOMPARE(filter->count(), 3);
     QCOMPARE(filter->itemText(2), QStringLiteral(u"1等"));
 
     // Cancel leaves the table as it was.
-    QCOMPARE(runDialog("N5",
+    QCOMPARE(runDialog("editWinningNumbersAction",
                        [](QDialog* d) {
-                           Type(d, "Memo1", QStringLiteral("1"));
-                           PressEnter(d, "Memo1");
-                           Type(d, "Memo2", QString());
-                           Click(d, "Button2");
-                           Click(d, "Button4");
+                           Type(d, "classNumberBox", QStringLiteral("1"));
+                           PressEnter(d, "classNumberBox");
+                           Type(d, "nameBox", QString());
+                           Click(d, "nextButton");
+                           Click(d, "cancelButton");
                        }),
              2);
     QCOMPARE(PrizeCount(), 1);
@@ -333,102 +322,122 @@ void DialogsTest::thirtyThirdPairIsRefused()
     }
     PutClass(1, "P", pairs);
     SetPrizeCount(1);
-    runDialog("N5", [](QDialog* d) {
-        QCOMPARE(Text(d, "Memo1"), QStringLiteral("2"));
-        Type(d, "Memo1", QStringLiteral("1"));
-        PressEnter(d, "Memo1");
-        QCOMPARE(Rows(d, "ListView1").size(), 32);
-        Type(d, "Memo3", QStringLiteral("1"));
-        Type(d, "Memo4", QStringLiteral("99"));
-        Click(d, "Button3");
-        QCOMPARE(Describe(MessageBox::TakeShown()),
-                 QStringList{QStringLiteral(u"!これ以上、組番号登録はできません")});
-        QCOMPARE(Text(d, "Memo3"), QString());
-        QCOMPARE(Rows(d, "ListView1").size(), 32);
-        Click(d, "Button4");
-    });
+    QCOMPARE(runDialog("editWinningNumbersAction",
+                       [](QDialog* d) {
+                           QCOMPARE(Text(d, "classNumberBox"), QStringLiteral("2"));
+                           Type(d, "classNumberBox", QStringLiteral("1"));
+                           PressEnter(d, "classNumberBox");
+                           QCOMPARE(Rows(d, "pairList").size(), 32);
+                           Type(d, "groupBox", QStringLiteral("1"));
+                           Type(d, "numberBox", QStringLiteral("99"));
+                           Click(d, "addPairButton");
+                           QCOMPARE(
+                               Describe(MessageBox::TakeShown()),
+                               QStringList{QStringLiteral(u"!これ以上、組番号登録はできません")});
+                           QCOMPARE(Text(d, "groupBox"), QString());
+                           QCOMPARE(Rows(d, "pairList").size(), 32);
+                           Click(d, "cancelButton");
+                       }),
+             2);
 }
 
 void DialogsTest::quickCheckAutoRunAndColours()
 {
-    runDialog("E1", [](QDialog* d) {
-        Type(d, "Memo2", QStringLiteral("123456"));
-        QCOMPARE(Describe(MessageBox::TakeShown()),
-                 QStringList{QStringLiteral(u"!当たり番号を入力してください")});
-        Click(d, "Button2");
-    });
+    QCOMPARE(runDialog("quickCheckAction",
+                       [](QDialog* d) {
+                           Type(d, "numberBox", QStringLiteral("123456"));
+                           QCOMPARE(Describe(MessageBox::TakeShown()),
+                                    QStringList{QStringLiteral(u"!当たり番号を入力してください")});
+                           Click(d, "closeButton");
+                       }),
+             1);
     PutClass(1, "1\x93\x99", {{"*", "123456"}});
     PutClass(2, "P", {{"12", "*"}});
     SetPrizeCount(2);
     const QColor windowColour = QApplication::palette().color(QPalette::Base);
     const auto colour = [](QDialog* d) {
-        return d->findChild<QLineEdit*>(QStringLiteral("Memo3"))->palette().color(QPalette::Base);
+        return d->findChild<QLineEdit*>(QStringLiteral("resultBox"))
+            ->palette()
+            .color(QPalette::Base);
     };
-    runDialog("E1", [&](QDialog* d) {
-        QCOMPARE(Text(d, "Memo1"), QStringLiteral("*"));
-        QTRY_COMPARE(FocusName(), QStringLiteral("Memo2"));
-        Type(d, "Memo2", QStringLiteral("123456"));
-        QCOMPARE(Text(d, "Memo3"), QStringLiteral(u"* 123456 当たり！ 1等 "));
-        QCOMPARE(colour(d), QColor(255, 0, 0));
-        QCOMPARE(Text(d, "Memo2"), QString());
-        // The group is matched literally: "*" is no group 12.
-        Type(d, "Memo2", QStringLiteral("99"));
-        PressEnter(d, "Memo2");
-        QCOMPARE(Text(d, "Memo3"), QStringLiteral(u"* 99 はずれ！"));
-        QCOMPARE(colour(d), windowColour);
-        Type(d, "Memo1", QStringLiteral("12"));
-        Type(d, "Memo2", QStringLiteral("000001"));
-        QCOMPARE(Text(d, "Memo3"), QStringLiteral(u"12 000001 当たり！ P "));
-        // Unchecked: no auto-run, Enter moves to 実行, and the box takes 16 bytes.
-        PressEnter(d, "CheckBox1");
-        QVERIFY(!d->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->isChecked());
-        Type(d, "Memo2", QStringLiteral("12345678901234567"));
-        QCOMPARE(Text(d, "Memo2"), QStringLiteral("1234567890123456"));
-        PressEnter(d, "Memo2");
-        QCOMPARE(FocusName(), QStringLiteral("Button1"));
-        Click(d, "Button2");
-    });
-    runDialog("E1", [&](QDialog* d) {
-        QCOMPARE(Text(d, "Memo1"), QStringLiteral("*"));
-        QCOMPARE(Text(d, "Memo3"), QString());
-        QCOMPARE(colour(d), QColor(255, 0, 0));
-        QVERIFY(!d->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->isChecked());
-        Click(d, "Button2");
-    });
+    QCOMPARE(
+        runDialog("quickCheckAction",
+                  [&](QDialog* d) {
+                      QCOMPARE(Text(d, "groupBox"), QStringLiteral("*"));
+                      QTRY_COMPARE(FocusName(), QStringLiteral("numberBox"));
+                      Type(d, "numberBox", QStringLiteral("123456"));
+                      QCOMPARE(Text(d, "resultBox"), QStringLiteral(u"* 123456 当たり！ 1等 "));
+                      QCOMPARE(colour(d), QColor(255, 0, 0));
+                      QCOMPARE(Text(d, "numberBox"), QString());
+                      // The group is matched literally: "*" is no group 12.
+                      Type(d, "numberBox", QStringLiteral("99"));
+                      PressEnter(d, "numberBox");
+                      QCOMPARE(Text(d, "resultBox"), QStringLiteral(u"* 99 はずれ！"));
+                      QCOMPARE(colour(d), windowColour);
+                      Type(d, "groupBox", QStringLiteral("12"));
+                      Type(d, "numberBox", QStringLiteral("000001"));
+                      QCOMPARE(Text(d, "resultBox"), QStringLiteral(u"12 000001 当たり！ P "));
+                      // Unchecked: no auto-run, Enter moves to 実行, and the box takes 16 bytes.
+                      PressEnter(d, "autoCheckBox");
+                      QVERIFY(
+                          !d->findChild<QCheckBox*>(QStringLiteral("autoCheckBox"))->isChecked());
+                      Type(d, "numberBox", QStringLiteral("12345678901234567"));
+                      QCOMPARE(Text(d, "numberBox"), QStringLiteral("1234567890123456"));
+                      PressEnter(d, "numberBox");
+                      QCOMPARE(FocusName(), QStringLiteral("checkButton"));
+                      Click(d, "closeButton");
+                  }),
+        1);
+    QCOMPARE(
+        runDialog("quickCheckAction",
+                  [&](QDialog* d) {
+                      QCOMPARE(Text(d, "groupBox"), QStringLiteral("*"));
+                      QCOMPARE(Text(d, "resultBox"), QString());
+                      QCOMPARE(colour(d), QColor(255, 0, 0));
+                      QVERIFY(
+                          !d->findChild<QCheckBox*>(QStringLiteral("autoCheckBox"))->isChecked());
+                      Click(d, "closeButton");
+                  }),
+        1);
 }
 
 void DialogsTest::tallyListsCountsAndTickets()
 {
-    QCOMPARE(runDialog("O1", [](QDialog*) {}), -1);
+    QVERIFY(OpensNoModal([this] { trigger("lastDigitTallyAction"); }));
     QCOMPARE(Describe(MessageBox::TakeShown()),
              QStringList{QStringLiteral(u"!検索データを入力してください")});
     putTickets();
-    runDialog("O1", [](QDialog* d) {
-        QCOMPARE(d->windowTitle(), QStringLiteral(u"指定番号本数チェック"));
-        const QStringList rows = Rows(d, "ListView1");
-        QCOMPARE(rows.size(), 10);
-        QCOMPARE(rows[3], QStringLiteral(u"3|    1本"));
-        QCOMPARE(rows[0], QStringLiteral(u"0|    0本"));
-        QVERIFY(Rows(d, "ListView2").isEmpty());
-        auto* list = d->findChild<QTreeView*>(QStringLiteral("ListView1"));
-        list->setCurrentIndex(list->model()->index(3, 0));
-        QCOMPARE(Rows(d, "ListView2"), QStringList{QStringLiteral("000013|13|B")});
-        // Clearing the selection keeps the last row's tickets.
-        list->clearSelection();
-        QCOMPARE(Rows(d, "ListView2").size(), 1);
-        // Enter in a list presses no default button.
-        PressEnter(d, "ListView1");
-        QVERIFY(d->isVisible());
-        Click(d, "Button1");
-    });
-    runDialog("T1", [](QDialog* d) {
-        const QStringList rows = Rows(d, "ListView1");
-        QCOMPARE(rows.size(), 100);
-        QCOMPARE(rows[56], QStringLiteral(u"56|    1本"));
-        QCOMPARE(rows[13], QStringLiteral(u"13|    1本"));
-        QCOMPARE(rows[7], QStringLiteral(u"07|    0本"));
-        Click(d, "Button1");
-    });
+    QCOMPARE(runDialog("lastDigitTallyAction",
+                       [](QDialog* d) {
+                           QCOMPARE(d->windowTitle(), QStringLiteral(u"指定番号本数チェック"));
+                           const QStringList rows = Rows(d, "tallyList");
+                           QCOMPARE(rows.size(), 10);
+                           QCOMPARE(rows[3], QStringLiteral(u"3|    1本"));
+                           QCOMPARE(rows[0], QStringLiteral(u"0|    0本"));
+                           QVERIFY(Rows(d, "ticketList").isEmpty());
+                           auto* list = d->findChild<QTreeView*>(QStringLiteral("tallyList"));
+                           list->setCurrentIndex(list->model()->index(3, 0));
+                           QCOMPARE(Rows(d, "ticketList"),
+                                    QStringList{QStringLiteral("000013|13|B")});
+                           // Clearing the selection keeps the last row's tickets.
+                           list->clearSelection();
+                           QCOMPARE(Rows(d, "ticketList").size(), 1);
+                           // Enter in a list presses no default button.
+                           PressEnter(d, "tallyList");
+                           QVERIFY(d->isVisible());
+                           Click(d, "closeButton");
+                       }),
+             1);
+    QCOMPARE(runDialog("lastTwoDigitsTallyAction",
+                       [](QDialog* d) {
+                           const QStringList rows = Rows(d, "tallyList");
+                           QCOMPARE(rows.size(), 100);
+                           QCOMPARE(rows[56], QStringLiteral(u"56|    1本"));
+                           QCOMPARE(rows[13], QStringLiteral(u"13|    1本"));
+                           QCOMPARE(rows[7], QStringLiteral(u"07|    0本"));
+                           Click(d, "closeButton");
+                       }),
+             1);
 }
 
 QTEST_MAIN(DialogsTest)

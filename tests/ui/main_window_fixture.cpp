@@ -1,10 +1,11 @@
 #include "main_window_fixture.h"
 
 #include "store/entry_tables.h"
-#include "ui/forms.h"
-#include "ui/main_window.h"
 #include "ui/toolkit/app_titles.h"
 
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include <cstring>
@@ -12,9 +13,9 @@
 namespace kasuberu::test {
 namespace {
 
-QTreeView* View(const char* name)
+QTreeView* View(const QWidget& window, const char* name)
 {
-    return Form1->findChild<QTreeView*>(QLatin1String(name));
+    return window.findChild<QTreeView*>(QLatin1String(name));
 }
 
 const QString kSearchFilter =
@@ -48,9 +49,9 @@ void PutClass(int n, const char* name, const QList<QPair<const char*, const char
 const Side& SideNamed(const QString& name)
 {
     static const Side search{
-        "D1",
-        "D2",
-        "D3",
+        "openSearchDataAction",
+        "saveSearchDataAction",
+        "clearSearchDataAction",
         QStringLiteral("dat"),
         SearchCount,
         SearchDirty,
@@ -64,11 +65,13 @@ const Side& SideNamed(const QString& name)
             SetSearchCount(2);
         },
         [] { PutTicket(1, "A", "12", "345678"); },
-        [] { return static_cast<int>(Rows(View("ListView1")).size()); }};
+        [](const QWidget& window) {
+            return static_cast<int>(Rows(View(window, "resultList")).size());
+        }};
     static const Side winning{
-        "N2",
-        "N3",
-        "N4",
+        "openWinningNumbersAction",
+        "saveWinningNumbersAction",
+        "clearWinningNumbersAction",
         QStringLiteral("ban"),
         PrizeCount,
         WinningDirty,
@@ -84,7 +87,9 @@ const Side& SideNamed(const QString& name)
         [] {
             PutClass(1, "1\x93\x99", {{"*", "345678"}});
         },
-        [] { return static_cast<int>(Rows(View("ListView2")).size()); }};
+        [](const QWidget& window) {
+            return static_cast<int>(Rows(View(window, "winningList")).size());
+        }};
     return name == QLatin1String("search") ? search : winning;
 }
 
@@ -136,6 +141,47 @@ QStringList Rows(const QTreeView* view)
         rows.append(cells.join(QLatin1Char('|')));
     }
     return rows;
+}
+
+namespace {
+
+// The modal dialog that open shows, if any, given to steps and closed; its modal result.
+int AnswerModal(const std::function<void()>& open, const std::function<void(QDialog*)>& steps)
+{
+    QDialog* opened = nullptr;
+    // Owned here, so that a command which opens no dialog leaves no timer behind.
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
+        opened = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (opened == nullptr) {
+            return;
+        }
+        steps(opened);
+        // A test that failed half-way leaves the dialog open: close it so the run goes on.
+        if (opened->isVisible()) {
+            opened->reject();
+        }
+    });
+    timer.start(0);
+    open();
+    return opened != nullptr ? opened->result() : kNoDialog;
+}
+
+} // namespace
+
+int RunModal(const std::function<void()>& open, const std::function<void(QDialog*)>& steps)
+{
+    const int result = AnswerModal(open, steps);
+    if (result == kNoDialog) {
+        QTest::qFail("the command opened no modal dialog", __FILE__, __LINE__);
+    }
+    return result;
+}
+
+bool OpensNoModal(const std::function<void()>& open)
+{
+    return AnswerModal(open, [](QDialog*) {}) == kNoDialog;
 }
 
 } // namespace kasuberu::test

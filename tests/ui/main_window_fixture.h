@@ -6,11 +6,15 @@
 #include "ui/toolkit/message_box.h"
 
 #include <QByteArray>
+#include <QDialog>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QTreeView;
+class QWidget;
 
 namespace kasuberu::test {
 
@@ -31,8 +35,8 @@ struct Side
     void (*putTwo)();
     // Marks the collection changed while it holds nothing.
     void (*markEmptyChanged)();
-    // Rows the window shows for the collection.
-    int (*shownRows)();
+    // Rows the main window shows for the collection.
+    int (*shownRows)(const QWidget& window);
 };
 
 const Side& SideNamed(const QString& name);
@@ -49,5 +53,16 @@ QStringList Describe(const QList<FileDialogRequest>& shown);
 
 // The result list's or the winning-number list's rows, cells joined by '|'.
 QStringList Rows(const QTreeView* view);
+
+// What the command `open` did about a modal dialog: the modal result it ended with, or -1 when
+// no modal dialog opened.
+constexpr int kNoDialog = -1;
+
+// Runs open, which must open a modal dialog; steps then drive it and should close it. Fails the
+// running test when no modal dialog opens. Returns the dialog's modal result (kNoDialog when
+// none opened), which the caller checks.
+int RunModal(const std::function<void()>& open, const std::function<void(QDialog*)>& steps);
+// Runs open and tells whether it left every modal dialog closed (any that opened is rejected).
+bool OpensNoModal(const std::function<void()>& open);
 
 } // namespace kasuberu::test

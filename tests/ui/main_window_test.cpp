@@ -4,7 +4,6 @@
 #include "main_window_fixture.h"
 
 #include "store/entry_tables.h"
-#include "ui/forms.h"
 #include "ui/main_window.h"
 #include "ui/toolkit/help_file.h"
 
@@ -16,10 +15,10 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 
 #include <functional>
+#include <memory>
 
 using namespace kasuberu;
 using namespace kasuberu::test;
@@ -104,37 +103,38 @@ private:
                              const std::function<void(const Side&)>& prepare = {});
 
     QTemporaryDir m_dir;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void MainWindowTest::init()
 {
     MessageBox::SetTestMode(true);
     FileDialog::SetTestMode(true);
-    CreateForms();
+    m_window = std::make_unique<MainWindow>();
     ClearSearchTable();
     ClearPrizeTable();
 }
 
 void MainWindowTest::cleanup()
 {
-    DestroyForms();
+    m_window.reset();
 }
 
 void MainWindowTest::trigger(const char* action)
 {
-    QAction* item = Form1->findChild<QAction*>(QLatin1String(action));
+    QAction* item = m_window->findChild<QAction*>(QLatin1String(action));
     QVERIFY2(item != nullptr, action);
     item->trigger();
 }
 
 QTreeView* MainWindowTest::view(const char* name) const
 {
-    return Form1->findChild<QTreeView*>(QLatin1String(name));
+    return m_window->findChild<QTreeView*>(QLatin1String(name));
 }
 
 QComboBox* MainWindowTest::filterBox() const
 {
-    return Form1->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    return m_window->findChild<QComboBox*>(QStringLiteral("filterBox"));
 }
 
 void MainWindowTest::queueFiles(const QStringList& keys, const Side& side)
@@ -204,7 +204,7 @@ void MainWindowTest::startsWithEmptyListsAndTheTwoFilterItems()
     QCOMPARE(filterBox()->itemText(0), QStringLiteral(u"全表示"));
     QCOMPARE(filterBox()->itemText(1), QStringLiteral(u"当たり"));
     QCOMPARE(filterBox()->currentIndex(), 0);
-    QTreeView* results = view("ListView1");
+    QTreeView* results = view("resultList");
     QCOMPARE(results->model()->rowCount(), 0);
     const QStringList captions = {QStringLiteral(u"Ｎｏ．"), QStringLiteral(u"名前"),
                                   QStringLiteral(u"組"), QStringLiteral(u"番号"),
@@ -214,7 +214,7 @@ void MainWindowTest::startsWithEmptyListsAndTheTwoFilterItems()
         QCOMPARE(results->model()->headerData(i, Qt::Horizontal).toString(), captions[i]);
         QCOMPARE(results->columnWidth(i), widths[i]);
     }
-    QTreeView* winning = view("ListView2");
+    QTreeView* winning = view("winningList");
     QCOMPARE(winning->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral(u"番号"));
     QCOMPARE(winning->columnWidth(0), 40);
     QCOMPARE(winning->columnWidth(1), 60);
@@ -270,7 +270,7 @@ void MainWindowTest::openAfterThePrompt()
     QFETCH(QStringList, files);
     // A load refills its own list; a cancelled or missing file leaves it as it was (empty).
     const bool refilled = files.last() == QLatin1String("good");
-    QCOMPARE(s.shownRows(), refilled ? 3 : 0);
+    QCOMPARE(s.shownRows(*m_window), refilled ? 3 : 0);
     if (files.contains(QStringLiteral("new"))) {
         QVERIFY(QFile::exists(m_dir.filePath(QStringLiteral("saved.") + s.suffix)));
     }
@@ -349,11 +349,11 @@ void MainWindowTest::clearAfterThePrompts()
             trigger(side.saveAction);
             FileDialog::TakeShown();
         }
-        Form1->FillResultList(0, 0);
-        Form1->FillWinningList(0);
-        rowsBefore = side.shownRows();
+        m_window->fillResultList(0, 0);
+        m_window->fillWinningList(0);
+        rowsBefore = side.shownRows(*m_window);
     });
-    QCOMPARE(s.shownRows(), s.count() == 0 ? 0 : rowsBefore);
+    QCOMPARE(s.shownRows(*m_window), s.count() == 0 ? 0 : rowsBefore);
 }
 
 void MainWindowTest::closePrompt_data()
@@ -404,9 +404,9 @@ void MainWindowTest::closePrompt()
     for (const QString& file : files) {
         FileDialog::SetNextFileName(file.isEmpty() ? file : m_dir.filePath(QStringLiteral("x")));
     }
-    Form1->show();
-    trigger("Exit1");
-    QVERIFY(!Form1->isVisible());
+    m_window->show();
+    trigger("exitAction");
+    QVERIFY(!m_window->isVisible());
     QCOMPARE(Describe(MessageBox::TakeShown()), messages);
     QCOMPARE(Describe(FileDialog::TakeShown()), dialogs);
 }
@@ -439,11 +439,11 @@ void MainWindowTest::search()
     QFETCH(QStringList, messages);
     QFETCH(QStringList, rows);
     putSearchTables();
-    Form1->FillWinningList(0);
+    m_window->fillWinningList(0);
     filterBox()->setCurrentIndex(filter);
-    trigger("S1");
+    trigger("findWinnersAction");
     QCOMPARE(Describe(MessageBox::TakeShown()), messages);
-    QCOMPARE(Rows(view("ListView1")), rows);
+    QCOMPARE(Rows(view("resultList")), rows);
     QCOMPARE(filterBox()->currentIndex(), filter);
 }
 
@@ -474,15 +474,15 @@ void MainWindowTest::searchRefusedWithoutData()
         PutClass(1, "X", {{"99", "*"}});
         SetPrizeCount(1);
     }
-    trigger("S1");
+    trigger("findWinnersAction");
     QCOMPARE(Describe(MessageBox::TakeShown()), messages);
 }
 
 void MainWindowTest::filterBoxChangesOnlyOnTheUsersChoice()
 {
     putSearchTables();
-    Form1->FillWinningList(0);
-    QTreeView* winning = view("ListView2");
+    m_window->fillWinningList(0);
+    QTreeView* winning = view("winningList");
     const QStringList all = Rows(winning);
     QCOMPARE(all.size(), 5);
     filterBox()->setCurrentIndex(3);
@@ -492,14 +492,14 @@ void MainWindowTest::filterBoxChangesOnlyOnTheUsersChoice()
     QCOMPARE(filterBox()->currentIndex(), 4);
     QCOMPARE(Rows(winning), QStringList({QStringLiteral("12|*"), QStringLiteral("99|*")}));
     QCOMPARE(filterBox()->count(), 6);
-    QCOMPARE(view("ListView1")->model()->rowCount(), 0);
+    QCOMPARE(view("resultList")->model()->rowCount(), 0);
     QVERIFY(MessageBox::TakeShown().isEmpty());
 }
 
 void MainWindowTest::missingHelpFileGivesAWarning()
 {
     SetApplicationHelpFile(m_dir.filePath(QStringLiteral("kasuberu.hlp")));
-    trigger("N6");
+    trigger("helpAction");
     const QStringList shown = Describe(MessageBox::TakeShown());
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown[0].startsWith(QLatin1Char('!')) &&
@@ -510,29 +510,28 @@ void MainWindowTest::missingHelpFileGivesAWarning()
 void MainWindowTest::aboutBoxShowsTheIconAndClosesWithEnter()
 {
     QString title;
-    QTimer::singleShot(0, Form1, [&title] {
-        QWidget* about = QApplication::activeModalWidget();
-        QVERIFY(about != nullptr);
-        title = about->windowTitle();
-        QTest::keyClick(about->focusWidget(), Qt::Key_Return);
-    });
-    trigger("A1");
+    QCOMPARE(RunModal([this] { trigger("aboutAction"); },
+                      [&title](QDialog* about) {
+                          title = about->windowTitle();
+                          QTest::keyClick(about->focusWidget(), Qt::Key_Return);
+                      }),
+             1);
     QCOMPARE(title, QStringLiteral(u"カスベルについて"));
     QVERIFY(!QApplication::activeModalWidget());
     // The icon resource is linked in: the about box shows it and every window carries it.
-    const QLabel* image = Form1->findChild<QLabel*>(QStringLiteral("Image1"));
+    const QLabel* image = m_window->findChild<QLabel*>(QStringLiteral("icon"));
     QCOMPARE(image->pixmap().size(), QSize(32, 32));
-    QVERIFY(!Form1->windowIcon().isNull());
+    QVERIFY(!m_window->windowIcon().isNull());
     QVERIFY(!image->window()->windowIcon().isNull());
 }
 
 void MainWindowTest::sizingFollowsTheOuterSize()
 {
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    const QSize frame = Form1->frameGeometry().size() - Form1->size();
-    auto panel = Form1->findChild<QFrame*>(QStringLiteral("Panel1"));
-    auto label = Form1->findChild<QLabel*>(QStringLiteral("Label1"));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const QSize frame = m_window->frameGeometry().size() - m_window->size();
+    auto panel = m_window->findChild<QFrame*>(QStringLiteral("panel"));
+    auto label = m_window->findChild<QLabel*>(QStringLiteral("winningListLabel"));
     struct Expected
     {
         QSize asked, outer, panel;
@@ -543,15 +542,15 @@ void MainWindowTest::sizingFollowsTheOuterSize()
                                    {{500, 600}, {538, 600}, {529, 537}, 367, 392},
                                    {{800, 500}, {800, 500}, {791, 437}, 629, 654}};
     for (const Expected& c : cases) {
-        Form1->resize(c.asked - frame);
-        QCOMPARE(Form1->frameGeometry().size(), c.outer);
+        m_window->resize(c.asked - frame);
+        QCOMPARE(m_window->frameGeometry().size(), c.outer);
         QCOMPARE(panel->size(), c.panel);
-        QCOMPARE(view("ListView1")->width(), c.resultWidth);
-        QCOMPARE(view("ListView1")->height(), c.panel.height());
+        QCOMPARE(view("resultList")->width(), c.resultWidth);
+        QCOMPARE(view("resultList")->height(), c.panel.height());
         QCOMPARE(filterBox()->x(), c.rightLeft);
-        QCOMPARE(view("ListView2")->x(), c.rightLeft);
+        QCOMPARE(view("winningList")->x(), c.rightLeft);
         QCOMPARE(label->x(), c.rightLeft);
-        QCOMPARE(view("ListView2")->size(), QSize(121, 145));
+        QCOMPARE(view("winningList")->size(), QSize(121, 145));
     }
 }
 

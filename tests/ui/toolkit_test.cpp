@@ -63,28 +63,28 @@ void ToolkitTest::lineEditCountsBytesAndRefusesWhatCp932CannotHold()
     edit.clear();
     Type(&edit, QStringLiteral(u"x한y")); // Hangul has no code page 932 form
     QCOMPARE(edit.text(), QStringLiteral("xy"));
-    QCOMPARE(edit.Bytes(), std::string("xy"));
+    QCOMPARE(edit.bytes(), std::string("xy"));
     edit.clear();
     Type(&edit, QStringLiteral(u"～－")); // wave dash and minus of code page 932
-    QCOMPARE(edit.Bytes(), std::string("\x81\x60\x81\x7c"));
+    QCOMPARE(edit.bytes(), std::string("\x81\x60\x81\x7c"));
 }
 
 void ToolkitTest::lineEditGivesBackUnchangedBytes()
 {
     Cp932LineEdit edit(16);
     const std::string invalid("\x82\xa0\x81", 3); // あ, then a cut-off lead byte
-    edit.SetBytes(invalid);
+    edit.setBytes(invalid);
     QCOMPARE(edit.text(), QStringLiteral(u"あ\uFFFD"));
-    QCOMPARE(edit.Bytes(), invalid);
+    QCOMPARE(edit.bytes(), invalid);
     edit.setText(QStringLiteral(u"あい"));
-    QCOMPARE(edit.Bytes(), std::string("\x82\xa0\x82\xa2"));
+    QCOMPARE(edit.bytes(), std::string("\x82\xa0\x82\xa2"));
 }
 
 void ToolkitTest::lineEditOverItsLimitCanStillBeShortened()
 {
     // A text longer than the box takes, as a file may hold: deleting works, typing does not.
     Cp932LineEdit edit(4);
-    edit.SetBytes("abcdef");
+    edit.setBytes("abcdef");
     edit.end(false);
     Type(&edit, QStringLiteral(u"x한"));
     QCOMPARE(edit.text(), QStringLiteral("abcdef"));
@@ -95,14 +95,14 @@ void ToolkitTest::lineEditOverItsLimitCanStillBeShortened()
     QTest::keyClick(&edit, Qt::Key_Backspace);
     QTest::keyClick(&edit, Qt::Key_Backspace);
     Type(&edit, QStringLiteral("xy"));
-    QCOMPARE(edit.Bytes(), std::string("abcx"));
+    QCOMPARE(edit.bytes(), std::string("abcx"));
 
     // Bytes that do not decode are kept, not lost to an edit that could not be encoded back.
     const std::string invalid("\x82\xa0\x81", 3);
-    edit.SetBytes(invalid);
+    edit.setBytes(invalid);
     edit.end(false);
     Type(&edit, QStringLiteral("x"));
-    QCOMPARE(edit.Bytes(), invalid);
+    QCOMPARE(edit.bytes(), invalid);
 }
 
 void ToolkitTest::strictInteger_data()

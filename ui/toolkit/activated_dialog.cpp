@@ -10,7 +10,7 @@ void ActivatedDialog::showEvent(QShowEvent* event)
     ModalResultDialog::showEvent(event);
     // A window system's own show (restoring from minimised) is no new opening.
     if (!event->spontaneous()) {
-        FormActivate();
+        prepareForOpening();
     }
 }
 

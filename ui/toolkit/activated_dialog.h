@@ -1,7 +1,7 @@
 #pragma once
-// A dialog with the program's modal results whose FormActivate runs each time it is shown, so
-// that it sets itself up anew for every opening. It has no default button: Enter presses the
-// focused button, goes to the handler of a control that takes it, and does nothing elsewhere.
+// A dialog with the program's modal results whose prepareForOpening runs each time it is
+// shown, so that it sets itself up anew for every opening. It has no default button: Enter presses
+// the focused button, goes to the handler of a control that takes it, and does nothing elsewhere.
 
 #include "ui/toolkit/modal_result_dialog.h"
 
@@ -13,7 +13,7 @@ class ActivatedDialog : public ModalResultDialog
 public:
     using ModalResultDialog::ModalResultDialog;
 
-    virtual void FormActivate() = 0;
+    virtual void prepareForOpening() = 0;
 
 protected:
     void showEvent(QShowEvent* event) override;

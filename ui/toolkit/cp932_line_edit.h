@@ -1,7 +1,7 @@
 #pragma once
 // A one-line box whose text is code page 932 bytes: its limit counts bytes (a double-byte
 // character takes two), and a character that code page 932 cannot hold is refused as it is
-// typed. Bytes put in with SetBytes come back unchanged while the user has not edited them,
+// typed. Bytes put in with setBytes come back unchanged while the user has not edited them,
 // even bytes that are not valid code page 932.
 
 #include <QLineEdit>
@@ -20,14 +20,13 @@ public:
     // maxBytes <= 0 means no byte limit.
     explicit Cp932LineEdit(int maxBytes = 0, QWidget* parent = nullptr);
 
-    void SetMaxBytes(int maxBytes);
-    int MaxBytes() const;
+    void setMaxBytes(int maxBytes);
 
-    // Shows bytes as text and remembers them for Bytes().
-    void SetBytes(std::string_view bytes);
-    // The text as code page 932 bytes: the bytes of the last SetBytes while the text is as it
+    // Shows bytes as text and remembers them for bytes().
+    void setBytes(std::string_view bytes);
+    // The text as code page 932 bytes: the bytes of the last setBytes while the text is as it
     // showed them, else the encoded text (empty if it cannot be encoded).
-    std::string Bytes() const;
+    std::string bytes() const;
 
 private:
     Cp932Validator* m_validator;

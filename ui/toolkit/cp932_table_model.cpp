@@ -9,7 +9,7 @@ Cp932TableModel::Cp932TableModel(const QStringList& headers, QObject* parent)
 {
 }
 
-void Cp932TableModel::SetRows(std::vector<std::string> cells, std::vector<int> keys)
+void Cp932TableModel::setRows(std::vector<std::string> cells, std::vector<int> keys)
 {
     beginResetModel();
     m_cells = std::move(cells);
@@ -17,7 +17,7 @@ void Cp932TableModel::SetRows(std::vector<std::string> cells, std::vector<int> k
     endResetModel();
 }
 
-int Cp932TableModel::RowKey(int row) const
+int Cp932TableModel::rowKey(int row) const
 {
     if (row < 0 || static_cast<std::size_t>(row) >= m_keys.size()) {
         return -1;
@@ -44,7 +44,7 @@ QVariant Cp932TableModel::data(const QModelIndex& index, int role) const
         return {};
     }
     if (role == Qt::UserRole) {
-        return RowKey(index.row());
+        return rowKey(index.row());
     }
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) {
         return {};

@@ -20,10 +20,10 @@ public:
 
     // Replaces every row: cells row after row, columnCount() cells per row; keys, when given,
     // one per row.
-    void SetRows(std::vector<std::string> cells, std::vector<int> keys = {});
-    void Clear() { SetRows({}); }
+    void setRows(std::vector<std::string> cells, std::vector<int> keys = {});
+    void clear() { setRows({}); }
     // The row's key, or -1 when the row has none.
-    int RowKey(int row) const;
+    int rowKey(int row) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

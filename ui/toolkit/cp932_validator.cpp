@@ -11,7 +11,7 @@ Cp932Validator::Cp932Validator(int maxBytes, QObject* parent)
 {
 }
 
-void Cp932Validator::SetPreviousText(const QString& text)
+void Cp932Validator::setPreviousText(const QString& text)
 {
     m_previousText = text;
     m_previousBytes = Cp932Size(text).value_or(0);

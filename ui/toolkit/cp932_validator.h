@@ -15,10 +15,9 @@ public:
     // maxBytes <= 0 means no byte limit.
     explicit Cp932Validator(int maxBytes, QObject* parent = nullptr);
 
-    void SetMaxBytes(int maxBytes) { m_maxBytes = maxBytes; }
-    int MaxBytes() const { return m_maxBytes; }
+    void setMaxBytes(int maxBytes) { m_maxBytes = maxBytes; }
     // The text before the next edit.
-    void SetPreviousText(const QString& text);
+    void setPreviousText(const QString& text);
 
     State validate(QString& input, int& pos) const override;
 

@@ -3,7 +3,6 @@
 #include "ui/toolkit/program_look.h"
 
 #include <QKeyEvent>
-#include <QPushButton>
 
 namespace kasuberu {
 
@@ -24,10 +23,9 @@ void ModalResultDialog::reject()
 
 void ModalResultDialog::keyPressEvent(QKeyEvent* event)
 {
+    // QDialog would reject on Escape; the program's dialogs close only through their buttons
+    // and the close box.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (m_cancelButton != nullptr) {
-            m_cancelButton->click();
-        }
         return;
     }
     QDialog::keyPressEvent(event);

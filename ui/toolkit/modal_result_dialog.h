@@ -1,11 +1,8 @@
 #pragma once
 // A dialog with the program's modal results: exec() gives 1 (OK) when the dialog commits and
-// 2 (Cancel) when it is cancelled or closed with the close box. Escape presses the cancel
-// button if one is set and does nothing otherwise.
+// 2 (Cancel) when it is cancelled or closed with the close box. Escape does nothing.
 
 #include <QDialog>
-
-class QPushButton;
 
 namespace kasuberu {
 
@@ -18,17 +15,11 @@ public:
 
     explicit ModalResultDialog(QWidget* parent = nullptr);
 
-    // The button that Escape presses; none by default.
-    void SetCancelButton(QPushButton* button) { m_cancelButton = button; }
-
     void accept() override;
     void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    QPushButton* m_cancelButton = nullptr;
 };
 
 } // namespace kasuberu
