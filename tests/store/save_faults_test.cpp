@@ -29,7 +29,7 @@ constexpr const char* kOldBytes = "old,1,2\r\n";
 struct Format
 {
     const char* name;
-    int (*save)(const char*);
+    int (*save)(const std::filesystem::path&);
     int (*dirty)();
     void (*fill)(int size);
 };
@@ -70,7 +70,7 @@ void FillPrizeTable(int size)
 class SaveFaultsTest : public StoreFileTest, public ::testing::WithParamInterface<Format>
 {
 protected:
-    int Save(const std::string& path) const { return GetParam().save(path.c_str()); }
+    int Save(const std::string& path) const { return GetParam().save(path); }
 
     // The names in the test's directory, sorted, so that a partial file left behind shows.
     std::string Listing() const
