@@ -33,6 +33,9 @@ struct CheckArguments
 {
     CheckCommand command = CheckCommand::Help;
     TextEncoding encoding = TextEncoding::Utf8;
+    // The arguments themselves are UTF-8 whatever encoding says: so on Windows, which hands them
+    // over as UTF-16.
+    bool argumentsInUtf8 = false;
     ShowMode show = ShowMode::All;
     int showClass = 0; // from 1; checked against the prize classes once they are loaded
     int digits = 1;

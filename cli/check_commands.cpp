@@ -61,10 +61,10 @@ bool AnyTicketWon()
 
 // A typed group or number as the dialog's box would hold it, in code page 932 and within the
 // box's limit.
-bool BoxText(const std::string& typed, TextEncoding encoding, std::size_t limit,
+bool BoxText(const std::string& typed, const CheckArguments& arguments, std::size_t limit,
              const char* tooLong, std::string& bytes, Console& console)
 {
-    if (encoding == TextEncoding::Cp932) {
+    if (arguments.encoding == TextEncoding::Cp932 && !arguments.argumentsInUtf8) {
         bytes = typed;
     } else if (!Utf8ToCp932(typed, bytes)) {
         console.Error(kNotCp932, typed);
@@ -114,9 +114,8 @@ int RunQuickCheckCommand(const CheckArguments& arguments, Console& console)
 {
     std::string group;
     std::string number;
-    if (!BoxText(arguments.operands[1], arguments.encoding, kGroupBoxLimit, kGroupTooLong, group,
-                 console) ||
-        !BoxText(arguments.operands[2], arguments.encoding, kNumberBoxLimit, kNumberTooLong, number,
+    if (!BoxText(arguments.operands[1], arguments, kGroupBoxLimit, kGroupTooLong, group, console) ||
+        !BoxText(arguments.operands[2], arguments, kNumberBoxLimit, kNumberTooLong, number,
                  console) ||
         !Load(LoadWinningFile, arguments.operands[0], console) || !HasPrizeClasses(console)) {
         return kExitError;
