@@ -18,9 +18,9 @@ constexpr std::size_t kGroupBoxLimit = 8;
 constexpr std::size_t kNumberBoxLimit = 16;
 
 // Loads a file with loader; reports a failure as the main window does, with the path.
-bool Load(int (*loader)(const char*), const std::string& path, Console& console)
+bool Load(int (*loader)(const std::filesystem::path&), const std::string& path, Console& console)
 {
-    const int status = loader(path.c_str());
+    const int status = loader(path);
     if (status == 0) {
         return true;
     }

@@ -1,16 +1,16 @@
 #include "store/line_reader.h"
 
-#include <filesystem>
+#include "store/file_access.h"
 
 namespace kasuberu {
 
-std::FILE* OpenForReading(const char* path)
+std::FILE* OpenForReading(const std::filesystem::path& path)
 {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
         return nullptr;
     }
-    return std::fopen(path, "rb");
+    return OpenToRead(path);
 }
 
 LineReader::LineReader(std::FILE* file) : m_file(file), m_ended(file == nullptr)

@@ -5,12 +5,13 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <filesystem>
 
 namespace kasuberu {
 
 // Opens a file for reading in binary mode; null when it cannot be opened or is a directory,
 // which some systems open but never read.
-std::FILE* OpenForReading(const char* path);
+std::FILE* OpenForReading(const std::filesystem::path& path);
 
 class LineReader
 {

@@ -1,55 +1,75 @@
 #include "store/replacement_file.h"
 
 #include "store/disk_sync.h"
+#include "store/file_access.h"
+#include "store/replacement_names.h"
 
 #include <cerrno>
 #include <cstdarg>
-#include <string>
-
-#if !defined(_WIN32)
-#include <unistd.h>
-#endif
+#include <optional>
+#include <random>
 
 namespace kasuberu {
 namespace fs = std::filesystem;
 namespace {
 
 constexpr int kMaxLinkHops = 40;
-constexpr int kMaxNameTries = 100;
+// Random names of 64 bits collide only by design, such as a name planted on purpose.
+constexpr int kMaxNameTries = 16;
 
-// Follows symbolic links to the file they end at, which may not exist yet.
-fs::path FollowLinks(fs::path path)
+// Follows symbolic links to the file they end at, which may not exist yet; nothing when the
+// links form a loop or cannot be read.
+std::optional<fs::path> FollowLinks(fs::path path)
 {
     std::error_code error;
-    for (int hop = 0; hop < kMaxLinkHops && fs::is_symlink(path, error); ++hop) {
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        if (!fs::is_symlink(path, error)) {
+            return path;
+        }
         const fs::path link = fs::read_symlink(path, error);
         if (error) {
-            break;
+            return std::nullopt;
         }
         path = link.is_absolute() ? link : path.parent_path() / link;
     }
-    return path;
+    return std::nullopt;
 }
 
-// Looks at the mode bits as well as at access(): the superuser may write any file, but a file
-// that nobody may write was made read-only on purpose.
+// Looks at the mode bits as well as at the system's access test: the superuser may write any
+// file, but a file that nobody may write was made read-only on purpose.
 bool IsReadOnly(const fs::path& path, fs::perms permissions)
 {
     constexpr fs::perms writeBits =
         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if ((permissions & writeBits) == fs::perms::none) {
-        return true;
+    return (permissions & writeBits) == fs::perms::none || !MayWrite(path);
+}
+
+// Removes the new files of earlier saves of target that were interrupted before their rename.
+// Only regular files with a name only we give are taken; links and folders stay.
+void RemoveLeftovers(const fs::path& target)
+{
+    std::error_code error;
+    const fs::path directory = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    for (fs::directory_iterator it(directory, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code statusError;
+        if (IsReplacementName(it->path().filename(), target) &&
+            fs::is_regular_file(fs::symlink_status(it->path(), statusError))) {
+            fs::remove(it->path(), statusError);
+        }
     }
-#if defined(_WIN32)
-    return false;
-#else
-    return access(path.c_str(), W_OK) != 0;
-#endif
+}
+
+std::uint64_t RandomNumber()
+{
+    // A fresh device per name: a forked process never repeats its parent's names.
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
 } // namespace
 
-ReplacementFile::ReplacementFile(const char* target) : m_target(FollowLinks(target))
+ReplacementFile::ReplacementFile(fs::path target) : m_target(std::move(target))
 {
 }
 
@@ -66,23 +86,28 @@ ReplacementFile::~ReplacementFile()
 
 int ReplacementFile::Create()
 {
-    if (!m_target.has_filename()) {
+    const std::optional<fs::path> target = FollowLinks(m_target);
+    if (!target || !target->has_filename()) {
         return -1;
     }
+    m_target = *target;
     std::error_code error;
     const fs::file_status status = fs::status(m_target, error);
+    if (status.type() == fs::file_type::none) {
+        return -1; // neither there nor missing: the system could not tell
+    }
     if (fs::exists(status)) {
         if (!fs::is_regular_file(status) || IsReadOnly(m_target, status.permissions())) {
             return -1;
         }
         m_permissions = status.permissions();
     }
+    RemoveLeftovers(m_target);
     for (int attempt = 0; attempt < kMaxNameTries; ++attempt) {
         const fs::path candidate =
-            m_target.parent_path() / (".kasuberu-" + std::to_string(attempt) + ".tmp");
+            m_target.parent_path() / ReplacementName(m_target, RandomNumber());
         errno = 0;
-        // "x": never take over a file that exists, such as another save's new file.
-        m_file = std::fopen(candidate.string().c_str(), "wbx");
+        m_file = CreateExclusively(candidate);
         if (m_file != nullptr) {
             m_temporary = candidate;
             return 0;
@@ -114,15 +139,10 @@ int ReplacementFile::Commit()
     if (written && m_permissions != fs::perms::unknown) {
         fs::permissions(m_temporary, m_permissions, fs::perm_options::replace, error);
     }
-    if (!written || error) {
-        return -2;
-    }
-    fs::rename(m_temporary, m_target, error);
-    if (error) {
+    if (!written || error || !ReplaceDurably(m_temporary, m_target)) {
         return -2;
     }
     m_temporary.clear();
-    SyncDirectory(m_target.parent_path());
     return 0;
 }
 

@@ -10,16 +10,17 @@ namespace kasuberu {
 class ReplacementFile
 {
 public:
-    // target: a NUL-terminated byte string, used unchanged. A symbolic link is followed: the
-    // link stays and the file it points to is replaced.
-    explicit ReplacementFile(const char* target);
+    // A symbolic link at target is followed: the link stays and the file it points to is
+    // replaced.
+    explicit ReplacementFile(std::filesystem::path target);
     // Removes the new file unless Commit succeeded.
     ~ReplacementFile();
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
-    // Creates the new file in the target's directory. Returns 0, or -1 when the target is
-    // read-only or no file, or nothing can be created there.
+    // Removes what earlier, interrupted saves of the target left beside it, and creates the new
+    // file. Returns 0, or -1 when the target is read-only, no file, a link that leads nowhere
+    // (a loop), or nothing can be created there.
     int Create();
     // Writes printf-style text unless an earlier write failed; returns false once one failed.
 #if defined(__GNUC__)

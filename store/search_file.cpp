@@ -95,12 +95,12 @@ TableFile SearchTableFile()
 
 } // namespace
 
-int LoadSearchFile(const char* path)
+int LoadSearchFile(const std::filesystem::path& path)
 {
     return LoadTableFile(path, SearchTableFile());
 }
 
-int SaveSearchFile(const char* path)
+int SaveSearchFile(const std::filesystem::path& path)
 {
     return SaveTableFile(path, SearchTableFile());
 }

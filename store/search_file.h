@@ -4,15 +4,20 @@
 //
 // Status codes: 0 success; -1 the file cannot be opened (load) or nothing can be created (save);
 // -2 malformed file (load) or a failed write (save); -3 nothing to save (empty table).
+//
+// Paths are opened in the system's own form of names (wide on Windows), so a name with any
+// character the file system holds opens, whether code page 932 has it or not.
+
+#include <filesystem>
 
 namespace kasuberu {
 
 // Replaces the search table with the file's entries (at most 10000). A malformed file empties
 // the table (ClearSearchTable) and returns -2; -1 leaves the table as it was.
-int LoadSearchFile(const char* path);
+int LoadSearchFile(const std::filesystem::path& path);
 
 // Writes entries 1..SearchCount. The previous file is replaced only once the whole new file is
 // written and on disk; on failure it is left untouched and the dirty flag stays.
-int SaveSearchFile(const char* path);
+int SaveSearchFile(const std::filesystem::path& path);
 
 } // namespace kasuberu

@@ -5,7 +5,7 @@
 
 namespace kasuberu {
 
-int LoadTableFile(const char* path, const TableFile& table)
+int LoadTableFile(const std::filesystem::path& path, const TableFile& table)
 {
     std::FILE* file = OpenForReading(path);
     if (file == nullptr) {
@@ -22,7 +22,7 @@ int LoadTableFile(const char* path, const TableFile& table)
     return 0;
 }
 
-int SaveTableFile(const char* path, const TableFile& table)
+int SaveTableFile(const std::filesystem::path& path, const TableFile& table)
 {
     if (table.count == 0) {
         return -3;

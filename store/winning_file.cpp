@@ -135,12 +135,12 @@ int ReadPairLines(LineReader* reader, PrizeClass& cls, int count)
     return 0;
 }
 
-int LoadWinningFile(const char* path)
+int LoadWinningFile(const std::filesystem::path& path)
 {
     return LoadTableFile(path, PrizeTableFile());
 }
 
-int SaveWinningFile(const char* path)
+int SaveWinningFile(const std::filesystem::path& path)
 {
     return SaveTableFile(path, PrizeTableFile());
 }

@@ -3,6 +3,8 @@
 // "class name,pair count" followed by that many "group pattern,number pattern" lines.
 // Status codes as for the search-data file.
 
+#include <filesystem>
+
 namespace kasuberu {
 
 class LineReader;
@@ -10,13 +12,13 @@ struct PrizeClass;
 
 // Replaces the prize table with the file's classes (at most 32). A malformed file empties the
 // table (ClearPrizeTable) and returns -2; -1 leaves the table as it was.
-int LoadWinningFile(const char* path);
+int LoadWinningFile(const std::filesystem::path& path);
 
 // Reads the count pair lines that follow a class header into cls; keeps at most 32 pairs.
 // Returns 0, -2 on a malformed or missing pair line, -1 when given no reader.
 int ReadPairLines(LineReader* reader, PrizeClass& cls, int count);
 
 // Writes classes 1..PrizeCount, with the same safe replacement as SaveSearchFile.
-int SaveWinningFile(const char* path);
+int SaveWinningFile(const std::filesystem::path& path);
 
 } // namespace kasuberu

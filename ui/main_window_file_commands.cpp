@@ -11,7 +11,7 @@
 #include "ui/toolkit/file_dialog.h"
 #include "ui/toolkit/message_box.h"
 
-#include <QFile>
+#include <filesystem>
 
 namespace kasuberu {
 namespace {
@@ -21,8 +21,8 @@ struct Collection
 {
     int (*count)();
     int (*dirty)();
-    int (*load)(const char* path);
-    int (*save)(const char* path);
+    int (*load)(const std::filesystem::path& path);
+    int (*save)(const std::filesystem::path& path);
     int (*clear)();
     const char* emptyMessage;
     QString defaultSuffix;
@@ -73,11 +73,11 @@ bool HasUnsavedData(const Collection& collection)
 }
 
 // The chosen path as the store takes it, or empty when the dialog was cancelled.
-std::string ChooseFile(TForm1& window, const Collection& collection, FileDialogKind kind)
+std::filesystem::path ChooseFile(TForm1& window, const Collection& collection, FileDialogKind kind)
 {
     const QString path =
         FileDialog::Run(&window, {kind, collection.defaultSuffix, collection.filter, 1});
-    return path.isEmpty() ? std::string() : QFile::encodeName(path).toStdString();
+    return std::filesystem::path(path.toStdU16String());
 }
 
 void Open(TForm1& window, const Collection& collection)
@@ -85,11 +85,11 @@ void Open(TForm1& window, const Collection& collection)
     if (collection.dirty() != 0 && MessageBox::Ask(&window, kSavePrompt)) {
         (window.*collection.saveCommand)();
     }
-    const std::string path = ChooseFile(window, collection, FileDialogKind::Open);
+    const std::filesystem::path path = ChooseFile(window, collection, FileDialogKind::Open);
     if (path.empty()) {
         return;
     }
-    const int status = collection.load(path.c_str());
+    const int status = collection.load(path);
     if (status == -1) {
         MessageBox::Warn(&window, FromCp932(kFileNotFound));
         return;
@@ -108,11 +108,11 @@ void Save(TForm1& window, const Collection& collection)
         MessageBox::Warn(&window, FromCp932(collection.emptyMessage));
         return;
     }
-    const std::string path = ChooseFile(window, collection, FileDialogKind::Save);
+    const std::filesystem::path path = ChooseFile(window, collection, FileDialogKind::Save);
     if (path.empty()) {
         return;
     }
-    if (collection.save(path.c_str()) != 0) {
+    if (collection.save(path) != 0) {
         MessageBox::Warn(&window, QStringLiteral(u"書き込みができません"));
     }
 }

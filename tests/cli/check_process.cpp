@@ -63,20 +63,6 @@ std::string Example(const std::string& name)
     return std::string(KASUBERU_EXAMPLES_DIR) + "/" + name;
 }
 
-void CheckProcessTest::SetUp()
-{
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_dir = std::filesystem::temp_directory_path() /
-            (std::string("kasuberu-cli-") + info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(m_dir);
-    std::filesystem::create_directories(m_dir);
-}
-
-void CheckProcessTest::TearDown()
-{
-    std::filesystem::remove_all(m_dir);
-}
-
 CheckRun CheckProcessTest::Run(const std::vector<std::string>& args) const
 {
     const std::filesystem::path out = m_dir / "stdout";

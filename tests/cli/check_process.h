@@ -2,6 +2,7 @@
 // Runs the built kasuberu-check as a real process on real files and collects what it wrote.
 
 #include "hex_bytes.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +27,13 @@ std::string Example(const std::string& name);
 class CheckProcessTest : public ::testing::Test
 {
 protected:
-    void SetUp() override;
-    void TearDown() override;
     // Runs kasuberu-check with args.
     CheckRun Run(const std::vector<std::string>& args) const;
     // Writes bytes to a file in this test's own directory and returns its path.
     std::string WriteFile(const std::string& name, const std::string& bytes) const;
 
-    std::filesystem::path m_dir;
+    TempFolder m_folder;
+    std::filesystem::path m_dir = m_folder.Path();
 };
 
 } // namespace kasuberu::test

@@ -1,6 +1,7 @@
 // The line reader gives fgets' results for a file read in Windows text mode.
 
 #include "store/line_reader.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -75,12 +76,12 @@ TEST(LineReaderTest, ReadsAcrossItsOwnBuffer)
 
 TEST(LineReaderTest, TellsAFailedReadFromTheEnd)
 {
-    const std::string path = testing::TempDir() + "kasuberu-write-only";
+    const test::TempFolder folder;
+    const std::string path = (folder.Path() / "write-only").string();
     LineReader reader(std::fopen(path.c_str(), "wb"));
     char line[4];
     EXPECT_FALSE(reader.ReadLine(line, sizeof line));
     EXPECT_TRUE(reader.Failed());
-    std::remove(path.c_str());
 }
 
 TEST(LineReaderTest, WithoutAFileFindsTheEnd)

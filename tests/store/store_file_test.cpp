@@ -4,26 +4,14 @@
 
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <sstream>
 
 namespace kasuberu {
 
 void StoreFileTest::SetUp()
 {
-    std::random_device random;
-    do {
-        m_dir =
-            std::filesystem::temp_directory_path() / ("kasuberu-store-" + std::to_string(random()));
-    } while (!std::filesystem::create_directory(m_dir));
     ClearSearchTable();
     ClearPrizeTable();
-}
-
-void StoreFileTest::TearDown()
-{
-    std::error_code error;
-    std::filesystem::remove_all(m_dir, error);
 }
 
 std::string StoreFileTest::PathOf(const std::string& file) const

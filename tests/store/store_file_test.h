@@ -2,6 +2,8 @@
 // A fixture for the file tests: empty tables and a fresh directory per test, with helpers that
 // write and read files byte for byte and show a table as text.
 
+#include "temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,7 +15,6 @@ class StoreFileTest : public ::testing::Test
 {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // The name of file within the test's directory.
     std::string PathOf(const std::string& file) const;
@@ -24,7 +25,8 @@ protected:
     // The classes in use, one "name:pairCount" line each, followed by " group|number" per pair.
     static std::string PrizeTableText();
 
-    std::filesystem::path m_dir;
+    test::TempFolder m_folder;
+    std::filesystem::path m_dir = m_folder.Path();
 };
 
 } // namespace kasuberu
