@@ -1,6 +1,7 @@
 #include "cli/check_commands.h"
 
 #include "cli/cli_texts.h"
+#include "cli/command_line.h"
 #include "match/winning_search.h"
 #include "report/cp932_codec.h"
 #include "report/messages.h"
@@ -20,7 +21,7 @@ constexpr std::size_t kNumberBoxLimit = 16;
 // Loads a file with loader; reports a failure as the main window does, with the path.
 bool Load(int (*loader)(const std::filesystem::path&), const std::string& path, Console& console)
 {
-    const int status = loader(path);
+    const int status = loader(ArgumentPath(path));
     if (status == 0) {
         return true;
     }

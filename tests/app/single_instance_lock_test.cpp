@@ -1,49 +1,24 @@
 #include "app/single_instance_lock.h"
 
+#include "program_run.h"
+#include "temp_folder.h"
+
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <random>
-#include <string>
-
-#ifndef _WIN32
-#include <sys/wait.h>
-#endif
 
 namespace kasuberu::test {
 namespace {
 
-namespace fs = std::filesystem;
-
 class SingleInstanceLockTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        // A folder of this process's own, so that two copies of the suite do not meet.
-        std::random_device random;
-        do {
-            m_dir = fs::temp_directory_path() / ("kasuberu-lock-" + std::to_string(random()));
-        } while (!fs::create_directory(m_dir));
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     // Exit status of another process trying the lock: 0 when it got it, 1 when refused.
     int LockInAnotherProcess() const
     {
-        const std::string command = "\"" +
-                                    fs::path(KASUBERU_LOCK_HOLDER_PATH).make_preferred().string() +
-                                    "\" \"" + m_dir.string() + "\"";
-        const int status = std::system(command.c_str());
-#ifdef _WIN32
-        return status;
-#else
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#endif
+        return RunProgram(KASUBERU_LOCK_HOLDER_PATH, {m_dir.string()});
     }
 
-    fs::path m_dir;
+    TempFolder m_folder;
+    std::filesystem::path m_dir = m_folder.Path();
 };
 
 TEST_F(SingleInstanceLockTest, SecondHolderRefusedWhileTheFirstHoldsIt)
