@@ -75,6 +75,21 @@ TEST_F(QuickCheckTest, NamesPast500BytesAreLeftOut)
     EXPECT_EQ(result.line, "* 1" + kHit + first + " " + third + " ");
 }
 
+// After a name of 250 bytes and its space, 251 + 248 is below 500 and 251 + 249 is not.
+TEST_F(QuickCheckTest, TheClassListLimitHoldsAtExactly500Bytes)
+{
+    const std::string first(250, 'a');
+    for (const auto& [length, fits] : {std::pair{248u, true}, {249u, false}}) {
+        ClearPrizeTable();
+        const std::string second(length, 'b');
+        AddClass(first, {{"*", "*"}});
+        AddClass(second, {{"*", "*"}});
+        QuickCheckResult result;
+        RunQuickCheck("*", "1", result);
+        EXPECT_EQ(result.line, "* 1" + kHit + first + " " + (fits ? second + " " : "")) << length;
+    }
+}
+
 TEST_F(QuickCheckTest, NoPrizeClassIsRefusedAndLeavesTheResult)
 {
     ClearPrizeTable();

@@ -2,6 +2,7 @@
 
 #include "match/winning_search.h"
 #include "report/result_rows.h"
+#include "store/entry_tables.h"
 
 namespace kasuberu::test {
 namespace {
@@ -101,6 +102,23 @@ TEST_F(ResultRowsTest, ClassNamesThatDoNotFitIn512BytesAreLeftOut)
     const std::string expected = longFirst + " short ";
     ExpectRows(FillResultRows(0, 1), 1, {{"1", "a", expected.c_str(), 1}});
     ExpectRows(FillResultRows(2, 1), 1, {{"1", "a", longSecond.c_str(), 1}});
+}
+
+// After a name of 255 bytes and its space, a second name fits while the text, its space and the
+// NUL stay within 511 bytes: 256 + 253 + 2 is below 512, 256 + 254 + 2 is not.
+TEST_F(ResultRowsTest, TheClassTextLimitHoldsAtExactly512Bytes)
+{
+    const std::string first(255, 'x');
+    for (const auto& [length, fits] : {std::pair{253u, true}, {254u, false}}) {
+        ClearPrizeTable();
+        const std::string second(length, 'y');
+        SetTickets({{"a", "01", "123456"}});
+        AddClass(first, {{"*", "*"}});
+        AddClass(second, {{"*", "*"}});
+        RunWinningSearch();
+        const std::string expected = first + " " + (fits ? second + " " : "");
+        ExpectRows(FillResultRows(0, 1), 1, {{"1", "a", expected.c_str(), 1}});
+    }
 }
 
 TEST_F(ResultRowsTest, UnknownModeOrClassGivesNoRows)

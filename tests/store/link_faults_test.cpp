@@ -1,0 +1,164 @@
+// Failures that a real disk seldom shows on demand: a read error part-way through a file, a
+// failing sync or close. The C library's calls are swapped at link time (GNU ld --wrap) for
+// ones that fail when a test asks them to, and that note how files were created.
+
+#include "save_fixture.h"
+#include "store/entry_tables.h"
+#include "store/search_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace {
+
+// What the next calls should do; all off between tests.
+struct Faults
+{
+    bool failSync = false;
+    bool failClose = false;
+    std::size_t readErrorAfter = 0; // 0: reads do not fail; else the bytes read before failing
+    std::vector<bool> creations;    // per file created: whether it was created exclusively
+} faults;
+
+struct CutShortFile
+{
+    FILE* file;
+    std::size_t left;
+};
+
+ssize_t ReadUntilTheError(void* cookie, char* buffer, size_t size)
+{
+    CutShortFile& source = *static_cast<CutShortFile*>(cookie);
+    if (source.left == 0) {
+        errno = EIO;
+        return -1;
+    }
+    const std::size_t length = std::fread(buffer, 1, std::min(size, source.left), source.file);
+    source.left -= length;
+    return static_cast<ssize_t>(length);
+}
+
+int CloseTheSource(void* cookie)
+{
+    CutShortFile* source = static_cast<CutShortFile*>(cookie);
+    const int status = std::fclose(source->file);
+    delete source;
+    return status;
+}
+
+} // namespace
+
+extern "C" {
+FILE* __real_fopen(const char* path, const char* mode);
+int __real_fclose(FILE* file);
+int __real_fsync(int descriptor);
+int __real_open(const char* path, int flags, ...);
+
+FILE* __wrap_fopen(const char* path, const char* mode)
+{
+    if (std::strchr(mode, 'w') != nullptr) {
+        faults.creations.push_back(std::strchr(mode, 'x') != nullptr);
+    }
+    FILE* file = __real_fopen(path, mode);
+    if (file == nullptr || faults.readErrorAfter == 0) {
+        return file;
+    }
+    const cookie_io_functions_t functions{ReadUntilTheError, nullptr, nullptr, CloseTheSource};
+    return fopencookie(new CutShortFile{file, faults.readErrorAfter}, mode, functions);
+}
+
+int __wrap_fclose(FILE* file)
+{
+    const int status = __real_fclose(file);
+    if (faults.failClose) {
+        errno = EIO;
+        return EOF;
+    }
+    return status;
+}
+
+int __wrap_fsync(int descriptor)
+{
+    if (faults.failSync) {
+        errno = EIO;
+        return -1;
+    }
+    return __real_fsync(descriptor);
+}
+
+int __wrap_open(const char* path, int flags, ...)
+{
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0) {
+        faults.creations.push_back((flags & O_EXCL) != 0);
+        va_list args;
+        va_start(args, flags);
+        mode = va_arg(args, mode_t);
+        va_end(args);
+    }
+    return __real_open(path, flags, mode);
+}
+}
+
+namespace kasuberu {
+namespace {
+
+class LinkFaultsTest : public SaveTest
+{
+protected:
+    void SetUp() override
+    {
+        SaveTest::SetUp();
+        faults = {};
+    }
+};
+
+TEST_P(LinkFaultsTest, AFailingSyncOrCloseKeepsTheOldFile)
+{
+    for (bool Faults::*fault : {&Faults::failSync, &Faults::failClose}) {
+        GetParam().fill(3);
+        WriteBytes("data", kOldBytes);
+        faults.*fault = true;
+        const int status = Save(PathOf("data"));
+        faults = {};
+        EXPECT_EQ(status, -2);
+        EXPECT_EQ(GetParam().dirty(), 1);
+        EXPECT_EQ(ReadBytes("data"), kOldBytes);
+        EXPECT_EQ(Listing(), "data ");
+    }
+}
+
+// Taking over a file that is there, or a link planted at the new file's name, would write
+// where the save never meant to.
+TEST_P(LinkFaultsTest, CreatesItsNewFileExclusively)
+{
+    GetParam().fill(3);
+    ASSERT_EQ(Save(PathOf("data")), 0);
+    EXPECT_EQ(faults.creations, std::vector<bool>{true});
+}
+
+// A following save would otherwise write the shortened table over the good file.
+TEST_P(LinkFaultsTest, AReadErrorPartWayFailsTheLoad)
+{
+    GetParam().fill(32);
+    ASSERT_EQ(Save(PathOf("data")), 0);
+    ClearSearchTable();
+    ClearPrizeTable();
+    // Cut where the second ticket or class begins: what was read is a well-formed, shorter file.
+    const std::string bytes = ReadBytes("data");
+    faults.readErrorAfter = std::min(bytes.find("name", 1), bytes.find("class", 1));
+    EXPECT_EQ(GetParam().load(PathOf("data")), -2);
+    EXPECT_EQ(SearchCount() + PrizeCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFormats, LinkFaultsTest, BothFormats(), FormatName);
+
+} // namespace
+} // namespace kasuberu
