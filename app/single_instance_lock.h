@@ -1,9 +1,11 @@
 #pragma once
 // Keeps a second copy of the program from starting. On Linux and macOS an exclusive flock() on
 // the file "kasuberu" in a per-user directory: the kernel releases it when the process ends,
-// however it ends. On Windows the named mutex "kasuberu".
+// however it ends. On Windows the named mutex "kasuberu", which ends with its last handle.
+// Standard library only, so that it is built and tested on every platform without the windows.
 
-#include <QString>
+#include <cstdint>
+#include <filesystem>
 
 namespace kasuberu {
 
@@ -11,7 +13,7 @@ class SingleInstanceLock
 {
 public:
     // lockDirectory holds the lock file; Windows uses the named mutex instead.
-    explicit SingleInstanceLock(QString lockDirectory);
+    explicit SingleInstanceLock(std::filesystem::path lockDirectory);
     ~SingleInstanceLock();
     SingleInstanceLock(const SingleInstanceLock&) = delete;
     SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
@@ -20,16 +22,15 @@ public:
     // cannot be taken.
     bool TryLock();
 
-    // The per-user runtime directory, or a per-user directory under the temporary directory.
-    static QString DefaultDirectory();
+    // The per-user runtime directory, or a per-user directory under the temporary directory;
+    // empty on Windows.
+    static std::filesystem::path DefaultDirectory();
 
 private:
-    QString m_directory;
-#ifdef _WIN32
-    void* m_mutex = nullptr;
-#else
-    int m_fd = -1;
-#endif
+    static constexpr std::intptr_t kNotHeld = -1;
+
+    std::filesystem::path m_directory;
+    std::intptr_t m_held = kNotHeld; // the lock file's descriptor, or the mutex's handle
 };
 
 } // namespace kasuberu

@@ -28,7 +28,7 @@ QString HelpFilePath(const QString& startDirectory)
 QString InstalledHelpFilePath()
 {
     return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QStringLiteral("../" KASUBERU_INSTALL_DATADIR "/kasuberu/kasuberu.hlp"));
+        .filePath(QStringLiteral(KASUBERU_INSTALLED_HELP));
 }
 
 QString ChooseHelpFile(const QString& startDirectory, const QString& installedHelpFile)

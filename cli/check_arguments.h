@@ -35,6 +35,9 @@ struct CheckArguments
     const CheckCommandSpec* command = nullptr; // nullptr before a command is named
     CheckRequest request = CheckRequest::Run;
     TextEncoding encoding = TextEncoding::Utf8;
+    // The arguments themselves are UTF-8 whatever encoding says: so on Windows, which hands them
+    // over as UTF-16.
+    bool argumentsInUtf8 = false;
     ShowMode show = ShowMode::All;
     int showClass = 0; // from 1; checked against the prize classes once they are loaded
     int digits = 1;

@@ -2,6 +2,7 @@
 
 #include "cli/check_help.h"
 #include "cli/cli_texts.h"
+#include "cli/command_line.h"
 #include "cli/draws_command.h"
 #include "match/winning_search.h"
 #include "report/cp932_codec.h"
@@ -24,7 +25,7 @@ constexpr std::size_t kNumberBoxLimit = 16;
 // Loads a file with loader; reports a failure as the main window does, with the path.
 bool Load(int (*loader)(const std::filesystem::path&), const std::string& path, Console& console)
 {
-    const int status = loader(path);
+    const int status = loader(ArgumentPath(path));
     if (status == 0) {
         return true;
     }
@@ -65,10 +66,10 @@ bool AnyTicketWon()
 
 // A typed group or number as the dialog's box would hold it, in code page 932 and within the
 // box's limit.
-bool BoxText(const std::string& typed, TextEncoding encoding, std::size_t limit,
+bool BoxText(const std::string& typed, const CheckArguments& arguments, std::size_t limit,
              const char* tooLong, std::string& bytes, Console& console)
 {
-    if (encoding == TextEncoding::Cp932) {
+    if (arguments.encoding == TextEncoding::Cp932 && !arguments.argumentsInUtf8) {
         bytes = typed;
     } else if (!Utf8ToCp932(typed, bytes)) {
         console.Error(kNotCp932, typed);
@@ -133,9 +134,8 @@ int RunQuickCheckCommand(const CheckArguments& arguments, Console& console)
 {
     std::string group;
     std::string number;
-    if (!BoxText(arguments.operands[1], arguments.encoding, kGroupBoxLimit, kGroupTooLong, group,
-                 console) ||
-        !BoxText(arguments.operands[2], arguments.encoding, kNumberBoxLimit, kNumberTooLong, number,
+    if (!BoxText(arguments.operands[1], arguments, kGroupBoxLimit, kGroupTooLong, group, console) ||
+        !BoxText(arguments.operands[2], arguments, kNumberBoxLimit, kNumberTooLong, number,
                  console) ||
         !Load(LoadWinningFile, WinningFileOperand(arguments.operands[0]), console) ||
         !HasPrizeClasses(console)) {

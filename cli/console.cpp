@@ -1,6 +1,7 @@
 #include "cli/console.h"
 
 #include "cli/cli_texts.h"
+#include "cli/console_output.h"
 #include "report/cp932_codec.h"
 
 namespace kasuberu {
@@ -11,8 +12,8 @@ constexpr std::size_t kBlockSize = 64 * 1024;
 
 } // namespace
 
-Console::Console(TextEncoding encoding, std::FILE* out, std::FILE* err)
-    : m_encoding(encoding), m_out(out), m_err(err)
+Console::Console(TextEncoding encoding, std::FILE* out, std::FILE* err, bool tailsInUtf8)
+    : m_encoding(encoding), m_out(out), m_err(err), m_tailsInUtf8(tailsInUtf8)
 {
 }
 
@@ -53,7 +54,7 @@ void Console::WritePending()
     // the second byte of a double-byte character, so no field's bytes run into the next one's.
     const std::string text = Encoded(m_lines);
     m_lines.clear();
-    m_failed = std::fwrite(text.data(), 1, text.size(), m_out) != text.size() || m_failed;
+    m_failed = !WriteOutput(m_out, text, m_encoding) || m_failed;
 }
 
 void Console::Error(std::string_view message, std::string_view tail)
@@ -61,21 +62,30 @@ void Console::Error(std::string_view message, std::string_view tail)
     std::string line = Encoded(message);
     if (!tail.empty()) {
         line += ": ";
-        line += tail;
+        line += Tail(tail);
     }
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), m_err);
+    WriteOutput(m_err, line, m_encoding);
 }
 
 void Console::ErrorText(std::string_view text)
 {
     const std::string encoded = Encoded(text);
-    std::fwrite(encoded.data(), 1, encoded.size(), m_err);
+    WriteOutput(m_err, encoded, m_encoding);
 }
 
 std::string Console::Encoded(std::string_view cp932) const
 {
     return m_encoding == TextEncoding::Utf8 ? Cp932ToUtf8(cp932) : std::string(cp932);
+}
+
+std::string Console::Tail(std::string_view tail) const
+{
+    std::string converted;
+    if (m_tailsInUtf8 && m_encoding == TextEncoding::Cp932 && Utf8ToCp932(tail, converted)) {
+        return converted;
+    }
+    return std::string(tail);
 }
 
 } // namespace kasuberu

@@ -14,7 +14,8 @@ namespace kasuberu {
 class Console
 {
 public:
-    Console(TextEncoding encoding, std::FILE* out, std::FILE* err);
+    // tailsInUtf8: the error tails (arguments as given) are UTF-8, not in encoding.
+    Console(TextEncoding encoding, std::FILE* out, std::FILE* err, bool tailsInUtf8 = false);
 
     // Adds one output line: the fields joined by TAB, ended by LF.
     void Line(std::initializer_list<std::string_view> fields);
@@ -24,18 +25,20 @@ public:
     // error stream and returns false.
     bool Flush();
     // Writes a message line to the error stream, with an optional tail (a path or an argument
-    // as the user gave it) after ": ", written unchanged.
+    // as the user gave it) after ": ", written unchanged when it is in the output's encoding.
     void Error(std::string_view message, std::string_view tail = {});
     // Writes text (already in lines) to the error stream.
     void ErrorText(std::string_view text);
 
 private:
     std::string Encoded(std::string_view cp932) const;
+    std::string Tail(std::string_view tail) const;
     void WritePending();
 
     TextEncoding m_encoding;
     std::FILE* m_out;
     std::FILE* m_err;
+    bool m_tailsInUtf8;
     std::string m_lines; // whole lines in code page 932, not yet written
     bool m_failed = false;
 };

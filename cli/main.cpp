@@ -5,16 +5,15 @@
 #include "cli/check_help.h"
 #include "cli/check_table.h"
 #include "cli/cli_texts.h"
+#include "cli/command_line.h"
 #include "cli/console.h"
+#include "cli/console_output.h"
 #include "report/cp932_codec.h"
 #include "version/version.h"
 
 #include <cstdio>
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,15 +37,25 @@ int RunRequest(const kasuberu::CheckArguments& arguments, kasuberu::Console& con
 
 int main(int argc, char** argv)
 {
-#ifdef _WIN32
-    // Lines end in LF alone, and code page 932 bytes pass unchanged.
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
-#endif
+    kasuberu::PrepareOutput(stdout);
+    kasuberu::PrepareOutput(stderr);
+    kasuberu::CommandLine line;
+    std::string badArgument;
+    if (!kasuberu::ReadCommandLine(argc, argv, line, badArgument)) {
+        kasuberu::Console(kasuberu::TextEncoding::Utf8, stdout, stderr, true)
+            .Error(kasuberu::kArgumentNotText, badArgument);
+        return kasuberu::kExitError;
+    }
+    std::vector<const char*> args;
+    for (const std::string& arg : line.args) {
+        args.push_back(arg.c_str());
+    }
     kasuberu::CheckArguments arguments;
+    arguments.argumentsInUtf8 = line.utf8;
     kasuberu::UsageError error;
-    const bool parsed = kasuberu::ParseCheckArguments(argc, argv, arguments, error);
-    kasuberu::Console console(arguments.encoding, stdout, stderr);
+    const bool parsed =
+        kasuberu::ParseCheckArguments(static_cast<int>(args.size()), args.data(), arguments, error);
+    kasuberu::Console console(arguments.encoding, stdout, stderr, line.utf8);
     if (!parsed) {
         if (error.message != nullptr) {
             console.Error(error.message, error.what);

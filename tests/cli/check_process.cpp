@@ -1,28 +1,12 @@
 #include "check_process.h"
 
-#include <cstdlib>
+#include "program_run.h"
+
 #include <fstream>
 #include <sstream>
 
-#ifndef _WIN32
-#include <sys/wait.h>
-#endif
-
 namespace kasuberu::test {
 namespace {
-
-std::string Quoted(const std::string& arg)
-{
-#ifdef _WIN32
-    return "\"" + arg + "\"";
-#else
-    std::string quoted = "'";
-    for (char c : arg) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-#endif
-}
 
 std::string ReadAll(const std::filesystem::path& path)
 {
@@ -30,15 +14,6 @@ std::string ReadAll(const std::filesystem::path& path)
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
-}
-
-int ExitCode(int status)
-{
-#ifdef _WIN32
-    return status;
-#else
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#endif
 }
 
 } // namespace
@@ -67,13 +42,8 @@ CheckRun CheckProcessTest::Run(const std::vector<std::string>& args) const
 {
     const std::filesystem::path out = m_dir / "stdout";
     const std::filesystem::path err = m_dir / "stderr";
-    std::string command = Quoted(KASUBERU_CHECK_PATH);
-    for (const std::string& arg : args) {
-        command += " " + Quoted(arg);
-    }
-    command += " >" + Quoted(out.string()) + " 2>" + Quoted(err.string());
-    const int status = std::system(command.c_str());
-    return CheckRun{ExitCode(status), ReadAll(out), ReadAll(err)};
+    const int status = RunProgram(KASUBERU_CHECK_PATH, args, out, err);
+    return CheckRun{status, ReadAll(out), ReadAll(err)};
 }
 
 std::string CheckProcessTest::WriteFile(const std::string& name, const std::string& bytes) const

@@ -56,7 +56,13 @@ TEST_F(QuickCommandTest, GroupAndNumberEncodings)
     const CheckRun utf8 = Run({"quick", winning, Hex("ef bc a1"), "1"});
     EXPECT_EQ(utf8.exitCode, 0);
     EXPECT_EQ(utf8.out, Hex("ef bc a1") + " 1" + kHitUtf8 + "X \n");
-    const CheckRun raw = Run({"quick", "--encoding", "cp932", winning, Hex("82 60"), "1"});
+#ifdef _WIN32
+    // Windows hands the arguments over as UTF-16: what is typed is text whatever the encoding.
+    const std::string typedForCp932 = Hex("ef bc a1");
+#else
+    const std::string typedForCp932 = Hex("82 60");
+#endif
+    const CheckRun raw = Run({"quick", "--encoding", "cp932", winning, typedForCp932, "1"});
     EXPECT_EQ(raw.exitCode, 0);
     EXPECT_EQ(raw.out, Hex("82 60") + " 1" + kHitCp932 + "X \n");
 }

@@ -1,12 +1,8 @@
 #include "check_process.h"
+#include "program_run.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
-
-#ifdef __linux__
-#include <sys/wait.h>
-#endif
 
 namespace kasuberu::test {
 namespace {
@@ -170,16 +166,16 @@ TEST_F(SearchCommandTest, BytesThatAreNotCp932BecomeReplacementCharacters)
                        "B\t12\t2\tX \n");
 }
 
-#ifdef __linux__
 TEST_F(SearchCommandTest, OutputThatCannotBeWrittenIsAnError)
 {
-    const std::string err = (m_dir / "err").string();
-    const std::string command = std::string("'") + KASUBERU_CHECK_PATH + "' search '" +
-                                Example("cards.dat") + "' '" + Example("otoshidama-2026.ban") +
-                                "' >/dev/full 2>'" + err + "'";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
+#ifndef __linux__
+    GTEST_SKIP() << "needs a file that refuses every write, as Linux's /dev/full does";
+#endif
+    const std::filesystem::path err = m_dir / "err";
+    EXPECT_EQ(RunProgram(KASUBERU_CHECK_PATH,
+                         {"search", Example("cards.dat"), Example("otoshidama-2026.ban")},
+                         "/dev/full", err),
+              2);
     std::ifstream in(err, std::ios::binary);
     const std::string message((std::istreambuf_iterator<char>(in)), {});
     // 書き込みができません
@@ -188,7 +184,6 @@ TEST_F(SearchCommandTest, OutputThatCannotBeWrittenIsAnError)
                   "e3 81 9b e3 82 93") +
                   "\n");
 }
-#endif
 
 } // namespace
 } // namespace kasuberu::test

@@ -1,5 +1,7 @@
 #include "check_process.h"
 
+#include <filesystem>
+
 namespace kasuberu::test {
 namespace {
 
@@ -24,6 +26,25 @@ TEST_F(TallyCommandTest, CountsByLastDigitOrLastTwo)
     ASSERT_EQ(twoLines.size(), 100u);
     EXPECT_EQ(twoLines[2], "02\t    1" + kHonCp932); // 702
     EXPECT_EQ(twoLines[99], "99\t    0" + kHonCp932);
+}
+
+TEST_F(TallyCommandTest, FileNamedOutsideCodePage932)
+{
+    // 𠮷한😀.dat, given as UTF-8: on Windows it reaches the program as UTF-16 and is opened by
+    // its wide name; a narrow (ANSI) name could not hold it. A missing one is reported as such.
+    const std::string name = Hex("f0 a0 ae b7 ed 95 9c f0 9f 98 80 2e 64 61 74");
+    const std::filesystem::path path = m_dir / std::u8string(name.begin(), name.end());
+    std::filesystem::copy_file(Example("cards.dat"), path);
+    const std::u8string utf8Path = path.u8string();
+    const std::string argument(utf8Path.begin(), utf8Path.end());
+    const CheckRun run = Run({"tally", argument});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, Run({"tally", Example("cards.dat")}).out);
+
+    std::filesystem::remove(path);
+    const CheckRun missing = Run({"tally", argument});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.err.find(": " + argument + "\n"), std::string::npos) << missing.err;
 }
 
 TEST_F(TallyCommandTest, TicketsOfOneRow)

@@ -3,6 +3,10 @@
 #include "cli/check_manual.h"
 #include "cli/check_table.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
 namespace kasuberu::test {
 namespace {
 
@@ -106,6 +110,31 @@ TEST_F(UsageTest, DoubleDashEndsTheOptions)
     const CheckRun run = Run({"quick", winning, "--", "--a", "1"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out.substr(0, 6), "--a 1 ");
+}
+
+TEST_F(UsageTest, ArgumentThatIsNotTextIsRefused)
+{
+#ifndef _WIN32
+    GTEST_SKIP() << "arguments are bytes here, handed over unchanged: only Windows hands them "
+                    "over as UTF-16, which a lone surrogate makes invalid";
+#else
+    // A lone high surrogate as the group: no UTF-16 text.
+    const std::filesystem::path program =
+        std::filesystem::path(KASUBERU_CHECK_PATH).make_preferred();
+    const std::wstring command = L"\"" + program.wstring() + L"\" quick x \xd800 1 >\"" +
+                                 (m_dir / "stdout").wstring() + L"\" 2>\"" +
+                                 (m_dir / "stderr").wstring() + L"\"";
+    // cmd /c drops the first and the last quote: one more pair keeps the program's own.
+    EXPECT_EQ(_wsystem((L"\"" + command + L"\"").c_str()), 2);
+    std::ifstream in(m_dir / "stderr", std::ios::binary);
+    std::ostringstream err;
+    err << in.rdbuf();
+    // 引数が正しい文字列ではありません: the argument with U+FFFD where the surrogate was
+    EXPECT_EQ(ToHex(err.str()),
+              ToHex(Hex("e5 bc 95 e6 95 b0 e3 81 8c e6 ad a3 e3 81 97 e3 81 84 "
+                        "e6 96 87 e5 ad 97 e5 88 97 e3 81 a7 e3 81 af e3 81 82 "
+                        "e3 82 8a e3 81 be e3 81 9b e3 82 93 3a 20 ef bf bd 0a")));
+#endif
 }
 
 } // namespace

@@ -37,6 +37,7 @@ TEST(Cp932Codec, DecodesKnownBytes)
         {"parallel", "81 61", "e2 88 a5"},
         {"bad trail byte: the lead is replaced, the ASCII byte kept", "81 39", "ef bf bd 39"},
         {"byte that starts nothing", "41 ff 42", "41 ef bf bd 42"},
+        {"0x80 is no character: never copied raw into UTF-8", "41 80 42", "41 ef bf bd 42"},
         {"lead byte cut off at the end", "41 81", "41 ef bf bd"},
         {"empty", "", ""},
     };

@@ -76,6 +76,11 @@ TEST(LineReaderTest, ReadsAcrossItsOwnBuffer)
 
 TEST(LineReaderTest, TellsAFailedReadFromTheEnd)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the Windows C runtime (as Wine gives it) ends a read from a write-only stream "
+                    "as at the end of the file, without the error flag, so no failed read can be "
+                    "made this way";
+#endif
     const test::TempFolder folder;
     const std::string path = (folder.Path() / "write-only").string();
     LineReader reader(std::fopen(path.c_str(), "wb"));

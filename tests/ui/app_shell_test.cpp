@@ -1,6 +1,5 @@
-// Start-up pieces: the start directory with the help file path, and the single-instance lock.
+// Start-up pieces: the start directory with the help file path.
 
-#include "app/single_instance_lock.h"
 #include "app/start_directory.h"
 
 #include <QDir>
@@ -20,7 +19,6 @@ private slots:
     void helpFilePathHasOneSeparator();
     void startDirectoryIsTheCurrentDirectory();
     void installedHelpFileOnlyWhenTheStartDirectoryHasNone();
-    void secondLockFailsWhileTheFirstIsHeld();
 };
 
 void AppShellTest::helpFilePathHasOneSeparator_data()
@@ -75,22 +73,6 @@ void AppShellTest::installedHelpFileOnlyWhenTheStartDirectoryHasNone()
     QCOMPARE(ChooseHelpFile(start.path(), installedHelp), installedHelp);
     QFile(startHelp).open(QIODevice::WriteOnly);
     QCOMPARE(ChooseHelpFile(start.path(), installedHelp), startHelp);
-}
-
-void AppShellTest::secondLockFailsWhileTheFirstIsHeld()
-{
-    QTemporaryDir dir;
-    {
-        SingleInstanceLock first(dir.path());
-        QVERIFY(first.TryLock());
-        SingleInstanceLock second(dir.path());
-        QVERIFY(!second.TryLock());
-#ifndef _WIN32
-        QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("kasuberu"))));
-#endif
-    }
-    SingleInstanceLock afterwards(dir.path());
-    QVERIFY(afterwards.TryLock());
 }
 
 QTEST_GUILESS_MAIN(AppShellTest)

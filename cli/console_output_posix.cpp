@@ -1,0 +1,16 @@
+// Console output on Linux and macOS: the bytes as they are.
+
+#include "cli/console_output.h"
+
+namespace kasuberu {
+
+void PrepareOutput(std::FILE* /*stream*/)
+{
+}
+
+bool WriteOutput(std::FILE* stream, std::string_view bytes, TextEncoding /*encoding*/)
+{
+    return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
+}
+
+} // namespace kasuberu
