@@ -1,7 +1,8 @@
 // The whole kasuberu-check process at full capacity (10000 tickets, 32 classes of 32 pairs):
 // start, load both files, search, write every row. The files are written once by the store from
 // the realistic generated tables of the search benchmark (its hostile tables hold groups longer
-// than a file may carry). Wall time per run; run from a Release build.
+// than a file may carry). Wall time per run, and the peak resident memory of a kasuberu-check
+// process (each run is a fresh one); run from a Release build.
 
 #include "store/entry_tables.h"
 #include "store/fixed_text.h"
@@ -11,8 +12,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -61,10 +64,31 @@ void FillJapaneseNamedTables(unsigned seed)
     }
 }
 
+// A folder of this process's own, so that two runs side by side never write each other's files;
+// removed when the benchmark ends.
+const std::filesystem::path& BenchFolder()
+{
+    struct Folder
+    {
+        std::filesystem::path path;
+        ~Folder() { std::filesystem::remove_all(path); }
+    };
+    static const Folder folder = [] {
+        std::random_device random;
+        for (;;) {
+            std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                         ("kasuberu-bench-cli-" + std::to_string(random()));
+            if (std::filesystem::create_directory(path)) { // false when the name is taken
+                return Folder{path};
+            }
+        }
+    }();
+    return folder.path;
+}
+
 FullFiles WriteFullFiles(const char* name, FillTables fill)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kasuberu-bench-cli";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path& dir = BenchFolder();
     ClearSearchTable();
     ClearPrizeTable();
     fill(1);
@@ -76,17 +100,25 @@ FullFiles WriteFullFiles(const char* name, FillTables fill)
     return files;
 }
 
-// Runs kasuberu-check with args, its output thrown away; returns its exit status and adds the
-// process's processor time (user and system) to cpuSeconds where the platform reports it, since
-// wall time on a busy machine also holds the time spent waiting for a processor.
-int RunCheck(const std::vector<std::string>& args, double& cpuSeconds)
+// What the platform reports of the finished processes: their processor time (user and system),
+// since wall time on a busy machine also holds the time spent waiting for a processor, and the
+// largest peak resident memory of one of them.
+struct ProcessUsage
+{
+    double cpuSeconds = 0;
+    long peakKilobytes = 0;
+};
+
+// Runs kasuberu-check with args in a process of its own, its output thrown away; returns its exit
+// status and adds what the process used to usage where the platform reports it.
+int RunCheck(const std::vector<std::string>& args, ProcessUsage& usage)
 {
 #ifdef _WIN32
     std::string command = "\"" KASUBERU_CHECK_PATH "\"";
     for (const std::string& arg : args) {
         command += " \"" + arg + "\"";
     }
-    static_cast<void>(cpuSeconds);
+    static_cast<void>(usage);
     return std::system((command + " >NUL 2>NUL").c_str());
 #else
     std::vector<char*> argv{const_cast<char*>(KASUBERU_CHECK_PATH)};
@@ -101,10 +133,12 @@ int RunCheck(const std::vector<std::string>& args, double& cpuSeconds)
     pid_t pid = 0;
     int status = -1;
     if (posix_spawn(&pid, KASUBERU_CHECK_PATH, &actions, nullptr, argv.data(), environ) == 0) {
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        cpuSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                      static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        rusage used{};
+        wait4(pid, &status, 0, &used);
+        usage.cpuSeconds +=
+            static_cast<double>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) +
+            static_cast<double>(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
+        usage.peakKilobytes = std::max(usage.peakKilobytes, used.ru_maxrss); // kilobytes on Linux
     }
     posix_spawn_file_actions_destroy(&actions);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -117,16 +151,17 @@ void Search(benchmark::State& state, const char* name, FillTables fill, const ch
     const FullFiles files = WriteFullFiles(name, fill);
     const std::vector<std::string> args = {"search", "--show",      show,         "--encoding",
                                            encoding, files.tickets, files.winning};
-    double cpuSeconds = 0;
+    ProcessUsage usage;
     for (auto _ : state) {
-        const int status = RunCheck(args, cpuSeconds);
+        const int status = RunCheck(args, usage);
         if (status != 0 && status != 1) {
             state.SkipWithError("kasuberu-check failed");
             break;
         }
     }
     state.counters["process_cpu_ms"] =
-        benchmark::Counter(cpuSeconds * 1e3, benchmark::Counter::kAvgIterations);
+        benchmark::Counter(usage.cpuSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["peak_rss_MB"] = static_cast<double>(usage.peakKilobytes) / 1024.0;
 }
 
 BENCHMARK_CAPTURE(Search, japanese_all_utf8, "japanese", FillJapaneseNamedTables, "all", "utf-8")
