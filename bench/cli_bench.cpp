@@ -2,7 +2,7 @@
 // start, load both files, search, write every row. The files are written once by the store from
 // the realistic generated tables of the search benchmark (its hostile tables hold groups longer
 // than a file may carry). Wall time per run, and the peak resident memory of a kasuberu-check
-// process (each run is a fresh one); run from a Release build.
+// process; run from a Release build.
 
 #include "store/entry_tables.h"
 #include "store/fixed_text.h"
@@ -20,6 +20,8 @@
 #include <vector>
 
 #ifndef _WIN32
+#include "bench/child_peak_memory.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -100,25 +102,17 @@ FullFiles WriteFullFiles(const char* name, FillTables fill)
     return files;
 }
 
-// What the platform reports of the finished processes: their processor time (user and system),
-// since wall time on a busy machine also holds the time spent waiting for a processor, and the
-// largest peak resident memory of one of them.
-struct ProcessUsage
-{
-    double cpuSeconds = 0;
-    long peakKilobytes = 0;
-};
-
-// Runs kasuberu-check with args in a process of its own, its output thrown away; returns its exit
-// status and adds what the process used to usage where the platform reports it.
-int RunCheck(const std::vector<std::string>& args, ProcessUsage& usage)
+// Runs kasuberu-check with args, its output thrown away; returns its exit status and adds the
+// process's processor time (user and system) to cpuSeconds where the platform reports it, since
+// wall time on a busy machine also holds the time spent waiting for a processor.
+int RunCheck(const std::vector<std::string>& args, double& cpuSeconds)
 {
 #ifdef _WIN32
     std::string command = "\"" KASUBERU_CHECK_PATH "\"";
     for (const std::string& arg : args) {
         command += " \"" + arg + "\"";
     }
-    static_cast<void>(usage);
+    static_cast<void>(cpuSeconds);
     return std::system((command + " >NUL 2>NUL").c_str());
 #else
     std::vector<char*> argv{const_cast<char*>(KASUBERU_CHECK_PATH)};
@@ -133,36 +127,59 @@ int RunCheck(const std::vector<std::string>& args, ProcessUsage& usage)
     pid_t pid = 0;
     int status = -1;
     if (posix_spawn(&pid, KASUBERU_CHECK_PATH, &actions, nullptr, argv.data(), environ) == 0) {
-        rusage used{};
-        wait4(pid, &status, 0, &used);
-        usage.cpuSeconds +=
-            static_cast<double>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) +
-            static_cast<double>(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
-        usage.peakKilobytes = std::max(usage.peakKilobytes, used.ru_maxrss); // kilobytes on Linux
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        cpuSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                      static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     }
     posix_spawn_file_actions_destroy(&actions);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 #endif
 }
 
+std::vector<std::string> SearchArguments(const FullFiles& files, const char* show,
+                                         const char* encoding)
+{
+    return {"search", "--show", show, "--encoding", encoding, files.tickets, files.winning};
+}
+
 void Search(benchmark::State& state, const char* name, FillTables fill, const char* show,
             const char* encoding)
 {
-    const FullFiles files = WriteFullFiles(name, fill);
-    const std::vector<std::string> args = {"search", "--show",      show,         "--encoding",
-                                           encoding, files.tickets, files.winning};
-    ProcessUsage usage;
+    const std::vector<std::string> args =
+        SearchArguments(WriteFullFiles(name, fill), show, encoding);
+    double cpuSeconds = 0;
     for (auto _ : state) {
-        const int status = RunCheck(args, usage);
+        const int status = RunCheck(args, cpuSeconds);
         if (status != 0 && status != 1) {
             state.SkipWithError("kasuberu-check failed");
             break;
         }
     }
     state.counters["process_cpu_ms"] =
-        benchmark::Counter(usage.cpuSeconds * 1e3, benchmark::Counter::kAvgIterations);
-    state.counters["peak_rss_MB"] = static_cast<double>(usage.peakKilobytes) / 1024.0;
+        benchmark::Counter(cpuSeconds * 1e3, benchmark::Counter::kAvgIterations);
 }
+
+#ifndef _WIN32
+// The peak resident memory of a kasuberu-check process, each run a fresh one; the largest of the
+// runs. The time of these runs means nothing: the process is traced to read its peak.
+void SearchPeakMemory(benchmark::State& state, const char* name, FillTables fill, const char* show,
+                      const char* encoding)
+{
+    const std::vector<std::string> args =
+        SearchArguments(WriteFullFiles(name, fill), show, encoding);
+    long peakKilobytes = 0;
+    for (auto _ : state) {
+        const ChildPeak peak = RunForPeakMemory(KASUBERU_CHECK_PATH, args);
+        if ((peak.exitStatus != 0 && peak.exitStatus != 1) || peak.peakKilobytes < 0) {
+            state.SkipWithError("kasuberu-check failed or its peak could not be read");
+            break;
+        }
+        peakKilobytes = std::max(peakKilobytes, peak.peakKilobytes);
+    }
+    state.counters["peak_rss_MB"] = static_cast<double>(peakKilobytes) / 1024.0;
+}
+#endif
 
 BENCHMARK_CAPTURE(Search, japanese_all_utf8, "japanese", FillJapaneseNamedTables, "all", "utf-8")
     ->Unit(benchmark::kMillisecond)
@@ -177,6 +194,15 @@ BENCHMARK_CAPTURE(Search, realistic_winners_utf8, "realistic", FillRealisticTabl
                   "utf-8")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+#ifndef _WIN32
+BENCHMARK_CAPTURE(SearchPeakMemory, japanese_all_utf8, "japanese", FillJapaneseNamedTables, "all",
+                  "utf-8")
+    ->Iterations(3);
+BENCHMARK_CAPTURE(SearchPeakMemory, realistic_all_utf8, "realistic", FillRealisticTables, "all",
+                  "utf-8")
+    ->Iterations(3);
+#endif
 
 } // namespace
 } // namespace kasuberu
