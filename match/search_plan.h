@@ -30,10 +30,10 @@ private:
         CompiledPattern group;
         CompiledPattern number;
         // The class's bit split into the halves of a 16-bit lane: classes 1..16, then 17..32.
-        std::uint16_t lowClassBit;
-        std::uint16_t highClassBit;
+        std::uint16_t lowClassBit = 0;
+        std::uint16_t highClassBit = 0;
         std::string_view groupText; // in the prize table, which no search changes
-        bool newGroup;              // the group pattern differs from the previous pair's
+        bool newGroup = false;      // the group pattern differs from the previous pair's
     };
 
     std::uint32_t m_everyTicket = 0; // classes with a pair that matches any group and number

@@ -13,10 +13,11 @@ int RunWinningSearch()
 {
     ClearUpperVectorState();
     // Allocated once for the whole run and compiled anew for each search, since the prize
-    // table may have changed in between.
-    static SearchPlan plan;
-    static ValueBlock groups;
-    static ValueBlock numbers;
+    // table may have changed in between. Initialized as the program is loaded, not on the first
+    // search, so that no memory of theirs is touched before a search uses it.
+    constinit static SearchPlan plan;
+    constinit static ValueBlock groups;
+    constinit static ValueBlock numbers;
     plan.Compile(PrizeTableInPlace());
 
     SearchTable& tickets = SearchTableInPlace();
