@@ -1,7 +1,8 @@
 // The whole kasuberu-check process at full capacity (10000 tickets, 32 classes of 32 pairs):
 // start, load both files, search, write every row. The files are written once by the store from
 // the realistic generated tables of the search benchmark (its hostile tables hold groups longer
-// than a file may carry). Wall time per run; run from a Release build.
+// than a file may carry). Wall time per run, and the peak resident memory of a kasuberu-check
+// process; run from a Release build.
 
 #include "store/entry_tables.h"
 #include "store/fixed_text.h"
@@ -11,12 +12,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
 #ifndef _WIN32
+#include "bench/child_peak_memory.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -61,10 +66,31 @@ void FillJapaneseNamedTables(unsigned seed)
     }
 }
 
+// A folder of this process's own, so that two runs side by side never write each other's files;
+// removed when the benchmark ends.
+const std::filesystem::path& BenchFolder()
+{
+    struct Folder
+    {
+        std::filesystem::path path;
+        ~Folder() { std::filesystem::remove_all(path); }
+    };
+    static const Folder folder = [] {
+        std::random_device random;
+        for (;;) {
+            std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                         ("kasuberu-bench-cli-" + std::to_string(random()));
+            if (std::filesystem::create_directory(path)) { // false when the name is taken
+                return Folder{path};
+            }
+        }
+    }();
+    return folder.path;
+}
+
 FullFiles WriteFullFiles(const char* name, FillTables fill)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kasuberu-bench-cli";
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path& dir = BenchFolder();
     ClearSearchTable();
     ClearPrizeTable();
     fill(1);
@@ -111,12 +137,17 @@ int RunCheck(const std::vector<std::string>& args, double& cpuSeconds)
 #endif
 }
 
+std::vector<std::string> SearchArguments(const FullFiles& files, const char* show,
+                                         const char* encoding)
+{
+    return {"search", "--show", show, "--encoding", encoding, files.tickets, files.winning};
+}
+
 void Search(benchmark::State& state, const char* name, FillTables fill, const char* show,
             const char* encoding)
 {
-    const FullFiles files = WriteFullFiles(name, fill);
-    const std::vector<std::string> args = {"search", "--show",      show,         "--encoding",
-                                           encoding, files.tickets, files.winning};
+    const std::vector<std::string> args =
+        SearchArguments(WriteFullFiles(name, fill), show, encoding);
     double cpuSeconds = 0;
     for (auto _ : state) {
         const int status = RunCheck(args, cpuSeconds);
@@ -128,6 +159,27 @@ void Search(benchmark::State& state, const char* name, FillTables fill, const ch
     state.counters["process_cpu_ms"] =
         benchmark::Counter(cpuSeconds * 1e3, benchmark::Counter::kAvgIterations);
 }
+
+#ifndef _WIN32
+// The peak resident memory of a kasuberu-check process, each run a fresh one; the largest of the
+// runs. The time of these runs means nothing: the process is traced to read its peak.
+void SearchPeakMemory(benchmark::State& state, const char* name, FillTables fill, const char* show,
+                      const char* encoding)
+{
+    const std::vector<std::string> args =
+        SearchArguments(WriteFullFiles(name, fill), show, encoding);
+    long peakKilobytes = 0;
+    for (auto _ : state) {
+        const ChildPeak peak = RunForPeakMemory(KASUBERU_CHECK_PATH, args);
+        if ((peak.exitStatus != 0 && peak.exitStatus != 1) || peak.peakKilobytes < 0) {
+            state.SkipWithError("kasuberu-check failed or its peak could not be read");
+            break;
+        }
+        peakKilobytes = std::max(peakKilobytes, peak.peakKilobytes);
+    }
+    state.counters["peak_rss_MB"] = static_cast<double>(peakKilobytes) / 1024.0;
+}
+#endif
 
 BENCHMARK_CAPTURE(Search, japanese_all_utf8, "japanese", FillJapaneseNamedTables, "all", "utf-8")
     ->Unit(benchmark::kMillisecond)
@@ -142,6 +194,15 @@ BENCHMARK_CAPTURE(Search, realistic_winners_utf8, "realistic", FillRealisticTabl
                   "utf-8")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+#ifndef _WIN32
+BENCHMARK_CAPTURE(SearchPeakMemory, japanese_all_utf8, "japanese", FillJapaneseNamedTables, "all",
+                  "utf-8")
+    ->Iterations(3);
+BENCHMARK_CAPTURE(SearchPeakMemory, realistic_all_utf8, "realistic", FillRealisticTables, "all",
+                  "utf-8")
+    ->Iterations(3);
+#endif
 
 } // namespace
 } // namespace kasuberu

@@ -1,7 +1,10 @@
 // The main window at full capacity (10000 tickets, 32 classes of 32 pairs) on the offscreen
-// platform: the search command and the open command up to the painted list, start-up of the
-// real program to its first painted window, and the peak memory with full tables.
+// platform: the search command and the open command up to the painted list, the search command's
+// two parts (the search itself, then refilling and painting the list), start-up of the real
+// program to its first painted window, and the peak memory with full tables.
 
+#include "bench/child_peak_memory.h"
+#include "match/winning_search.h"
 #include "store/entry_tables.h"
 #include "store/search_file.h"
 #include "tests/tables/generated_tables.h"
@@ -19,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace kasuberu {
@@ -62,6 +66,29 @@ void SearchCommand(benchmark::State& state, void (*fill)(unsigned))
     MessageBox::TakeShown();
 }
 
+// The search command's first part: the winning search alone, in the window process.
+void SearchAlone(benchmark::State& state, void (*fill)(unsigned))
+{
+    MainWindow window;
+    ShowMainWindow(window, fill);
+    for (auto _ : state) {
+        RunWinningSearch();
+    }
+}
+
+// The search command's second part: the result list refilled with every ticket and its classes
+// ("全表示" after a search) and painted.
+void ResultListAfterSearch(benchmark::State& state, void (*fill)(unsigned))
+{
+    MainWindow window;
+    ShowMainWindow(window, fill);
+    RunWinningSearch();
+    for (auto _ : state) {
+        window.fillResultList(0, 1);
+        Paint(window);
+    }
+}
+
 // Opening a 10000-ticket file from the menu item to the painted result list.
 void OpenCommand(benchmark::State& state)
 {
@@ -79,32 +106,23 @@ void OpenCommand(benchmark::State& state)
     FileDialog::TakeShown();
 }
 
-long PeakResidentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').constFirst().toLong();
-        }
-    }
-    return -1;
-}
-
-// Peak memory of a process that runs the windows with full tables after a search that lists
-// every ticket. Reads VmHWM, so it is meaningful on Linux only.
+// Peak memory of a process that only shows the windows with full tables and runs the search
+// command that lists every ticket: this program started afresh for the hostile search command
+// alone (see bench/child_peak_memory.h for why its peak is read as it exits).
 void PeakMemoryWithFullTables(benchmark::State& state)
 {
-    MainWindow window;
-    ShowMainWindow(window, FillHostileTables);
+    long peakKilobytes = 0;
     for (auto _ : state) {
-        Trigger(window, "findWinnersAction");
-        Paint(window);
+        const ChildPeak peak =
+            RunForPeakMemory("/proc/self/exe", {"--benchmark_filter=^SearchCommand/hostile$",
+                                                "--benchmark_min_time=0.05"});
+        if (peak.exitStatus != 0 || peak.peakKilobytes < 0) {
+            state.SkipWithError("the search command did not run alone");
+            break;
+        }
+        peakKilobytes = std::max(peakKilobytes, peak.peakKilobytes);
     }
-    state.counters["VmHWM_MB"] = static_cast<double>(PeakResidentKilobytes()) / 1024.0;
-    MessageBox::TakeShown();
+    state.counters["peak_rss_MB"] = static_cast<double>(peakKilobytes) / 1024.0;
 }
 
 // The real program from its start to the first paint of the main window (it then quits, see
@@ -136,6 +154,11 @@ void StartUpToFirstPaint(benchmark::State& state)
 
 BENCHMARK_CAPTURE(SearchCommand, realistic, FillRealisticTables)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SearchCommand, hostile, FillHostileTables)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchAlone, realistic, FillRealisticTables)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchAlone, hostile, FillHostileTables)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ResultListAfterSearch, realistic, FillRealisticTables)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ResultListAfterSearch, hostile, FillHostileTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenCommand)->Unit(benchmark::kMillisecond);
 BENCHMARK(PeakMemoryWithFullTables)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(StartUpToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);

@@ -7,14 +7,18 @@
 namespace kasuberu {
 namespace {
 
-// Lines are written in blocks of about this size, so that memory stays small and warm.
-constexpr std::size_t kBlockSize = 64 * 1024;
+// Lines are written in blocks of about this size, so that memory stays small and warm: a
+// short-lived process pays more for each new page of memory than for a few more writes.
+constexpr std::size_t kBlockSize = 16 * 1024;
+// Room for a block's last line as well, so that the buffer is allocated once.
+constexpr std::size_t kBufferSize = kBlockSize + 2048;
 
 } // namespace
 
 Console::Console(TextEncoding encoding, std::FILE* out, std::FILE* err, bool tailsInUtf8)
     : m_encoding(encoding), m_out(out), m_err(err), m_tailsInUtf8(tailsInUtf8)
 {
+    m_lines.reserve(kBufferSize);
 }
 
 void Console::Line(std::initializer_list<std::string_view> fields)

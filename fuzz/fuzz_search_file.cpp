@@ -13,8 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SearchTable& table = SearchTableInPlace();
     CheckRange(table.count, 0, kSearchCapacity);
     for (int n = 0; n < table.count; ++n) {
-        const SearchEntry& entry = table.entries[n];
-        CheckText(entry.name);
+        const TicketSlot& entry = table.entries[n];
+        if (entry.longName != 0) {
+            CheckText(table.longNames[n]);
+        } else {
+            CheckText(entry.shortName);
+        }
         CheckText(entry.group);
         CheckText(entry.number);
     }

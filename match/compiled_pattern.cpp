@@ -8,13 +8,12 @@
 namespace kasuberu {
 namespace {
 
-constexpr std::size_t kLanes = Lanes::kCount;
+// Each helper works on the two halves of a block's lanes alike.
+constexpr std::size_t kHalves = Lanes::kCount / Lanes::kPerHalf;
 
 Lanes AllOnes()
 {
-    Lanes all;
-    std::fill(std::begin(all.lane), std::end(all.lane), std::uint16_t{0xffff});
-    return all;
+    return {{~LaneHalf{}, ~LaneHalf{}}};
 }
 
 // Narrows the lanes in `starts` to the positions at which the piece occurs: byte t of the piece
@@ -23,20 +22,10 @@ void KeepStartsOf(std::string_view piece, const ValueBlock& values, Lanes& start
 {
     for (std::size_t t = 0; t < piece.size(); ++t) {
         const Lanes& positions = values.Positions(static_cast<unsigned char>(piece[t]));
-        for (std::size_t l = 0; l < kLanes; ++l) {
-            starts.lane[l] &= static_cast<std::uint16_t>(positions.lane[l] >> t);
+        for (std::size_t h = 0; h < kHalves; ++h) {
+            starts.half[h] &= positions.half[h] >> t;
         }
     }
-}
-
-// Bit l of the result is set when lane l is not zero.
-std::uint32_t NonZeroLanes(const Lanes& lanes)
-{
-    std::uint32_t bits = 0;
-    for (std::size_t l = 0; l < kLanes; ++l) {
-        bits |= static_cast<std::uint32_t>(lanes.lane[l] != 0) << l;
-    }
-    return bits;
 }
 
 } // namespace
@@ -83,19 +72,19 @@ void CompiledPattern::CompilePieces(std::string_view pattern)
     m_kind = m_pieceCount == 0 ? Kind::Any : Kind::Pieces;
 }
 
-std::uint32_t CompiledPattern::Matches(const ValueBlock& values) const
+Lanes CompiledPattern::Matches(const ValueBlock& values) const
 {
     switch (m_kind) {
     case Kind::Any:
         break;
     case Kind::Exact:
-        return NonZeroLanes(MatchesExact(values));
+        return MatchesExact(values);
     case Kind::OneStar:
-        return NonZeroLanes(MatchesOneStar(values));
+        return MatchesOneStar(values);
     case Kind::Pieces:
-        return NonZeroLanes(MatchesPieces(values));
+        return MatchesPieces(values);
     }
-    return (std::uint32_t{1} << kLanes) - 1;
+    return AllOnes();
 }
 
 Lanes CompiledPattern::MatchesExact(const ValueBlock& values) const
@@ -103,13 +92,13 @@ Lanes CompiledPattern::MatchesExact(const ValueBlock& values) const
     // The pattern starts at position 0 and the value's last position is the pattern's last.
     Lanes starts = AllOnes();
     KeepStartsOf(Head(), values, starts);
-    const std::uint16_t lastBit =
+    const auto lastBit =
         static_cast<std::uint16_t>(m_headLength == 0 ? 0 : 1u << (m_headLength - 1));
     const std::uint16_t startBit = m_headLength == 0 ? 0xffff : 1;
     Lanes matches;
-    for (std::size_t l = 0; l < kLanes; ++l) {
-        matches.lane[l] = static_cast<std::uint16_t>((starts.lane[l] & startBit) != 0 &&
-                                                     values.LastBits().lane[l] == lastBit);
+    for (std::size_t h = 0; h < kHalves; ++h) {
+        matches.half[h] =
+            Where((starts.half[h] & startBit) != 0) & Where(values.LastBits().half[h] == lastBit);
     }
     return matches;
 }
@@ -119,17 +108,22 @@ Lanes CompiledPattern::MatchesOneStar(const ValueBlock& values) const
     // Head and tail are tested independently, so they may overlap inside the value. The head
     // must start at position 0; the tail at the position that makes it end on the last byte,
     // which shifting its starts by its length less one brings onto the value's last bit.
-    Lanes head = AllOnes();
-    KeepStartsOf(Head(), values, head);
-    Lanes tail = AllOnes();
-    KeepStartsOf(Tail(), values, tail);
-    const unsigned tailShift = m_tailLength == 0 ? 0 : m_tailLength - 1u;
-    Lanes matches;
-    for (std::size_t l = 0; l < kLanes; ++l) {
-        const bool headFits = m_headLength == 0 || (head.lane[l] & 1) != 0;
-        const bool tailFits =
-            m_tailLength == 0 || ((tail.lane[l] << tailShift) & values.LastBits().lane[l]) != 0;
-        matches.lane[l] = static_cast<std::uint16_t>(headFits && tailFits);
+    Lanes matches = AllOnes();
+    if (m_headLength != 0) {
+        Lanes head = AllOnes();
+        KeepStartsOf(Head(), values, head);
+        for (std::size_t h = 0; h < kHalves; ++h) {
+            matches.half[h] &= Where((head.half[h] & 1) != 0);
+        }
+    }
+    if (m_tailLength != 0) {
+        Lanes tail = AllOnes();
+        KeepStartsOf(Tail(), values, tail);
+        const unsigned tailShift = m_tailLength - 1u;
+        for (std::size_t h = 0; h < kHalves; ++h) {
+            matches.half[h] &=
+                Where(((tail.half[h] << tailShift) & values.LastBits().half[h]) != 0);
+        }
     }
     return matches;
 }
@@ -149,9 +143,9 @@ Lanes CompiledPattern::MatchesPieces(const ValueBlock& values) const
         Lanes starts = allowed;
         KeepStartsOf({m_bytes + offset, m_pieceLengths[i]}, values, starts);
         offset += m_pieceLengths[i];
-        for (std::size_t l = 0; l < kLanes; ++l) {
-            first.lane[l] = static_cast<std::uint16_t>(starts.lane[l] & -starts.lane[l]);
-            allowed.lane[l] = static_cast<std::uint16_t>(-(first.lane[l] << 1));
+        for (std::size_t h = 0; h < kHalves; ++h) {
+            first.half[h] = starts.half[h] & -starts.half[h];
+            allowed.half[h] = -(first.half[h] << 1);
         }
     }
     return first;

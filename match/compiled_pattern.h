@@ -23,8 +23,8 @@ public:
 
     // Compiles the pattern held in a field of fieldSize bytes; never reads past the field.
     void Compile(const char* pattern, std::size_t fieldSize);
-    // Bit l is set when MatchPattern would report a match of lane l's value.
-    std::uint32_t Matches(const ValueBlock& values) const;
+    // Lane l is not zero when MatchPattern would report a match of lane l's value.
+    Lanes Matches(const ValueBlock& values) const;
 
     // Which of the star rules the pattern follows.
     Kind GetKind() const { return m_kind; }

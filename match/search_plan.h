@@ -1,6 +1,7 @@
 #pragma once
 // The prize table compiled for one search: the classes that every ticket wins, the pairs that a
-// PairIndex looks up, and the remaining pairs as compiled patterns in table order. Held in fixed
+// PairIndex looks up, and the remaining pairs as compiled patterns, ordered so that pairs with
+// the same group pattern follow each other and share one test of the groups. Held in fixed
 // arrays, so compiling and using a plan never allocates.
 
 #include "match/compiled_pattern.h"
@@ -9,6 +10,7 @@
 #include "store/records.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace kasuberu {
 
@@ -27,7 +29,11 @@ private:
     {
         CompiledPattern group;
         CompiledPattern number;
-        std::uint32_t classBit;
+        // The class's bit split into the halves of a 16-bit lane: classes 1..16, then 17..32.
+        std::uint16_t lowClassBit = 0;
+        std::uint16_t highClassBit = 0;
+        std::string_view groupText; // in the prize table, which no search changes
+        bool newGroup = false;      // the group pattern differs from the previous pair's
     };
 
     std::uint32_t m_everyTicket = 0; // classes with a pair that matches any group and number

@@ -1,8 +1,7 @@
 #pragma once
 // Sixteen values (the groups or the numbers of sixteen tickets) laid out so that a compiled
 // pattern tests all of them at once: for every byte value, a lane per ticket holding the
-// positions at which that byte occurs in the ticket's value. The loops over the lanes are plain
-// C++ that compilers turn into vector instructions.
+// positions at which that byte occurs in the ticket's value.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,11 +9,31 @@
 
 namespace kasuberu {
 
-// One 16-bit lane per value; bit q of a lane stands for position q.
+// Eight 16-bit lanes in one vector register. A GCC and Clang vector type rather than a loop left
+// to the vectorizer: the vectorizer widened shifts by a variable count to 32 bits and built
+// lane masks one lane at a time, which took most of the search's time.
+using LaneHalf = std::uint16_t __attribute__((vector_size(16)));
+// What comparing two halves gives: -1 in the lanes where the comparison holds, else 0.
+using LaneFlags = std::int16_t __attribute__((vector_size(16)));
+
+// All ones in the lanes where the comparison holds, else zero.
+inline LaneHalf Where(LaneFlags comparison)
+{
+    return reinterpret_cast<LaneHalf>(comparison);
+}
+
+// One 16-bit lane per value, in two halves; bit q of a lane stands for position q.
 struct Lanes
 {
     static constexpr std::size_t kCount = 16;
-    alignas(32) std::uint16_t lane[kCount];
+    static constexpr std::size_t kPerHalf = 8;
+    LaneHalf half[2];
+
+    std::uint16_t Get(std::size_t lane) const { return half[lane / kPerHalf][lane % kPerHalf]; }
+    void Set(std::size_t lane, std::uint16_t bits)
+    {
+        half[lane / kPerHalf][lane % kPerHalf] = bits;
+    }
 };
 
 class ValueBlock

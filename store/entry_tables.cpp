@@ -3,6 +3,7 @@
 #include "store/fixed_text.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kasuberu {
 namespace {
@@ -33,6 +34,22 @@ int ClampPairCount(int count)
     return std::clamp(count, 0, kPairCapacity);
 }
 
+// Marks slots 0..end-1 as possibly written, so that the next clear empties them.
+void NoteWritten(int end)
+{
+    g_searchTable.written = std::max(g_searchTable.written, end);
+}
+
+// Stores name as slot i's name: in the slot when it fits, else in the long names.
+void StoreName(int i, const char* name)
+{
+    TicketSlot& slot = g_searchTable.entries[i];
+    const char* end = static_cast<const char*>(std::memchr(name, '\0', kShortNameSize));
+    slot.longName = end == nullptr ? 1 : 0;
+    CopyText(slot.longName != 0 ? g_searchTable.longNames[i] : slot.shortName,
+             slot.longName != 0 ? kNameSize : kShortNameSize, name);
+}
+
 } // namespace
 
 SearchTable& SearchTableInPlace()
@@ -47,13 +64,18 @@ PrizeTable& PrizeTableInPlace()
 
 int ClearSearchTable()
 {
-    for (SearchEntry& entry : g_searchTable.entries) {
-        entry.name[0] = '\0';
-        entry.group[0] = '\0';
-        entry.number[0] = '\0';
-        entry.hitFlag = 0;
-        entry.hitMask = 0;
+    // Slots past the written ones are empty already; leaving them untouched keeps a clear at
+    // start-up from making the whole table take memory.
+    for (int i = 0; i < g_searchTable.written; ++i) {
+        TicketSlot& slot = g_searchTable.entries[i];
+        slot.shortName[0] = '\0';
+        slot.longName = 0;
+        slot.group[0] = '\0';
+        slot.number[0] = '\0';
+        slot.hitFlag = 0;
+        slot.hitMask = 0;
     }
+    g_searchTable.written = 0;
     g_searchTable.count = 0;
     g_searchTable.dirty = 0;
     g_editCursor = -1;
@@ -76,8 +98,8 @@ int GetSearchEntry(int flag, int n, SearchEntry& dest)
     if (n < 1 || n > g_searchTable.count) {
         return -1;
     }
-    const SearchEntry& entry = g_searchTable.entries[n - 1];
-    CopyText(dest.name, entry.name);
+    const TicketSlot& entry = g_searchTable.entries[n - 1];
+    CopyText(dest.name, g_searchTable.Name(n - 1));
     CopyText(dest.group, entry.group);
     CopyText(dest.number, entry.number);
     dest.hitFlag = flag != 0 ? entry.hitFlag : 0;
@@ -102,15 +124,17 @@ int PutSearchEntry(int n, const SearchEntry& src)
     if (n < 1 || n > kSearchCapacity) {
         return -1;
     }
-    SearchEntry& slot = g_searchTable.entries[n - 1];
+    TicketSlot& slot = g_searchTable.entries[n - 1];
     g_searchTable.dirty = 1;
+    NoteWritten(n);
     if (src.name[0] == '\0') {
-        slot.name[0] = '\0';
+        slot.shortName[0] = '\0';
+        slot.longName = 0;
         slot.group[0] = '\0';
         slot.number[0] = '\0';
         return 1;
     }
-    CopyText(slot.name, src.name);
+    StoreName(n - 1, src.name);
     CopyText(slot.group, src.group);
     CopyText(slot.number, src.number);
     return 0;
@@ -142,6 +166,8 @@ int SearchCount()
 int SetSearchCount(int count)
 {
     g_searchTable.count = std::clamp(count, 0, kSearchCapacity);
+    // The search marks every slot in use.
+    NoteWritten(g_searchTable.count);
     return 0;
 }
 

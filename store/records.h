@@ -35,11 +35,39 @@ struct PrizeClass
     char numberPatterns[kPairCapacity][kNumberSize];
 };
 
+inline constexpr int kShortNameSize = 24; // a name of at most 23 bytes stays in its slot
+
+// One ticket as the search table holds it: 64 bytes, the name in the slot when it is short and
+// in the table's long names otherwise. A full table of short names then takes 640 KB rather than
+// the 3 MB of 10000 whole records, and a short-lived process such as kasuberu-check spends far
+// less time having the system provide that memory than searching.
+struct TicketSlot
+{
+    char group[kGroupSize];
+    char number[kNumberSize];
+    std::uint8_t hitFlag;  // as in SearchEntry
+    std::uint8_t longName; // 1 when the name is held in SearchTable::longNames
+    std::uint32_t hitMask; // as in SearchEntry
+    char shortName[kShortNameSize];
+};
+
 struct SearchTable
 {
-    SearchEntry entries[kSearchCapacity];
+    TicketSlot entries[kSearchCapacity];
+    // The name of slot i when it is longer than a short name. Only the parts that long names use
+    // are ever written, so the rest never takes memory.
+    char longNames[kSearchCapacity][kNameSize];
     std::int32_t count; // entries 1..count are in use
     std::int32_t dirty; // changed since last clear, load or save
+    // Slots from this one on have never been written since the last clear: they are empty, and
+    // the clear need not touch them.
+    std::int32_t written;
+
+    // The name held for slot i.
+    const char* Name(int i) const
+    {
+        return entries[i].longName != 0 ? longNames[i] : entries[i].shortName;
+    }
 };
 
 struct PrizeTable

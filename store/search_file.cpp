@@ -57,11 +57,12 @@ LineKind SplitLine(const char* line, SearchEntry& slot)
 }
 
 // Reads entries into the table from slot 0 on; returns how many, or -1 when the file is
-// malformed.
+// malformed. Each entry is stored by PutSearchEntry, which knows how the table holds it; the
+// dirty flag it raises is reset when the load ends.
 int ReadEntries(LineReader& reader)
 {
-    SearchTable& table = SearchTableInPlace();
     char line[kLineBufferSize];
+    SearchEntry entry;
     int count = 0;
     while (count < kSearchCapacity && reader.ReadLine(line, sizeof line)) {
         const std::size_t length = std::strlen(line);
@@ -69,20 +70,22 @@ int ReadEntries(LineReader& reader)
             return -1;
         }
         DropLineEnd(line, length);
-        const LineKind kind = SplitLine(line, table.entries[count]);
+        const LineKind kind = SplitLine(line, entry);
         if (kind == LineKind::Malformed) {
             return -1;
         }
-        count += kind == LineKind::Entry ? 1 : 0;
+        if (kind == LineKind::Entry) {
+            PutSearchEntry(++count, entry);
+        }
     }
     return count;
 }
 
 void WriteEntries(ReplacementFile& file)
 {
-    const SearchTable& table = SearchTableInPlace();
-    for (int n = 0; n < table.count; ++n) {
-        const SearchEntry& entry = table.entries[n];
+    SearchEntry entry;
+    for (int n = 1; n <= SearchCount(); ++n) {
+        GetSearchEntry(0, n, entry);
         file.Print("%s,%s,%s\r\n", entry.name, entry.group, entry.number);
     }
 }

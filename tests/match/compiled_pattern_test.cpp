@@ -27,6 +27,16 @@ std::vector<std::string> AllTexts(const std::string& alphabet, std::size_t maxLe
     return texts;
 }
 
+// Bit l set for each lane that matched.
+std::uint32_t LaneBits(const Lanes& lanes)
+{
+    std::uint32_t bits = 0;
+    for (std::size_t l = 0; l < Lanes::kCount; ++l) {
+        bits |= static_cast<std::uint32_t>(lanes.Get(l) != 0) << l;
+    }
+    return bits;
+}
+
 void ExpectAgreement(const std::vector<std::string>& patterns,
                      const std::vector<std::string>& values)
 {
@@ -40,7 +50,7 @@ void ExpectAgreement(const std::vector<std::string>& patterns,
             block.Assign(l, values[(first + l) % values.size()].c_str(), kNumberSize);
         }
         for (std::size_t p = 0; p < patterns.size(); ++p) {
-            const std::uint32_t lanes = compiled[p].Matches(block);
+            const std::uint32_t lanes = LaneBits(compiled[p].Matches(block));
             for (std::size_t l = 0; l < ValueBlock::kLanes; ++l) {
                 const std::string& value = values[(first + l) % values.size()];
                 int result = -1;
@@ -75,9 +85,9 @@ TEST(CompiledPattern, ReassignedLaneForgetsItsPreviousValue)
     pieces.Compile("*9*8*", kNumberSize);
     ValueBlock block;
     block.Assign(3, "98", kNumberSize);
-    EXPECT_EQ(pieces.Matches(block), 1u << 3);
+    EXPECT_EQ(LaneBits(pieces.Matches(block)), 1u << 3);
     block.Assign(3, "1", kNumberSize);
-    EXPECT_EQ(pieces.Matches(block), 0u);
+    EXPECT_EQ(LaneBits(pieces.Matches(block)), 0u);
 }
 
 TEST(CompiledPattern, ReadsNoFurtherThanTheField)
@@ -91,7 +101,7 @@ TEST(CompiledPattern, ReadsNoFurtherThanTheField)
     block.Assign(0, field, sizeof field);
     EXPECT_EQ(block.Text(0), "123456789012345");
     block.Assign(1, "123456789012345", kGroupSize);
-    EXPECT_EQ(exact.Matches(block) & 3u, 3u);
+    EXPECT_EQ(LaneBits(exact.Matches(block)) & 3u, 3u);
 }
 
 } // namespace

@@ -143,7 +143,7 @@ struct Marks
 std::vector<Marks> AllMarks()
 {
     std::vector<Marks> marks;
-    for (const SearchEntry& entry : SearchTableInPlace().entries) {
+    for (const TicketSlot& entry : SearchTableInPlace().entries) {
         marks.push_back({entry.hitFlag, entry.hitMask});
     }
     return marks;
@@ -164,7 +164,7 @@ int ExpectSameMarks(const std::string& tables)
     const std::vector<Marks> actual = AllMarks();
     int mostClasses = 0;
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const SearchEntry& entry = tickets.entries[i];
+        const TicketSlot& entry = tickets.entries[i];
         EXPECT_EQ(actual[i], expected[i])
             << tables << ": ticket " << i + 1 << " group '" << entry.group << "' number '"
             << entry.number << "' expected mask " << expected[i].mask << " got " << actual[i].mask;

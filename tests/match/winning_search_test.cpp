@@ -18,7 +18,7 @@ struct Marks
 
 Marks MarksOf(int n)
 {
-    const SearchEntry& entry = SearchTableInPlace().entries[n - 1];
+    const TicketSlot& entry = SearchTableInPlace().entries[n - 1];
     return {entry.hitFlag, entry.hitMask};
 }
 
@@ -95,7 +95,7 @@ TEST_F(WinningSearchTest, LeavesEntriesBeyondTheCountAndTheDirtyFlagsAlone)
 {
     PutClass(1, {{"*", "*"}});
     SetPrizeCount(1);
-    SearchEntry& beyond = SearchTableInPlace().entries[3];
+    TicketSlot& beyond = SearchTableInPlace().entries[3];
     beyond.hitFlag = 1;
     beyond.hitMask = 0x40;
     SetSearchCount(2);

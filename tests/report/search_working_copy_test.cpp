@@ -194,7 +194,7 @@ TEST_F(SearchWorkingCopyTest, CommitPutsEverySlotThenTheCount)
     m_copy.Commit(1, Boxes(""));
     EXPECT_EQ(SearchCount(), 2);
     EXPECT_EQ(TableName(1), "r2");
-    EXPECT_STREQ(SearchTableInPlace().entries[2].name, "");
+    EXPECT_STREQ(SearchTableInPlace().Name(2), "");
 
     // Without an edit the data still counts as changed.
     SetTickets({});

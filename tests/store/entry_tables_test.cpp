@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 namespace kasuberu {
 namespace {
@@ -70,7 +71,7 @@ TEST_F(EntryTablesTest, PutsAnySlotOfTheCapacityWithoutTouchingTheCount)
     EXPECT_EQ(PutSearchEntry(10000, Entry("a", "", "1")), 0);
     EXPECT_EQ(SearchDirty(), 1);
     EXPECT_EQ(SearchCount(), 0);
-    EXPECT_STREQ(SearchTableInPlace().entries[9999].name, "a");
+    EXPECT_STREQ(SearchTableInPlace().Name(9999), "a");
     EXPECT_EQ(PutPrizeClass(32, Class("A", 1, 'g')), 0);
     EXPECT_EQ(WinningDirty(), 1);
     EXPECT_EQ(PrizeCount(), 0);
@@ -79,11 +80,11 @@ TEST_F(EntryTablesTest, PutsAnySlotOfTheCapacityWithoutTouchingTheCount)
 TEST_F(EntryTablesTest, PutWithAnEmptyNameEmptiesTheSlotButKeepsItsHits)
 {
     PutSearchEntry(2, Entry("a", "1", "2"));
-    SearchEntry& slot = SearchTableInPlace().entries[1];
+    TicketSlot& slot = SearchTableInPlace().entries[1];
     slot.hitFlag = 1;
     slot.hitMask = 0x80000001u;
     EXPECT_EQ(PutSearchEntry(2, Entry("", "9", "9")), 1);
-    EXPECT_STREQ(slot.name, "");
+    EXPECT_STREQ(SearchTableInPlace().Name(1), "");
     EXPECT_STREQ(slot.group, "");
     EXPECT_STREQ(slot.number, "");
     EXPECT_EQ(slot.hitFlag, 1);
@@ -162,8 +163,8 @@ TEST_F(EntryTablesTest, TextsWithoutTerminatorAreCutAtTheirField)
     SearchEntry entry{};
     std::memset(&entry, 'x', sizeof entry);
     PutSearchEntry(1, entry);
-    const SearchEntry& slot = SearchTableInPlace().entries[0];
-    EXPECT_EQ(std::strlen(slot.name), static_cast<std::size_t>(kNameSize - 1));
+    const TicketSlot& slot = SearchTableInPlace().entries[0];
+    EXPECT_EQ(std::strlen(SearchTableInPlace().Name(0)), static_cast<std::size_t>(kNameSize - 1));
     EXPECT_EQ(std::strlen(slot.group), static_cast<std::size_t>(kGroupSize - 1));
     EXPECT_EQ(std::strlen(slot.number), static_cast<std::size_t>(kNumberSize - 1));
 
@@ -175,6 +176,48 @@ TEST_F(EntryTablesTest, TextsWithoutTerminatorAreCutAtTheirField)
     EXPECT_EQ(std::strlen(stored.name), static_cast<std::size_t>(kNameSize - 1));
     EXPECT_EQ(std::strlen(stored.groupPatterns[31]), static_cast<std::size_t>(kGroupSize - 1));
     EXPECT_EQ(std::strlen(stored.numberPatterns[31]), static_cast<std::size_t>(kNumberSize - 1));
+}
+
+// A slot holds a short name itself and a longer one elsewhere: a name replaced by one of the
+// other kind, and every length around the boundary, reads back whole.
+TEST_F(EntryTablesTest, NamesOfEveryLengthReadBackWhole)
+{
+    const std::size_t lengths[] = {23, 24, 255, 0, 1, 22, 25, 23, 254};
+    SetSearchCount(2);
+    PutSearchEntry(2, Entry("neighbour", "9", "9"));
+    for (std::size_t length : lengths) {
+        SearchEntry entry = Entry("", "1", "2");
+        std::memset(entry.name, 'a' + static_cast<int>(length % 26), length);
+        EXPECT_EQ(PutSearchEntry(1, entry), length == 0 ? 1 : 0) << length;
+        SearchEntry dest{};
+        ASSERT_EQ(GetSearchEntry(0, 1, dest), 0);
+        EXPECT_EQ(std::string(dest.name), std::string(entry.name)) << length;
+        EXPECT_STREQ(dest.group, length == 0 ? "" : "1") << length;
+        ASSERT_EQ(GetSearchEntry(0, 2, dest), 0);
+        EXPECT_STREQ(dest.name, "neighbour") << length;
+    }
+}
+
+// The clear empties every slot that anything wrote: through a put, or as a mark of the search
+// in a slot that a count put in use without a put.
+TEST_F(EntryTablesTest, ClearingEmptiesEverySlotWrittenInAnyWay)
+{
+    PutSearchEntry(3, Entry(std::string(100, 'n').c_str(), "1", "2"));
+    SetSearchCount(10000);
+    SearchTableInPlace().entries[9999].hitFlag = 1;
+    SearchTableInPlace().entries[9999].hitMask = 8;
+    SetSearchCount(0);
+    ClearSearchTable();
+    SetSearchCount(10000);
+    for (int n : {3, 10000}) {
+        SearchEntry dest = Entry("x", "x", "x");
+        ASSERT_EQ(GetSearchEntry(1, n, dest), 0);
+        EXPECT_STREQ(dest.name, "") << n;
+        EXPECT_STREQ(dest.group, "") << n;
+        EXPECT_STREQ(dest.number, "") << n;
+        EXPECT_EQ(dest.hitFlag, 0) << n;
+        EXPECT_EQ(dest.hitMask, 0u) << n;
+    }
 }
 
 TEST_F(EntryTablesTest, ClearingTheSearchTableResetsTheEditCursorOnly)
@@ -189,7 +232,7 @@ TEST_F(EntryTablesTest, ClearingTheSearchTableResetsTheEditCursorOnly)
     EXPECT_EQ(EditCursor(), -1);
     EXPECT_EQ(SearchCount(), 0);
     EXPECT_EQ(SearchDirty(), 0);
-    EXPECT_STREQ(SearchTableInPlace().entries[0].name, "");
+    EXPECT_STREQ(SearchTableInPlace().Name(0), "");
     EXPECT_EQ(SearchTableInPlace().entries[0].hitMask, 0u);
 }
 

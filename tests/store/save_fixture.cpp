@@ -12,14 +12,13 @@ namespace {
 
 void FillSearchTable(int size)
 {
-    SearchTable& table = SearchTableInPlace();
     for (int n = 0; n < size; ++n) {
-        SearchEntry& entry = table.entries[n];
+        SearchEntry entry{};
         std::snprintf(entry.name, sizeof entry.name, "name %d", n);
         std::snprintf(entry.number, sizeof entry.number, "%06d", n);
+        PutSearchEntry(n + 1, entry);
     }
-    table.count = size;
-    table.dirty = 1;
+    SetSearchCount(size);
 }
 
 void FillPrizeTable(int size)

@@ -102,12 +102,12 @@ TEST_F(SearchFileTest, LoadsTheFirst10000EntriesOnly)
     WriteBytes("t.dat", bytes + "over,,1\r\n" + std::string(400, 'x'));
     EXPECT_EQ(LoadSearchFile(PathOf("t.dat").c_str()), 0);
     EXPECT_EQ(SearchCount(), 10000);
-    EXPECT_STREQ(SearchTableInPlace().entries[9999].name, "n10000");
+    EXPECT_STREQ(SearchTableInPlace().Name(9999), "n10000");
 }
 
 TEST_F(SearchFileTest, LoadReplacesTheEntriesAndKeepsHitsAndCursor)
 {
-    SearchEntry& slot = SearchTableInPlace().entries[0];
+    TicketSlot& slot = SearchTableInPlace().entries[0];
     slot.hitMask = 6;
     SetEditCursor(3);
     SearchTableInPlace().dirty = 1;
@@ -125,7 +125,7 @@ TEST_F(SearchFileTest, LoadReplacesTheEntriesAndKeepsHitsAndCursor)
     EXPECT_EQ(LoadSearchFile(PathOf("bad.dat").c_str()), -2);
     EXPECT_EQ(SearchCount(), 0);
     EXPECT_EQ(EditCursor(), -1);
-    EXPECT_STREQ(slot.name, "");
+    EXPECT_STREQ(SearchTableInPlace().Name(0), "");
     EXPECT_EQ(slot.hitMask, 0u);
 }
 

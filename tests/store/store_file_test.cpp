@@ -35,8 +35,8 @@ std::string StoreFileTest::SearchTableText()
     std::ostringstream text;
     const SearchTable& table = SearchTableInPlace();
     for (int n = 0; n < table.count; ++n) {
-        const SearchEntry& entry = table.entries[n];
-        text << entry.name << '|' << entry.group << '|' << entry.number << '\n';
+        const TicketSlot& entry = table.entries[n];
+        text << table.Name(n) << '|' << entry.group << '|' << entry.number << '\n';
     }
     return text.str();
 }

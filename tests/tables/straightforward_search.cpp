@@ -17,7 +17,7 @@ void RunStraightforwardSearch(MatchFunction matches)
     SearchTable& tickets = SearchTableInPlace();
     const PrizeTable& prizes = PrizeTableInPlace();
     for (int i = 0; i < tickets.count; ++i) {
-        SearchEntry& entry = tickets.entries[i];
+        TicketSlot& entry = tickets.entries[i];
         entry.hitFlag = 0;
         entry.hitMask = 0;
         for (int j = 0; j < prizes.count; ++j) {
