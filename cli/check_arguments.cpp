@@ -121,6 +121,11 @@ bool ParseCheckArguments(int argc, const char* const* argv, CheckArguments& argu
             optionsEnded = true;
             continue;
         }
+        // --csv is a switch, without a value.
+        if (arg == "--csv" && arguments.command == CheckCommand::Search) {
+            arguments.csv = true;
+            continue;
+        }
         const std::size_t equals = arg.find('=');
         const std::string_view name = arg.substr(0, equals);
         if (!OptionAllowed(name, arguments.command)) {
