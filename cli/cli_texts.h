@@ -7,10 +7,12 @@ namespace kasuberu {
 // 使い方:
 inline constexpr const char* kUsage =
     "\x8e\x67\x82\xa2\x95\xfb:\n"
-    "  kasuberu-check search [--show all|winners|class=K] [--encoding utf-8|cp932] TICKETS "
-    "WINNING\n"
+    "  kasuberu-check search [--show all|winners|class=K] [--csv] [--encoding utf-8|cp932] "
+    "TICKETS WINNING\n"
     "  kasuberu-check quick  [--encoding utf-8|cp932] WINNING GROUP NUMBER\n"
     "  kasuberu-check tally  [--digits 1|2] [--row V] [--encoding utf-8|cp932] TICKETS\n"
+    "  kasuberu-check import [--name COL[,COL]] [--group COL] [--number COL]\n"
+    "                        (--out TICKETS | --append TICKETS) [--encoding utf-8|cp932] CSV\n"
     "  kasuberu-check --help | --version\n";
 
 // 不明なコマンドです

@@ -4,9 +4,11 @@
 #include "cli/check_commands.h"
 #include "cli/cli_texts.h"
 #include "cli/console.h"
+#include "cli/import_command.h"
 #include "report/cp932_codec.h"
 
 #include <cstdio>
+#include <string_view>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -48,6 +50,10 @@ int main(int argc, char** argv)
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
+    // import has options of its own and its own parser.
+    if (argc >= 2 && std::string_view(argv[1]) == "import") {
+        return kasuberu::RunImportCommand(argc, argv);
+    }
     kasuberu::CheckArguments arguments;
     kasuberu::UsageError error;
     const bool parsed = kasuberu::ParseCheckArguments(argc, argv, arguments, error);
