@@ -68,10 +68,13 @@ ColumnChoice GuessColumns(const CsvTable& table)
 
 int FindColumn(const CsvTable& table, std::string_view given)
 {
+    if (given.empty()) {
+        return -1;
+    }
     int number = 0;
     const auto [end, error] = std::from_chars(given.data(), given.data() + given.size(), number);
-    if (!given.empty() && error == std::errc() && end == given.data() + given.size()) {
-        return number >= 1 && number <= static_cast<int>(kCsvColumnsKept) ? number - 1 : -1;
+    if (error == std::errc() && end == given.data() + given.size()) {
+        return number >= 1 && number <= ColumnCount(table) ? number - 1 : -1;
     }
     if (table.records.empty()) {
         return -1;

@@ -28,7 +28,7 @@ struct ColumnChoice
 ColumnChoice GuessColumns(const CsvTable& table);
 
 // A column given as its number from 1 or as the name in the header row (UTF-8); 0-based, or -1
-// when there is no such column.
+// when no kept row reaches that far or no header holds that name.
 int FindColumn(const CsvTable& table, std::string_view given);
 
 // The number of columns of the widest kept record.

@@ -2,10 +2,10 @@
 
 #include "report/cp932_codec.h"
 #include "store/entry_tables.h"
+#include "store/fixed_text.h"
 #include "store/records.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 
 namespace kasuberu {
@@ -125,14 +125,6 @@ void PlanRecord(const CsvRecord& record, const ColumnChoice& choice, ImportPlan&
     plan.tickets.push_back(std::move(ticket));
 }
 
-// Copies text into a field of the table's size; the plan keeps texts within the limits.
-template <std::size_t N> void CopyText(char (&field)[N], const std::string& text)
-{
-    const std::size_t length = std::min(text.size(), N - 1);
-    std::memcpy(field, text.data(), length);
-    field[length] = '\0';
-}
-
 } // namespace
 
 bool IsRefusal(ImportReason reason)
@@ -219,9 +211,9 @@ int ApplyImportPlan(const ImportPlan& plan, ImportMode mode, bool acceptFirst)
     SearchEntry entry{};
     for (int i = 0; i < taken; ++i) {
         const ImportedTicket& ticket = plan.tickets[static_cast<std::size_t>(i)];
-        CopyText(entry.name, ticket.name);
-        CopyText(entry.group, ticket.group);
-        CopyText(entry.number, ticket.number);
+        CopyText(entry.name, ticket.name.c_str());
+        CopyText(entry.group, ticket.group.c_str());
+        CopyText(entry.number, ticket.number.c_str());
         PutSearchEntry(start + i + 1, entry);
     }
     SetSearchCount(start + taken);
