@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #ifndef _WIN32
@@ -66,10 +67,13 @@ std::string Example(const std::string& name)
 void CheckProcessTest::SetUp()
 {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_dir = std::filesystem::temp_directory_path() /
-            (std::string("kasuberu-cli-") + info->test_suite_name() + "-" + info->name());
-    std::filesystem::remove_all(m_dir);
-    std::filesystem::create_directories(m_dir);
+    const std::string prefix =
+        std::string("kasuberu-cli-") + info->test_suite_name() + "-" + info->name() + "-";
+    // A new directory of this process's own, so that two runs of the suite never meet.
+    std::random_device random;
+    do {
+        m_dir = std::filesystem::temp_directory_path() / (prefix + std::to_string(random()));
+    } while (!std::filesystem::create_directories(m_dir));
 }
 
 void CheckProcessTest::TearDown()
