@@ -1,6 +1,7 @@
 #include "cli/check_arguments.h"
 
 #include "cli/cli_texts.h"
+#include "cli/option_walk.h"
 
 #include <charconv>
 #include <string_view>
@@ -110,35 +111,19 @@ bool ParseCheckArguments(int argc, const char* const* argv, CheckArguments& argu
     if (argc < 2 || !ParseCommand(argv[1], arguments.command)) {
         return Fail(error, kUnknownCommand, argc < 2 ? "" : argv[1]);
     }
-    bool optionsEnded = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (optionsEnded || arg.size() < 2 || arg.substr(0, 2) != "--") {
-            arguments.operands.emplace_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
+    const auto kind = [&arguments](std::string_view name) {
         // --csv is a switch, without a value.
-        if (arg == "--csv" && arguments.command == CheckCommand::Search) {
-            arguments.csv = true;
-            continue;
+        if (name == "--csv" && arguments.command == CheckCommand::Search) {
+            return OptionKind::Switch;
         }
-        const std::size_t equals = arg.find('=');
-        const std::string_view name = arg.substr(0, equals);
-        if (!OptionAllowed(name, arguments.command)) {
-            return Fail(error, kUnknownOption, arg);
-        }
-        if (equals == std::string_view::npos && i + 1 >= argc) {
-            return Fail(error, kBadOptionValue, arg);
-        }
-        const std::string_view value =
-            equals == std::string_view::npos ? std::string_view(argv[++i]) : arg.substr(equals + 1);
-        if (!ApplyOption(name, value, arguments)) {
-            return Fail(error, kBadOptionValue, std::string(name) + " " + std::string(value));
-        }
+        return OptionAllowed(name, arguments.command) ? OptionKind::WithValue : OptionKind::Unknown;
+    };
+    const auto apply = [&arguments](std::string_view name, std::string_view value) {
+        arguments.csv = arguments.csv || name == "--csv";
+        return name == "--csv" || ApplyOption(name, value, arguments);
+    };
+    if (!WalkOptions(argc, argv, 2, kind, apply, arguments.operands, error)) {
+        return false;
     }
     if (arguments.row >= (arguments.digits == 1 ? 10 : 100)) {
         return Fail(error, kBadOptionValue, "--row");

@@ -3,6 +3,7 @@
 #include "cli/check_commands.h"
 #include "cli/cli_texts.h"
 #include "cli/console.h"
+#include "cli/option_walk.h"
 #include "import/ticket_import.h"
 #include "report/cp932_codec.h"
 #include "report/messages.h"
@@ -98,33 +99,16 @@ bool ParseImportArguments(int argc, const char* const* argv, ImportArguments& ar
     constexpr std::string_view kOptions[] = {"--name", "--group",  "--number",
                                              "--out",  "--append", "--encoding"};
     bool ticketsGiven = false;
-    bool optionsEnded = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (optionsEnded || arg.size() < 2 || arg.substr(0, 2) != "--") {
-            arguments.operands.emplace_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        const std::size_t equals = arg.find('=');
-        const std::string_view name = arg.substr(0, equals);
-        if (std::find(std::begin(kOptions), std::end(kOptions), name) == std::end(kOptions)) {
-            error = {kUnknownOption, std::string(arg)};
-            return false;
-        }
-        if (equals == std::string_view::npos && i + 1 >= argc) {
-            error = {kBadOptionValue, std::string(arg)};
-            return false;
-        }
-        const std::string_view value =
-            equals == std::string_view::npos ? std::string_view(argv[++i]) : arg.substr(equals + 1);
-        if (!ApplyImportOption(name, value, arguments, ticketsGiven)) {
-            error = {kBadOptionValue, std::string(name) + " " + std::string(value)};
-            return false;
-        }
+    const auto kind = [&kOptions](std::string_view name) {
+        return std::find(std::begin(kOptions), std::end(kOptions), name) != std::end(kOptions)
+                   ? OptionKind::WithValue
+                   : OptionKind::Unknown;
+    };
+    const auto apply = [&](std::string_view name, std::string_view value) {
+        return ApplyImportOption(name, value, arguments, ticketsGiven);
+    };
+    if (!WalkOptions(argc, argv, 2, kind, apply, arguments.operands, error)) {
+        return false;
     }
     if (!ticketsGiven || arguments.operands.size() != 1) {
         error = {kBadOperandCount, ""};
