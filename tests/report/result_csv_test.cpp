@@ -1,7 +1,12 @@
 #include "hex_bytes.h"
 #include "match/winning_search.h"
 #include "report/result_csv.h"
+#include "store/entry_tables.h"
+#include "store_file_test.h"
 #include "table_fixture.h"
+
+#include <cstdio>
+#include <filesystem>
 
 namespace kasuberu::test {
 namespace {
@@ -63,6 +68,24 @@ TEST_F(ResultCsvTest, Utf8StartsWithTheByteOrderMark)
               ToHex("\xef\xbb\xbf" + kHeaderUtf8 +
                     "1,\"say \"\"hi\"\"\",02,222222,\"two,three\"\r\n" + "2," +
                     Hex("e5 b1 b1 e7 94 b0") + ",03,333333,\"two,three\"\r\n"));
+}
+
+using ResultCsvFileTest = StoreFileTest;
+
+TEST_F(ResultCsvFileTest, SavesWhatItBuildsAndCreatesNothingWhereItCannot)
+{
+    SearchEntry entry{};
+    std::snprintf(entry.name, sizeof entry.name, "%s", "a,b");
+    std::snprintf(entry.group, sizeof entry.group, "%s", "01");
+    std::snprintf(entry.number, sizeof entry.number, "%s", "111111");
+    PutSearchEntry(1, entry);
+    SetSearchCount(1);
+    ASSERT_EQ(SaveResultCsv(PathOf("results.csv").c_str(), 0, 0, ResultCsvEncoding::Cp932), 0);
+    EXPECT_EQ(ToHex(ReadBytes("results.csv")), ToHex(kHeaderCp932 + "1,\"a,b\",01,111111,\r\n"));
+    EXPECT_EQ(
+        SaveResultCsv(PathOf("missing/results.csv").c_str(), 0, 0, ResultCsvEncoding::Utf8WithBom),
+        -1);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("missing")));
 }
 
 } // namespace
