@@ -95,6 +95,11 @@ bool ParseCheckArguments(int argc, const char* const* argv, CheckArguments& argu
     if (arguments.row >= (arguments.digits == 1 ? 10 : 100)) {
         return Fail(error, kBadOptionValue, "--row");
     }
+    // A command that writes tickets needs exactly one of --out and --append (the options
+    // themselves refuse a second).
+    if (FindCheckOption(*arguments.command, "--out") != nullptr && arguments.ticketsFile.empty()) {
+        return Fail(error, kGiveTicketsFile, "");
+    }
     if (arguments.operands.size() != arguments.command->operands.size()) {
         return Fail(error, kBadOperandCount, "");
     }

@@ -7,6 +7,7 @@
 #include "report/cp932_codec.h"
 #include "report/messages.h"
 #include "report/quick_check.h"
+#include "report/result_csv.h"
 #include "report/result_rows.h"
 #include "report/tally.h"
 #include "store/entry_tables.h"
@@ -114,11 +115,16 @@ int RunSearchCheck(const CheckArguments& arguments, Console& console)
     }
     RunWinningSearch();
     const int mode = static_cast<int>(arguments.show);
-    const int count = VisitResultRows(
-        mode, mode == 0 ? 1 : arguments.showClass - 1, [&console](const ResultRow& row) {
-            console.Line({row.caption, row.name, row.group, row.number, row.classText});
-        });
+    // All: with the hit data; one class: the class counted from 0.
+    const int argument = mode == 0 ? 1 : arguments.showClass - 1;
     const bool won = AnyTicketWon();
+    if (arguments.csv) {
+        console.Bytes(ResultCsv(mode, argument, ResultCsvEncoding::Utf8WithBom));
+        return Finish(console, won ? kExitWon : kExitNoWinner);
+    }
+    const int count = VisitResultRows(mode, argument, [&console](const ResultRow& row) {
+        console.Line({row.caption, row.name, row.group, row.number, row.classText});
+    });
     if (arguments.show == ShowMode::All) {
         console.Line({SearchOutcomeMessage(count)});
         const std::string reminder = won ? ClaimReminderFor(winning) : std::string();

@@ -15,10 +15,12 @@ LAYERS = {
     "match": (["store"], False),
     "report": (["match", "store"], False),
     "draws": ([], False),
-    "cli": (["draws", "report", "match", "store"], False),
+    "import": (["report", "match", "store"], False),
+    "print": (["report", "match", "store"], True),
+    "cli": (["draws", "import", "report", "match", "store"], False),
     "ui/toolkit": (["report", "match", "store"], True),
-    "ui": (["ui/toolkit", "draws", "report", "match", "store"], True),
-    "app": (["ui", "ui/toolkit", "draws", "report", "match", "store"], True),
+    "ui": (["ui/toolkit", "draws", "print", "import", "report", "match", "store"], True),
+    "app": (["ui", "ui/toolkit", "draws", "print", "import", "report", "match", "store"], True),
 }
 # Folders every layer may include.
 SHARED = ["version"]
