@@ -61,6 +61,10 @@ bool ApplyOption(std::string_view name, std::string_view value, CheckArguments& 
     if (name == "--show") {
         return ParseShow(value, arguments);
     }
+    if (name == "--pdf") {
+        arguments.pdfPath = value;
+        return !value.empty();
+    }
     if (name == "--digits") {
         arguments.digits = StrictNumber(value, 1, 2);
         return arguments.digits > 0;
@@ -75,7 +79,7 @@ bool OptionAllowed(std::string_view name, CheckCommand command)
     if (name == "--encoding") {
         return true;
     }
-    if (name == "--show") {
+    if (name == "--show" || name == "--pdf") {
         return command == CheckCommand::Search;
     }
     return (name == "--digits" || name == "--row") && command == CheckCommand::Tally;

@@ -36,7 +36,8 @@ struct CheckArguments
     ShowMode show = ShowMode::All;
     int showClass = 0; // from 1; checked against the prize classes once they are loaded
     int digits = 1;
-    int row = -1; // the tally row whose tickets to list, or -1 for the counts
+    int row = -1;        // the tally row whose tickets to list, or -1 for the counts
+    std::string pdfPath; // search --pdf FILE: the list of winners as a PDF, not the rows
     std::vector<std::string> operands;
 };
 

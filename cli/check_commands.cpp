@@ -84,21 +84,34 @@ int Finish(Console& console, int status)
 
 } // namespace
 
-int RunSearchCheck(const CheckArguments& arguments, Console& console)
+bool LoadAndSearch(const CheckArguments& arguments, Console& console)
 {
     const std::string& tickets = arguments.operands[0];
     const std::string& winning = arguments.operands[1];
     if (!Load(LoadSearchFile, tickets, console) || !Load(LoadWinningFile, winning, console) ||
         !HasTickets(console) || !HasPrizeClasses(console)) {
-        return kExitError;
+        return false;
     }
     if (arguments.show == ShowMode::OneClass && arguments.showClass > PrizeCount()) {
         // A usage error that only the loaded file can show.
         console.Error(kClassOutOfRange, "class=" + std::to_string(arguments.showClass));
         console.ErrorText(kUsage);
-        return kExitError;
+        return false;
     }
     RunWinningSearch();
+    return true;
+}
+
+int SearchOutcomeStatus()
+{
+    return AnyTicketWon() ? kExitWon : kExitNoWinner;
+}
+
+int RunSearchCheck(const CheckArguments& arguments, Console& console)
+{
+    if (!LoadAndSearch(arguments, console)) {
+        return kExitError;
+    }
     const int mode = static_cast<int>(arguments.show);
     const int count = VisitResultRows(
         mode, mode == 0 ? 1 : arguments.showClass - 1, [&console](const ResultRow& row) {
@@ -107,7 +120,7 @@ int RunSearchCheck(const CheckArguments& arguments, Console& console)
     if (arguments.show == ShowMode::All) {
         console.Line({SearchOutcomeMessage(count)});
     }
-    return Finish(console, AnyTicketWon() ? kExitWon : kExitNoWinner);
+    return Finish(console, SearchOutcomeStatus());
 }
 
 int RunQuickCheckCommand(const CheckArguments& arguments, Console& console)

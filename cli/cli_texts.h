@@ -9,6 +9,7 @@ inline constexpr const char* kUsage =
     "\x8e\x67\x82\xa2\x95\xfb:\n"
     "  kasuberu-check search [--show all|winners|class=K] [--encoding utf-8|cp932] TICKETS "
     "WINNING\n"
+    "  kasuberu-check search --pdf FILE [--show class=K] TICKETS WINNING\n"
     "  kasuberu-check quick  [--encoding utf-8|cp932] WINNING GROUP NUMBER\n"
     "  kasuberu-check tally  [--digits 1|2] [--row V] [--encoding utf-8|cp932] TICKETS\n"
     "  kasuberu-check --help | --version\n";

@@ -4,6 +4,7 @@
 #include "cli/check_commands.h"
 #include "cli/cli_texts.h"
 #include "cli/console.h"
+#include "cli/pdf_search.h"
 #include "report/cp932_codec.h"
 
 #include <cstdio>
@@ -24,7 +25,8 @@ int RunCommand(const kasuberu::CheckArguments& arguments, kasuberu::Console& con
     using kasuberu::CheckCommand;
     switch (arguments.command) {
     case CheckCommand::Search:
-        return kasuberu::RunSearchCheck(arguments, console);
+        return arguments.pdfPath.empty() ? kasuberu::RunSearchCheck(arguments, console)
+                                         : kasuberu::RunSearchPdf(arguments, console);
     case CheckCommand::Quick:
         return kasuberu::RunQuickCheckCommand(arguments, console);
     case CheckCommand::Tally:
