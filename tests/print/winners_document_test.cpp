@@ -30,16 +30,14 @@ void ExpectSections(const WinnersDocument& document, const std::vector<ExpectedS
 class CollectWinnersTest : public PrintTest
 {
 protected:
-    // b wins classes one and three, c wins three, nobody wins class two.
+    // kato wins the first prize and, its number matching in any group, the group-miss prize
+    // too; mori the group-miss prize alone; nobody wins the second class.
     void SetUpSearched()
     {
-        SetTickets({{"a", "01", "111111"},
-                    {"b", "02", "222222"},
-                    {"c", "03", "333333"},
-                    {"d", "04", "444444"}});
-        AddClass("one", {{"02", "222222"}});
-        AddClass("two", {{"*", "999999"}});
-        AddClass("three", {{"*", "*2"}, {"03", "*"}});
+        SetTickets({{"sato", "12", "111111"}, {"kato", "12", "345678"}, {"mori", "07", "345678"}});
+        AddClass("first", {{"12", "345678"}});
+        AddClass("nobody", {{"*", "999999"}});
+        AddClass("group-miss", {{"*", "345678"}});
         RunWinningSearch();
     }
 };
@@ -50,18 +48,18 @@ TEST_F(CollectWinnersTest, OneSectionPerWonClassWithATicketUnderEachClassItWon)
     const WinnersHeading heading{QStringLiteral("title"), QStringLiteral("period"),
                                  QDate(2026, 1, 20)};
     const WinnersDocument document = CollectWinners(heading);
-    ExpectSections(document, {{"one", {"b"}}, {"three", {"b", "c"}}});
+    ExpectSections(document, {{"first", {"kato"}}, {"group-miss", {"kato", "mori"}}});
     EXPECT_EQ(document.heading.drawTitle, heading.drawTitle);
     EXPECT_EQ(document.heading.claimPeriod, heading.claimPeriod);
     EXPECT_EQ(document.heading.printedOn, heading.printedOn);
-    EXPECT_EQ(Utf8(document.sections[1].tickets[1].group), "03");
-    EXPECT_EQ(Utf8(document.sections[1].tickets[1].number), "333333");
+    EXPECT_EQ(Utf8(document.sections[1].tickets[1].group), "07");
+    EXPECT_EQ(Utf8(document.sections[1].tickets[1].number), "345678");
 }
 
 TEST_F(CollectWinnersTest, OneClassAlone)
 {
     SetUpSearched();
-    ExpectSections(CollectWinners({}, 2), {{"three", {"b", "c"}}});
+    ExpectSections(CollectWinners({}, 2), {{"group-miss", {"kato", "mori"}}});
     ExpectSections(CollectWinners({}, 1), {});
     ExpectSections(CollectWinners({}, 5), {});
 }
