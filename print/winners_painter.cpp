@@ -103,12 +103,16 @@ private:
         if (!heading.drawTitle.isEmpty()) {
             title += QStringLiteral(u"　") + heading.drawTitle;
         }
-        DrawLeft(m_title, m_titleMetrics, 0, 0, title);
+        double titleWidth = m_width;
         if (heading.printedOn.isValid()) {
-            const QString date = heading.printedOn.toString(kPrintedDateFormat);
+            const QString date = kPrintedOnText.arg(heading.printedOn.toString(kPrintedDateFormat));
             DrawRight(m_body, m_bodyMetrics, m_width,
-                      m_titleMetrics.ascent() - m_bodyMetrics.ascent(), kPrintedOnText.arg(date));
+                      m_titleMetrics.ascent() - m_bodyMetrics.ascent(), date);
+            titleWidth -= m_bodyMetrics.horizontalAdvance(date) + ColumnX(kColumnGap);
         }
+        // A long draw title is cut short of the date rather than run under it.
+        DrawLeft(m_title, m_titleMetrics, 0, 0,
+                 m_titleMetrics.elidedText(title, Qt::ElideRight, titleWidth));
         const double ruleY = m_titleMetrics.height() + Points(kRuleGap);
         m_painter.drawLine(QPointF(0, ruleY), QPointF(m_width, ruleY));
     }
@@ -171,10 +175,10 @@ private:
         case WinnersLineKind::SectionHeading:
         case WinnersLineKind::SectionContinued: {
             const WinnerSection& section = Section(line);
-            const QString text =
-                line.kind == WinnersLineKind::SectionHeading
-                    ? kSectionHeading.arg(section.className).arg(section.tickets.size())
-                    : kSectionContinued.arg(section.className);
+            const QString text = line.kind == WinnersLineKind::SectionHeading
+                                     ? kSectionHeading.arg(section.className,
+                                                           QString::number(section.tickets.size()))
+                                     : kSectionContinued.arg(section.className);
             DrawLeft(m_heading, m_headingMetrics, 0, y + Points(kHeadingGap), text);
             return heights.heading;
         }

@@ -99,7 +99,7 @@ TEST_F(WinnersPdfTest, ALongListRunsOverNumberedPagesThatEachRepeatTheHeader)
     }
     SetTickets(tickets);
     AddClass("A", {{"*", "*"}});
-    AddClass("B", {{"01", "*7"}});
+    AddClass("B%1", {{"01", "*7"}}); // a name that looks like a placeholder stays as it is
     RunWinningSearch();
     const std::filesystem::path pdf = m_dir / "long.pdf";
     ASSERT_TRUE(WriteWinnersPdf(CollectWinners({QStringLiteral(u"ジャンボ"), {}, kPrintedOn}),
@@ -123,7 +123,7 @@ TEST_F(WinnersPdfTest, ALongListRunsOverNumberedPagesThatEachRepeatTheHeader)
     }
     EXPECT_NE(PdfText(pdf, 2).find("A（続き）"), std::string::npos);
     EXPECT_EQ(Occurrences(all, "A（1000本）"), 1);
-    EXPECT_EQ(Occurrences(all, "B（100本）"), 1);
+    EXPECT_EQ(Occurrences(all, "B%1（100本）"), 1);
     EXPECT_EQ(Occurrences(all, Utf8(kReminderCard)), 1); // the first page only
     for (int n = 0; n < kTickets; ++n) {
         EXPECT_EQ(Occurrences(all, TicketNumber(n)), n % 10 == 7 ? 2 : 1) << n;
