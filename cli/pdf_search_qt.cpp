@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <cstdio>
+
 namespace kasuberu {
 namespace {
 
@@ -18,9 +20,12 @@ char kPlatformOption[] = "-platform";
 char kOffscreen[] = "offscreen";
 
 // Qt's warnings (a missing runtime directory and the like) are not the checker's to report;
-// its own messages say what went wrong.
-void QuietMessages(QtMsgType, const QMessageLogContext&, const QString&)
+// its own messages say what went wrong. Only a fatal one, which ends the process, is shown.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
 }
 
 } // namespace
