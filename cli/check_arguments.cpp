@@ -68,6 +68,7 @@ bool ParseCheckArguments(int argc, const char* const* argv, CheckArguments& argu
     if (argc < 2) {
         return Fail(error, nullptr, "");
     }
+    arguments.words.assign(argv + 1, argv + argc);
     const std::string_view first = argv[1];
     if (IsHelp(first) || first == "--version") {
         arguments.request = IsHelp(first) ? CheckRequest::Help : CheckRequest::Version;

@@ -56,6 +56,12 @@ bool ApplyRow(std::string_view value, CheckArguments& arguments)
     return arguments.row >= 0;
 }
 
+bool ApplyPdf(std::string_view value, CheckArguments& arguments)
+{
+    arguments.pdfPath = value;
+    return !value.empty();
+}
+
 bool ApplyCsv(std::string_view, CheckArguments& arguments)
 {
     arguments.csv = true;
@@ -141,6 +147,10 @@ const std::vector<CheckCommandSpec>& CheckCommands()
            "一覧を CSV（UTF-8、BOM 付き）で出力します。--show の選んだくじを、見出しの行のあとに"
            "並べます",
            ApplyCsv},
+          {"--pdf", "FILE", "",
+           "当たったくじを当たり種別ごとに並べた印刷用の一覧（A4）を、一覧の代わりに PDF に書き出し"
+           "ます。--show class=K ならその種別だけです",
+           ApplyPdf},
           kEncodingOption},
          {kWon, kNoWinner, kError},
          RunSearchCheck},

@@ -18,6 +18,7 @@ LAYERS = {
     "import": (["report", "match", "store"], False),
     "print": (["report", "match", "store"], True),
     "cli": (["draws", "import", "report", "match", "store"], False),
+    "cli/pdf": (["cli", "print", "draws", "import", "report", "match", "store"], True),
     "ui/toolkit": (["report", "match", "store"], True),
     "ui": (["ui/toolkit", "draws", "print", "import", "report", "match", "store"], True),
     "app": (["ui", "ui/toolkit", "draws", "print", "import", "report", "match", "store"], True),
