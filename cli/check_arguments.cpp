@@ -68,6 +68,7 @@ bool ParseCheckArguments(int argc, const char* const* argv, CheckArguments& argu
     if (argc < 2) {
         return Fail(error, nullptr, "");
     }
+    arguments.words.assign(argv + 1, argv + argc);
     const std::string_view first = argv[1];
     if (IsHelp(first) || first == "--version") {
         arguments.request = IsHelp(first) ? CheckRequest::Help : CheckRequest::Version;
@@ -94,6 +95,11 @@ bool ParseCheckArguments(int argc, const char* const* argv, CheckArguments& argu
     }
     if (arguments.row >= (arguments.digits == 1 ? 10 : 100)) {
         return Fail(error, kBadOptionValue, "--row");
+    }
+    // A command that writes tickets needs exactly one of --out and --append (the options
+    // themselves refuse a second).
+    if (FindCheckOption(*arguments.command, "--out") != nullptr && arguments.ticketsFile.empty()) {
+        return Fail(error, kGiveTicketsFile, "");
     }
     if (arguments.operands.size() != arguments.command->operands.size()) {
         return Fail(error, kBadOperandCount, "");

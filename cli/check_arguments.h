@@ -41,8 +41,18 @@ struct CheckArguments
     ShowMode show = ShowMode::All;
     int showClass = 0; // from 1; checked against the prize classes once they are loaded
     int digits = 1;
-    int row = -1; // the tally row whose tickets to list, or -1 for the counts
+    int row = -1;        // the tally row whose tickets to list, or -1 for the counts
+    bool csv = false;    // search: the result list as CSV (UTF-8 with BOM)
+    std::string pdfPath; // search --pdf FILE: the list of winners as a PDF, not the rows
+    // import: the columns as given (header name or number from 1; empty to guess), and the
+    // tickets file to write (--out) or add to (--append).
+    std::vector<std::string> nameColumns; // one, or two joined with a space
+    std::string groupColumn;
+    std::string numberColumn;
+    std::string ticketsFile;
+    bool appendTickets = false;
     std::vector<std::string> operands;
+    std::vector<std::string> words; // every argument after the program's name, as given
 };
 
 struct UsageError

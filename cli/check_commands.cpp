@@ -4,10 +4,12 @@
 #include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/draws_command.h"
+#include "cli/pdf_program.h"
 #include "match/winning_search.h"
 #include "report/cp932_codec.h"
 #include "report/messages.h"
 #include "report/quick_check.h"
+#include "report/result_csv.h"
 #include "report/result_rows.h"
 #include "report/tally.h"
 #include "store/entry_tables.h"
@@ -99,35 +101,57 @@ int Finish(Console& console, int status)
 
 } // namespace
 
-int RunSearchCheck(const CheckArguments& arguments, Console& console)
+bool LoadAndSearch(const CheckArguments& arguments, Console& console)
 {
     const std::string& tickets = arguments.operands[0];
     const std::string winning = WinningFileOperand(arguments.operands[1]);
     if (!Load(LoadSearchFile, tickets, console) || !Load(LoadWinningFile, winning, console) ||
         !HasTickets(console) || !HasPrizeClasses(console)) {
-        return kExitError;
+        return false;
     }
     if (arguments.show == ShowMode::OneClass && arguments.showClass > PrizeCount()) {
         // A usage error that only the loaded file can show.
         console.Error(kClassOutOfRange, "class=" + std::to_string(arguments.showClass));
         console.ErrorText(ConsoleBytes(CheckUsage(arguments.command)));
-        return kExitError;
+        return false;
     }
     RunWinningSearch();
+    return true;
+}
+
+int SearchOutcomeStatus()
+{
+    return AnyTicketWon() ? kExitWon : kExitNoWinner;
+}
+
+int RunSearchCheck(const CheckArguments& arguments, Console& console)
+{
+    if (!arguments.pdfPath.empty()) {
+        return RunPdfProgram(arguments, console);
+    }
+    if (!LoadAndSearch(arguments, console)) {
+        return kExitError;
+    }
     const int mode = static_cast<int>(arguments.show);
-    const int count = VisitResultRows(
-        mode, mode == 0 ? 1 : arguments.showClass - 1, [&console](const ResultRow& row) {
-            console.Line({row.caption, row.name, row.group, row.number, row.classText});
-        });
-    const bool won = AnyTicketWon();
+    // All: with the hit data; one class: the class counted from 0.
+    const int argument = mode == 0 ? 1 : arguments.showClass - 1;
+    if (arguments.csv) {
+        console.Bytes(ResultCsv(mode, argument, ResultCsvEncoding::Utf8WithBom));
+        return Finish(console, SearchOutcomeStatus());
+    }
+    const int count = VisitResultRows(mode, argument, [&console](const ResultRow& row) {
+        console.Line({row.caption, row.name, row.group, row.number, row.classText});
+    });
     if (arguments.show == ShowMode::All) {
         console.Line({SearchOutcomeMessage(count)});
-        const std::string reminder = won ? ClaimReminderFor(winning) : std::string();
+        const std::string reminder =
+            AnyTicketWon() ? ClaimReminderFor(WinningFileOperand(arguments.operands[1]))
+                           : std::string();
         if (!reminder.empty()) {
             console.Line({reminder});
         }
     }
-    return Finish(console, won ? kExitWon : kExitNoWinner);
+    return Finish(console, SearchOutcomeStatus());
 }
 
 int RunQuickCheckCommand(const CheckArguments& arguments, Console& console)

@@ -11,6 +11,12 @@ inline constexpr int kExitWon = 0;
 inline constexpr int kExitNoWinner = 1;
 inline constexpr int kExitError = 2;
 
+// Loads TICKETS and WINNING and runs the winning search, as search does before it shows
+// anything. False when an error has been reported.
+bool LoadAndSearch(const CheckArguments& arguments, Console& console);
+// After the search: kExitWon when some ticket won, else kExitNoWinner.
+int SearchOutcomeStatus();
+
 // search TICKETS WINNING: the result rows of the chosen show mode, and for every ticket the
 // outcome message.
 int RunSearchCheck(const CheckArguments& arguments, Console& console);

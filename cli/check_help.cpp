@@ -43,9 +43,12 @@ std::string ProgramHelp()
 std::string CommandHelp(const CheckCommandSpec& command)
 {
     std::string out = CheckUsage(&command);
-    out += '\n' + std::string(command.summary) + "\n\nファイルと引数:\n";
-    for (const CheckOperand& operand : command.operands) {
-        out += "  " + Padded(operand.name, 9) + std::string(operand.description) + '\n';
+    out += '\n' + std::string(command.summary) + '\n';
+    if (!command.operands.empty()) {
+        out += "\nファイルと引数:\n";
+        for (const CheckOperand& operand : command.operands) {
+            out += "  " + Padded(operand.name, 9) + std::string(operand.description) + '\n';
+        }
     }
     out += "\nオプション:\n";
     for (const CheckOption& option : command.options) {

@@ -3,6 +3,7 @@
 #include "cli/check_arguments.h"
 #include "cli/check_commands.h"
 #include "cli/draws_command.h"
+#include "cli/import_command.h"
 
 #include <charconv>
 
@@ -55,6 +56,65 @@ bool ApplyRow(std::string_view value, CheckArguments& arguments)
     return arguments.row >= 0;
 }
 
+bool ApplyPdf(std::string_view value, CheckArguments& arguments)
+{
+    arguments.pdfPath = value;
+    return !value.empty();
+}
+
+bool ApplyCsv(std::string_view, CheckArguments& arguments)
+{
+    arguments.csv = true;
+    return true;
+}
+
+// One name column, or two (family and given names) separated by a comma.
+bool ApplyNameColumns(std::string_view value, CheckArguments& arguments)
+{
+    const std::size_t comma = value.find(',');
+    arguments.nameColumns = {std::string(value.substr(0, comma))};
+    if (comma != std::string_view::npos) {
+        arguments.nameColumns.emplace_back(value.substr(comma + 1));
+    }
+    for (const std::string& column : arguments.nameColumns) {
+        if (column.empty() || column.find(',') != std::string::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ApplyGroupColumn(std::string_view value, CheckArguments& arguments)
+{
+    arguments.groupColumn = value;
+    return !value.empty();
+}
+
+bool ApplyNumberColumn(std::string_view value, CheckArguments& arguments)
+{
+    arguments.numberColumn = value;
+    return !value.empty();
+}
+
+// --out and --append name the one tickets file: a second of either is refused.
+bool ApplyTicketsFile(std::string_view value, bool append, CheckArguments& arguments)
+{
+    const bool first = arguments.ticketsFile.empty();
+    arguments.ticketsFile = value;
+    arguments.appendTickets = append;
+    return first && !value.empty();
+}
+
+bool ApplyOut(std::string_view value, CheckArguments& arguments)
+{
+    return ApplyTicketsFile(value, false, arguments);
+}
+
+bool ApplyAppend(std::string_view value, CheckArguments& arguments)
+{
+    return ApplyTicketsFile(value, true, arguments);
+}
+
 const CheckOption kEncodingOption{
     "--encoding", "utf-8|cp932", "utf-8",
     "引数と出力の文字コード。cp932 ではバイトをそのまま読み書きします", ApplyEncoding};
@@ -62,7 +122,8 @@ const CheckOption kEncodingOption{
 const CheckOperand kTicketsOperand{"TICKETS",
                                    "検索データのファイル（*.dat、Shift-JIS のカンマ区切り）"};
 const CheckOperand kWinningOperand{
-    "WINNING", "当たり番号のファイル（*.ban）、または同梱の当たり番号の名前（例: otoshidama-2025）"};
+    "WINNING",
+    "当たり番号のファイル（*.ban）、または同梱の当たり番号の名前（例: otoshidama-2025）"};
 
 const CheckExitStatus kWon{kExitWon, "当たりがあります"};
 const CheckExitStatus kNoWinner{kExitNoWinner, "当たりがありません"};
@@ -82,6 +143,14 @@ const std::vector<CheckCommandSpec>& CheckCommands()
            "all はすべてのくじと結果のメッセージ、winners は当たったくじ、class=K は K 番目の"
            "当たり種別に当たったくじを表示します",
            ApplyShow},
+          {"--csv", "", "",
+           "一覧を CSV（UTF-8、BOM 付き）で出力します。--show の選んだくじを、見出しの行のあとに"
+           "並べます",
+           ApplyCsv},
+          {"--pdf", "FILE", "",
+           "当たったくじを当たり種別ごとに並べた印刷用の一覧（A4）を、一覧の代わりに PDF に書き出し"
+           "ます。--show class=K ならその種別だけです",
+           ApplyPdf},
           kEncodingOption},
          {kWon, kNoWinner, kError},
          RunSearchCheck},
@@ -108,6 +177,26 @@ const std::vector<CheckCommandSpec>& CheckCommands()
          {kEncodingOption},
          {kDone, kError},
          RunDrawsList},
+        {"import",
+         "住所録などの CSV ファイルから、くじを検索データのファイルに取り込みます",
+         {{"CSV", "取り込む CSV ファイル（UTF-8 または Shift-JIS、文字コードは自動で判別）"}},
+         {{"--name", "COL[,COL]", "",
+           "名前の列。見出しの名前か 1 から数えた列番号で、2 つ（姓,名）なら空白 1 つでつなぎます。"
+           "指定しない列は見出しの行から推測します",
+           ApplyNameColumns},
+          {"--group", "COL", "", "組の列", ApplyGroupColumn},
+          {"--number", "COL", "", "番号の列", ApplyNumberColumn},
+          {"--out", "TICKETS", "",
+           "取り込んだくじで新しく書く検索データのファイル（--out か --append のどちらか一つが"
+           "必要です）",
+           ApplyOut},
+          {"--append", "TICKETS", "", "取り込んだくじを今のくじのあとに加える検索データのファイル",
+           ApplyAppend},
+          kEncodingOption},
+         {{kExitWon, "すべての行を取り込みました"},
+          {kExitImportRefused, "取り込まなかった行があります（ほかの行は書き込みました）"},
+          {kExitError, "エラー（何も書き込みません）"}},
+         RunImportCheck},
     };
     return commands;
 }
@@ -125,8 +214,10 @@ const std::vector<CheckOption>& ProgramOptions()
 const std::vector<CheckExitStatus>& ProgramExitStatuses()
 {
     static const std::vector<CheckExitStatus> statuses = {
-        {kExitWon, "当たりがあります（tally、--help、--version では正常終了）"},
-        kNoWinner,
+        {kExitWon,
+         "当たりがあります（tally、draws、--help、--version では正常終了、import ではすべての"
+         "行を取り込みました）"},
+        {kExitNoWinner, "当たりがありません（import では取り込まなかった行があります）"},
         kError,
     };
     return statuses;

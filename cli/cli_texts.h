@@ -14,6 +14,8 @@ inline const char* const kArgumentNotText = Cp932Literal("引数が正しい文�
 inline const char* const kNotCp932 = Cp932Literal("Shift-JISで表せない文字があります");
 inline const char* const kNoConverter = Cp932Literal("Shift-JISの変換ができません");
 inline const char* const kWriteFailed = Cp932Literal("書き込みができません");
+inline const char* const kGiveTicketsFile =
+    Cp932Literal("--out か --append のどちらか一つで検索データのファイルを指定してください");
 inline const char* const kGroupTooLong = Cp932Literal("組は8バイトまでです");
 inline const char* const kNumberTooLong = Cp932Literal("番号は16バイトまでです");
 // A printf format: the tail length, then the row's value as the tally shows it.

@@ -42,6 +42,12 @@ void Console::Text(std::string_view text)
     m_lines += text;
 }
 
+void Console::Bytes(std::string_view bytes)
+{
+    WritePending();
+    m_failed = std::fwrite(bytes.data(), 1, bytes.size(), m_out) != bytes.size() || m_failed;
+}
+
 bool Console::Flush()
 {
     WritePending();

@@ -21,6 +21,8 @@ public:
     void Line(std::initializer_list<std::string_view> fields);
     // Adds text that is already in lines.
     void Text(std::string_view text);
+    // Writes the lines not yet written, then bytes unchanged, whatever the encoding.
+    void Bytes(std::string_view bytes);
     // Writes the lines not yet written. When any output could not be written, says so on the
     // error stream and returns false.
     bool Flush();

@@ -15,6 +15,11 @@ inline constexpr int kNameSize = 256;  // name / class name: at most 255 bytes
 inline constexpr int kGroupSize = 16;  // group / group pattern: at most 15 bytes
 inline constexpr int kNumberSize = 17; // number / number pattern: at most 16 bytes
 
+// The longest texts that the entry dialogs and the files supply; the fields hold a little more.
+inline constexpr int kNameLimit = 250;
+inline constexpr int kGroupLimit = 8;
+inline constexpr int kNumberLimit = 16;
+
 // One ticket (検索データ).
 struct SearchEntry
 {

@@ -166,6 +166,30 @@ TEST_F(SearchCommandTest, BytesThatAreNotCp932BecomeReplacementCharacters)
                        "B\t12\t2\tX \n");
 }
 
+TEST_F(SearchCommandTest, CsvWritesTheListAsShownInUtf8WithBom)
+{
+    // Ｎｏ．,名前,組,番号,当たり種別
+    const std::string header =
+        Hex("ef bc ae ef bd 8f ef bc 8e 2c e5 90 8d e5 89 8d 2c e7 b5 84 2c e7 95 aa e5 8f b7 2c "
+            "e5 bd 93 e3 81 9f e3 82 8a e7 a8 ae e5 88 a5 0d 0a");
+    const CheckRun run = Run({"search", "--csv", "--show", "class=3", Example("cards.dat"),
+                              Example("otoshidama-2026.ban")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(ToHex(run.out),
+              ToHex("\xef\xbb\xbf" + header + "1," + Hex("e9 88 b4 e6 9c a8 e5 95 86 e5 ba 97") +
+                    ",C0087,318473," + kThirdUtf8 + "\r\n2," + kTakahashiUtf8 + ",E0213,770144," +
+                    kThirdUtf8 + "\r\n3," + Hex("e5 90 89 e7 94 b0 20 e7 9b b4 e5 ad 90") +
+                    ",B0398,093884," + kThirdUtf8 + "\r\n"));
+
+    // Every ticket, without the outcome line, whatever --encoding says.
+    const CheckRun all = Run({"search", "--encoding", "cp932", "--csv", Example("cards.dat"),
+                              Example("otoshidama-2026.ban")});
+    const std::vector<std::string> lines = Lines(all.out);
+    ASSERT_EQ(lines.size(), 20u);
+    EXPECT_EQ(lines[0], "\xef\xbb\xbf" + header.substr(0, header.size() - 1));
+    EXPECT_EQ(lines[2], "2," + kSatoUtf8 + ",B1246,205037," + kSecondUtf8 + " \r");
+}
 TEST_F(SearchCommandTest, OutputThatCannotBeWrittenIsAnError)
 {
 #ifndef __linux__

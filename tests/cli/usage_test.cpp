@@ -11,6 +11,8 @@ namespace kasuberu::test {
 namespace {
 
 const std::string kUsageHeadUtf8 = Hex("e4 bd bf e3 81 84 e6 96 b9 3a"); // 使い方:
+const std::string kOperandsHeadUtf8 =
+    Hex("e3 83 95 e3 82 a1 e3 82 a4 e3 83 ab e3 81 a8 e5 bc 95 e6 95 b0 3a"); // ファイルと引数:
 
 using UsageTest = CheckProcessTest;
 
@@ -70,6 +72,9 @@ TEST_F(UsageTest, CommandHelpComesFromTheTable)
         EXPECT_EQ(help.exitCode, 0) << name;
         EXPECT_EQ(Run({name, "x", "-h", "y"}).out, help.out) << name;
         EXPECT_NE(help.out.find("kasuberu-check " + name), std::string::npos) << name;
+        // No empty heading for a command without operands.
+        EXPECT_EQ(help.out.find(kOperandsHeadUtf8) != std::string::npos, !command.operands.empty())
+            << name;
         for (const CheckOption& option : command.options) {
             EXPECT_NE(help.out.find(OptionForm(option)), std::string::npos) << name;
             if (!option.defaultValue.empty()) {

@@ -15,10 +15,13 @@ LAYERS = {
     "match": (["store"], False),
     "report": (["match", "store"], False),
     "draws": ([], False),
-    "cli": (["draws", "report", "match", "store"], False),
+    "import": (["report", "match", "store"], False),
+    "print": (["report", "match", "store"], True),
+    "cli": (["draws", "import", "report", "match", "store"], False),
+    "cli/pdf": (["cli", "print", "draws", "import", "report", "match", "store"], True),
     "ui/toolkit": (["report", "match", "store"], True),
-    "ui": (["ui/toolkit", "draws", "report", "match", "store"], True),
-    "app": (["ui", "ui/toolkit", "draws", "report", "match", "store"], True),
+    "ui": (["ui/toolkit", "draws", "print", "import", "report", "match", "store"], True),
+    "app": (["ui", "ui/toolkit", "draws", "print", "import", "report", "match", "store"], True),
 }
 # Folders every layer may include.
 SHARED = ["version"]

@@ -1,0 +1,178 @@
+#include "cli/import_command.h"
+
+#include "cli/check_arguments.h"
+#include "cli/check_commands.h"
+#include "cli/cli_texts.h"
+#include "cli/console.h"
+#include "import/ticket_import.h"
+#include "report/cp932_codec.h"
+#include "report/messages.h"
+#include "store/entry_tables.h"
+#include "store/search_file.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kasuberu {
+namespace {
+
+// 列が見つかりません
+constexpr const char* kNoSuchColumn =
+    "\x97\xf1\x82\xaa\x8c\xa9\x82\xc2\x82\xa9\x82\xe8\x82\xdc\x82\xb9\x82\xf1";
+// 名前・組・番号の列を指定してください
+constexpr const char* kGiveColumns =
+    "\x96\xbc\x91\x4f\x81\x45\x91\x67\x81\x45\x94\xd4\x8d\x86\x82\xcc\x97\xf1\x82\xf0\x8e\x77"
+    "\x92\xe8\x82\xb5\x82\xc4\x82\xad\x82\xbe\x82\xb3\x82\xa2";
+// 文字コード
+constexpr const char* kEncodingCaption = "\x95\xb6\x8e\x9a\x83\x52\x81\x5b\x83\x68";
+// 取り込んだ行
+constexpr const char* kTakenCaption = "\x8e\xe6\x82\xe8\x8d\x9e\x82\xf1\x82\xbe\x8d\x73";
+// 取り込まなかった行
+constexpr const char* kRefusedCaption =
+    "\x8e\xe6\x82\xe8\x8d\x9e\x82\xdc\x82\xc8\x82\xa9\x82\xc1\x82\xbd\x8d\x73";
+// 取り込める行がありません
+constexpr const char* kNothingToImport =
+    "\x8e\xe6\x82\xe8\x8d\x9e\x82\xdf\x82\xe9\x8d\x73\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb9"
+    "\x82\xf1";
+// 行数が空きを超えています
+constexpr const char* kNoRoom =
+    "\x8d\x73\x90\x94\x82\xaa\x8b\xf3\x82\xab\x82\xf0\x92\xb4\x82\xa6\x82\xc4\x82\xa2\x82\xdc"
+    "\x82\xb7";
+
+bool IsColumnNumber(std::string_view given)
+{
+    return !given.empty() && given.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Sets column to the column given (when one is), as the user typed it; false when there is none
+// such.
+bool ChooseColumn(const CsvTable& table, const std::string& given, TextEncoding encoding,
+                  int& column, bool& byName, Console& console)
+{
+    if (given.empty()) {
+        return true;
+    }
+    column = FindColumn(table, encoding == TextEncoding::Cp932 ? Cp932ToUtf8(given) : given);
+    byName = byName || !IsColumnNumber(given);
+    if (column < 0) {
+        console.Error(kNoSuchColumn, given);
+        return false;
+    }
+    return true;
+}
+
+// The guessed columns with those the user gave in their place.
+bool ChooseColumns(const CsvTable& table, const CheckArguments& arguments, ColumnChoice& choice,
+                   Console& console)
+{
+    choice = GuessColumns(table);
+    bool byName = false;
+    if (!arguments.nameColumns.empty()) {
+        choice.name.assign(arguments.nameColumns.size(), -1);
+        for (std::size_t i = 0; i < arguments.nameColumns.size(); ++i) {
+            if (!ChooseColumn(table, arguments.nameColumns[i], arguments.encoding, choice.name[i],
+                              byName, console)) {
+                return false;
+            }
+        }
+    }
+    if (!ChooseColumn(table, arguments.groupColumn, arguments.encoding, choice.group, byName,
+                      console) ||
+        !ChooseColumn(table, arguments.numberColumn, arguments.encoding, choice.number, byName,
+                      console)) {
+        return false;
+    }
+    // A column found by its name means the first row holds the names.
+    choice.header = choice.header || byName;
+    if (!choice.Complete()) {
+        console.Error(kGiveColumns);
+        return false;
+    }
+    return true;
+}
+
+ImportMode Mode(const CheckArguments& arguments)
+{
+    return arguments.appendTickets ? ImportMode::Append : ImportMode::Replace;
+}
+
+std::string Located(const std::string& path, int line)
+{
+    return path + ":" + std::to_string(line);
+}
+
+void ReportNotes(const ImportPlan& plan, const std::string& path, Console& console)
+{
+    for (const ImportNote& note : plan.notes) {
+        console.Error(ImportReasonText(note.reason), Located(path, note.line));
+    }
+}
+
+// The current tickets the import starts from: none, or the tickets file's.
+bool StartTable(const CheckArguments& arguments, Console& console)
+{
+    if (!arguments.appendTickets) {
+        ClearSearchTable();
+        return true;
+    }
+    const int status = LoadSearchFile(arguments.ticketsFile.c_str());
+    if (status != 0) {
+        console.Error(status == -1 ? kFileNotFound : kFileMalformed, arguments.ticketsFile);
+        return false;
+    }
+    return true;
+}
+
+int Import(const CheckArguments& arguments, Console& console)
+{
+    const std::string& csvPath = arguments.operands[0];
+    const CsvTable table = ReadCsvFile(csvPath.c_str());
+    if (table.status != CsvStatus::Ok) {
+        console.Error(CsvStatusText(table.status),
+                      table.errorLine > 0 ? Located(csvPath, table.errorLine) : csvPath);
+        return kExitError;
+    }
+    ColumnChoice choice;
+    if (!ChooseColumns(table, arguments, choice, console) || !StartTable(arguments, console)) {
+        return kExitError;
+    }
+    const ImportPlan plan = PlanImport(table, choice);
+    ReportNotes(plan, csvPath, console);
+    if (plan.tickets.empty()) {
+        console.Error(kNothingToImport, csvPath);
+        return kExitError;
+    }
+    const int taken = ApplyImportPlan(plan, Mode(arguments), false);
+    if (taken < 0) {
+        console.Error(kNoRoom, std::to_string(plan.Wanted()) + " > " +
+                                   std::to_string(FreeSlots(Mode(arguments))));
+        return kExitError;
+    }
+    if (SaveSearchFile(arguments.ticketsFile.c_str()) != 0) {
+        console.Error(kWriteFailed, arguments.ticketsFile);
+        return kExitError;
+    }
+    console.Line({kEncodingCaption, CsvEncodingName(table.encoding)});
+    console.Line({kTakenCaption, std::to_string(taken)});
+    console.Line({kRefusedCaption, std::to_string(plan.refused)});
+    if (!console.Flush()) {
+        return kExitError;
+    }
+    return plan.refused > 0 ? kExitImportRefused : kExitWon;
+}
+
+} // namespace
+
+int RunImportCheck(const CheckArguments& arguments, Console& console)
+{
+    // The tickets file is written in code page 932 whatever the console's encoding.
+    if (!Cp932Available()) {
+        console.Error(kNoConverter);
+        return kExitError;
+    }
+    return Import(arguments, console);
+}
+
+} // namespace kasuberu

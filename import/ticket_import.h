@@ -1,0 +1,84 @@
+#pragma once
+// Turns the rows of a comma-separated file into tickets in two steps, so that nothing is ever
+// half-imported: PlanImport checks every row against the search table's limits without touching
+// the table, and ApplyImportPlan puts the tickets it took into the table in one go.
+//
+// A window or the command line goes: ReadCsvFile (encoding detected, progress, cancel) ->
+// the first records as a preview -> GuessColumns / FindColumn -> PlanImport (rows taken, rows
+// refused or changed with their lines and reasons) -> ApplyImportPlan (append or replace).
+
+#include "import/column_choice.h"
+#include "import/csv_reader.h"
+
+#include <string>
+#include <vector>
+
+namespace kasuberu {
+
+enum class ImportReason
+{
+    // Refusals: the row is not taken.
+    NameMissing,
+    GroupMissing,
+    NumberMissing,
+    NameTooLong,
+    GroupTooLong,
+    NumberTooLong,
+    NotCp932,         // a character that code page 932 cannot hold
+    ControlCharacter, // a tab or another control character (line breaks in a name excepted)
+    CommaInGroupOrNumber,
+    // Changes: the row is taken as changed.
+    CommaInName,     // each comma became "、"
+    LineBreakInName, // each line break became one space
+};
+
+// True for the reasons that keep a row out.
+bool IsRefusal(ImportReason reason);
+// The reason as code page 932 bytes, for example "組が8バイトを超えています".
+const char* ImportReasonText(ImportReason reason);
+
+struct ImportNote
+{
+    int line; // the file's line on which the row starts, from 1
+    ImportReason reason;
+};
+
+// One ticket ready for the search table: code page 932 bytes within the limits.
+struct ImportedTicket
+{
+    int line;
+    std::string name;
+    std::string group;
+    std::string number;
+};
+
+struct ImportPlan
+{
+    std::vector<ImportedTicket> tickets;
+    // Every refused row (its first refusal) and every change to a row taken, in line order.
+    std::vector<ImportNote> notes;
+    int refused = 0;
+    int rowsNotRead = 0; // rows beyond what a table can take, not checked
+
+    // The rows that would fill slots: those taken and those not read.
+    int Wanted() const { return static_cast<int>(tickets.size()) + rowsNotRead; }
+};
+
+// Checks every record after the header (when choice.header) with the columns of choice.
+ImportPlan PlanImport(const CsvTable& table, const ColumnChoice& choice);
+
+enum class ImportMode
+{
+    Append,  // after the current tickets
+    Replace, // in place of the current tickets
+};
+
+// How many tickets the mode leaves room for.
+int FreeSlots(ImportMode mode);
+
+// Puts the plan's tickets into the search table. When the plan wants more slots than are free,
+// nothing changes and -1 is returned, unless acceptFirst: then the first tickets that fit are
+// taken. Returns the number of tickets put. Replace clears the table first (hit marks too).
+int ApplyImportPlan(const ImportPlan& plan, ImportMode mode, bool acceptFirst);
+
+} // namespace kasuberu

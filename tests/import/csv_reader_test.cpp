@@ -1,0 +1,209 @@
+#include "hex_bytes.h"
+#include "import/csv_reader.h"
+#include "store_file_test.h"
+
+#include <gtest/gtest.h>
+
+namespace kasuberu::test {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+struct ReadCase
+{
+    const char* what;
+    std::string bytes;
+    CsvStatus status;
+    int errorLine;
+    CsvEncoding encoding;
+    Rows rows;              // fields in UTF-8
+    std::vector<int> lines; // the line each row starts on
+};
+
+Rows Fields(const CsvTable& table)
+{
+    Rows rows;
+    for (const CsvRecord& record : table.records) {
+        rows.emplace_back();
+        for (const CsvField& field : record.fields) {
+            rows.back().push_back(field.text);
+        }
+    }
+    return rows;
+}
+
+std::vector<int> Lines(const CsvTable& table)
+{
+    std::vector<int> lines;
+    for (const CsvRecord& record : table.records) {
+        lines.push_back(record.line);
+    }
+    return lines;
+}
+
+const std::string kYamadaUtf8 = Hex("e5 b1 b1 e7 94 b0"); // 山田
+const std::string kYamadaCp932 = Hex("8e 52 93 63");
+
+TEST(CsvReaderTest, SplitsDecodesAndRefusesAsTheTableSays)
+{
+    const CsvStatus ok = CsvStatus::Ok;
+    const CsvEncoding utf8 = CsvEncoding::Utf8;
+    const ReadCase cases[] = {
+        {"CR LF lines",
+         "a,b,c\r\nd,e,f\r\n",
+         ok,
+         0,
+         utf8,
+         {{"a", "b", "c"}, {"d", "e", "f"}},
+         {1, 2}},
+        {"LF lines, last one open", "a,b\nc,d", ok, 0, utf8, {{"a", "b"}, {"c", "d"}}, {1, 2}},
+        {"lone CR", "a\rb", ok, 0, utf8, {{"a"}, {"b"}}, {1, 2}},
+        {"empty fields kept", "a,,c,\r\n", ok, 0, utf8, {{"a", "", "c", ""}}, {1}},
+        {"quoted comma and doubled quote",
+         "\"x, y\",\"say \"\"hi\"\"\"\r\n",
+         ok,
+         0,
+         utf8,
+         {{"x, y", "say \"hi\""}},
+         {1}},
+        {"line breaks inside quotes",
+         "\"l1\r\nl2\nl3\",z\r\nnext,1\r\n",
+         ok,
+         0,
+         utf8,
+         {{"l1\r\nl2\nl3", "z"}, {"next", "1"}},
+         {1, 4}},
+        {"quote inside an unquoted field is text", "a\"b,c", ok, 0, utf8, {{"a\"b", "c"}}, {1}},
+        {"blank rows left out", "\r\n,,\r\n\"\"\r\na\r\n", ok, 0, utf8, {{"a"}}, {4}},
+        {"UTF-8 with BOM",
+         "\xef\xbb\xbf" + kYamadaUtf8 + ",1",
+         ok,
+         0,
+         CsvEncoding::Utf8WithBom,
+         {{kYamadaUtf8, "1"}},
+         {1}},
+        {"UTF-8 without BOM", kYamadaUtf8 + ",1", ok, 0, utf8, {{kYamadaUtf8, "1"}}, {1}},
+        {"code page 932",
+         kYamadaCp932 + ",1\r\n",
+         ok,
+         0,
+         CsvEncoding::Cp932,
+         {{kYamadaUtf8, "1"}},
+         {1}},
+        {"code page 932 unassigned code: U+FFFD for its lead byte",
+         Hex("85 40") + ",1",
+         ok,
+         0,
+         CsvEncoding::Cp932,
+         {{Hex("ef bf bd 40"), "1"}},
+         {1}},
+        {"no byte", "", CsvStatus::Empty, 0, utf8, {}, {}},
+        {"BOM alone", "\xef\xbb\xbf", CsvStatus::Empty, 0, utf8, {}, {}},
+        {"blank lines only", "\r\n,\r\n\n", CsvStatus::Empty, 0, utf8, {}, {}},
+        {"NUL byte", std::string("a,b\r\nc\0d", 8), CsvStatus::Binary, 2, utf8, {}, {}},
+        {"neither encoding", "a\r\nb\xff\xfe", CsvStatus::NotText, 2, utf8, {}, {}},
+        {"cut-off character at the end", "a\r\n\xe5", CsvStatus::NotText, 2, utf8, {}, {}},
+        {"BOM then code page 932",
+         "\xef\xbb\xbf" + kYamadaCp932,
+         CsvStatus::NotText,
+         1,
+         utf8,
+         {},
+         {}},
+        {"quote never closed",
+         "a\r\n\"open,b\r\nc\r\n",
+         CsvStatus::UnbalancedQuote,
+         2,
+         utf8,
+         {},
+         {}},
+        {"text after the closing quote",
+         "a\r\n\"a\"b,c",
+         CsvStatus::UnbalancedQuote,
+         2,
+         utf8,
+         {},
+         {}},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CsvTable table = ReadCsvBytes(c.bytes);
+        EXPECT_EQ(table.status, c.status);
+        EXPECT_EQ(table.errorLine, c.errorLine);
+        if (c.status == ok) {
+            EXPECT_EQ(table.encoding, c.encoding);
+        }
+        EXPECT_EQ(Fields(table), c.rows);
+        EXPECT_EQ(Lines(table), c.lines);
+    }
+}
+
+TEST(CsvReaderTest, LineEndAndQuoteAcrossChunksReadAsInOneChunk)
+{
+    // The reader takes 64 KiB at a time: a CR LF and a doubled quote on the border.
+    for (const std::string& border : {std::string("\r\n"), std::string("\"\"")}) {
+        std::string bytes = "\"" + std::string(64 * 1024 - 2, 'x') + border + "\",b\r\nc\r\n";
+        const CsvTable table = ReadCsvBytes(bytes);
+        ASSERT_EQ(table.status, CsvStatus::Ok);
+        ASSERT_EQ(table.records.size(), 2u);
+        EXPECT_TRUE(table.records[0].fields[0].cut);
+        EXPECT_EQ(table.records[0].fields[1].text, "b");
+        EXPECT_EQ(table.records[1].line, border == "\r\n" ? 3 : 2);
+    }
+}
+
+TEST(CsvReaderTest, KeepsBoundedFieldsColumnsAndRows)
+{
+    std::string bytes = std::string(kCsvFieldKeep + 1, 'n') + "," + std::string(2000, ',') + "\n";
+    for (int i = 0; i < kCsvRecordsKept + 5; ++i) {
+        bytes += "r,1,2\n";
+    }
+    const CsvTable table = ReadCsvBytes(bytes);
+    ASSERT_EQ(table.status, CsvStatus::Ok);
+    EXPECT_EQ(table.records[0].fields[0].text.size(), kCsvFieldKeep);
+    EXPECT_TRUE(table.records[0].fields[0].cut);
+    EXPECT_FALSE(table.records[1].fields[0].cut);
+    EXPECT_EQ(table.records[0].fields.size(), kCsvColumnsKept);
+    EXPECT_EQ(table.records.size(), static_cast<std::size_t>(kCsvRecordsKept));
+    EXPECT_EQ(table.recordsNotKept, 6);
+}
+
+TEST(CsvReaderTest, ReportsProgressAndStopsWhenCancelled)
+{
+    const std::string bytes(200 * 1024, 'a');
+    std::vector<std::uint64_t> seen;
+    const CsvTable read = ReadCsvBytes(bytes, [&](std::uint64_t done, std::uint64_t total) {
+        EXPECT_EQ(total, bytes.size());
+        seen.push_back(done);
+        return true;
+    });
+    EXPECT_EQ(read.status, CsvStatus::Ok);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen.back(), bytes.size());
+
+    int calls = 0;
+    const CsvTable cancelled = ReadCsvBytes(bytes, [&](std::uint64_t, std::uint64_t) {
+        ++calls;
+        return false;
+    });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(cancelled.status, CsvStatus::Cancelled);
+    EXPECT_TRUE(cancelled.records.empty());
+}
+
+using CsvFileTest = StoreFileTest;
+
+TEST_F(CsvFileTest, ReadsAFileAsItsBytesAndRefusesWhatCannotBeOpened)
+{
+    const std::string bytes = kYamadaCp932 + ",\"1\r\n2\",3\r\n";
+    WriteBytes("book.csv", bytes);
+    const CsvTable file = ReadCsvFile(PathOf("book.csv").c_str());
+    EXPECT_EQ(file.status, CsvStatus::Ok);
+    EXPECT_EQ(file.encoding, CsvEncoding::Cp932);
+    EXPECT_EQ(Fields(file), Fields(ReadCsvBytes(bytes)));
+    EXPECT_EQ(ReadCsvFile(PathOf("missing.csv").c_str()).status, CsvStatus::CannotOpen);
+    EXPECT_EQ(ReadCsvFile(m_dir.string().c_str()).status, CsvStatus::CannotOpen);
+}
+
+} // namespace
+} // namespace kasuberu::test

@@ -1,0 +1,203 @@
+#include "hex_bytes.h"
+#include "import/ticket_import.h"
+#include "store/entry_tables.h"
+#include "table_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace kasuberu::test {
+namespace {
+
+const std::string kYamadaUtf8 = Hex("e5 b1 b1 e7 94 b0"); // 山田
+const std::string kYamadaCp932 = Hex("8e 52 93 63");
+const std::string kTaroUtf8 = Hex("e5 a4 aa e9 83 8e"); // 太郎
+const std::string kTaroCp932 = Hex("91 be 98 59");
+const std::string kHeaderUtf8 =
+    Hex("e5 90 8d e5 89 8d 2c e7 b5 84 2c e7 95 aa e5 8f b7");    // 名前,組,番号
+const std::string kFamilyGivenUtf8 = Hex("e5 a7 93 2c e5 90 8d"); // 姓,名
+const std::string kIdeographicCommaCp932 = Hex("81 41");          // 、
+const std::string kKanjiUtf8 = Hex("e6 bc a2");                   // 漢: two bytes in code page 932
+
+std::string Repeat(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i) {
+        out += text;
+    }
+    return out;
+}
+
+struct PlanCase
+{
+    const char* what;
+    std::string csv;
+    std::vector<ImportedTicket> tickets; // code page 932
+    std::vector<ImportNote> notes;
+};
+
+using R = ImportReason;
+
+void ExpectPlan(const ImportPlan& plan, const PlanCase& c)
+{
+    ASSERT_EQ(plan.tickets.size(), c.tickets.size());
+    for (std::size_t i = 0; i < c.tickets.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(plan.tickets[i].line, c.tickets[i].line);
+        EXPECT_EQ(ToHex(plan.tickets[i].name), ToHex(c.tickets[i].name));
+        EXPECT_EQ(plan.tickets[i].group, c.tickets[i].group);
+        EXPECT_EQ(plan.tickets[i].number, c.tickets[i].number);
+    }
+    ASSERT_EQ(plan.notes.size(), c.notes.size());
+    int refused = 0;
+    for (std::size_t i = 0; i < c.notes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(plan.notes[i].line, c.notes[i].line);
+        EXPECT_EQ(plan.notes[i].reason, c.notes[i].reason);
+        refused += IsRefusal(c.notes[i].reason) ? 1 : 0;
+    }
+    EXPECT_EQ(plan.refused, refused);
+}
+
+TEST(TicketImportTest, RowsGiveTheseTicketsAndNotes)
+{
+    const std::string x250(250, 'x');
+    const PlanCase cases[] = {
+        {"header in UTF-8",
+         kHeaderUtf8 + "\r\n" + kYamadaUtf8 + ",12,345678\r\n",
+         {{2, kYamadaCp932, "12", "345678"}},
+         {}},
+        {"header in code page 932",
+         Hex("96 bc 91 4f 2c 91 67 2c 94 d4 8d 86") + "\r\n" + kYamadaCp932 + ",12,345678\r\n",
+         {{2, kYamadaCp932, "12", "345678"}},
+         {}},
+        {"English header in another order", "Number,Group,Name\n1,2,x\n", {{2, "x", "2", "1"}}, {}},
+        {"family and given name joined with one space",
+         kFamilyGivenUtf8 + ",group,number\r\n" + kYamadaUtf8 + "," + kTaroUtf8 +
+             ",1,2\r\n,solo,1,2\r\n",
+         {{2, kYamadaCp932 + " " + kTaroCp932, "1", "2"}, {3, "solo", "1", "2"}},
+         {}},
+        {"no header: name, group, number",
+         "a,1,2\r\nb,3,4,memo\r\n",
+         {{1, "a", "1", "2"}, {2, "b", "3", "4"}},
+         {}},
+        {"limits reached",
+         x250 + ",12345678,1234567890123456\r\n" + Repeat(kKanjiUtf8, 125) + ",1,2",
+         {{1, x250, "12345678", "1234567890123456"}, {2, Repeat(Hex("8a bf"), 125), "1", "2"}},
+         {}},
+        {"limits passed",
+         x250 + "x,1,2\n" + Repeat(kKanjiUtf8, 126) +
+             ",1,2\na,123456789,1\na,1,12345678901234567\n" + std::string(2000, 'n') +
+             ",1,2\na,1," + std::string(2000, '9') + "\n",
+         {},
+         {{1, R::NameTooLong},
+          {2, R::NameTooLong},
+          {3, R::GroupTooLong},
+          {4, R::NumberTooLong},
+          {5, R::NameTooLong},
+          {6, R::NumberTooLong}}},
+        {"missing fields",
+         ",1,2\na,,2\na,1,\na,1\n",
+         {},
+         {{1, R::NameMissing}, {2, R::GroupMissing}, {3, R::NumberMissing}, {4, R::NumberMissing}}},
+        {"characters code page 932 cannot hold",
+         "a" + Hex("c2 a9") + ",1,2\na,1," + Hex("f0 9f 98 80") + "\n",
+         {},
+         {{1, R::NotCp932}, {2, R::NotCp932}}},
+        {"unassigned code page 932 code", Hex("85 40") + ",1,2\r\n", {}, {{1, R::NotCp932}}},
+        {"control characters",
+         "a\tb,1,2\na,\"1\n\",2\na,1,2\x1a\n",
+         {},
+         {{1, R::ControlCharacter}, {2, R::ControlCharacter}, {4, R::ControlCharacter}}},
+        {"comma in group or number",
+         "a,\"1,2\",3\na,1,\"2,3\"\n",
+         {},
+         {{1, R::CommaInGroupOrNumber}, {2, R::CommaInGroupOrNumber}}},
+        {"comma and line breaks in a name are replaced",
+         "\"a,b\",1,2\n\"c\r\nd\ne\",1,2\n\"f,\ng\",1,2\n",
+         {{1, "a" + kIdeographicCommaCp932 + "b", "1", "2"},
+          {2, "c d e", "1", "2"},
+          {5, "f" + kIdeographicCommaCp932 + " g", "1", "2"}},
+         {{1, R::CommaInName},
+          {2, R::LineBreakInName},
+          {5, R::LineBreakInName},
+          {5, R::CommaInName}}},
+        {"a replaced comma counts two bytes",
+         "\"" + std::string(248, 'x') + ",\",1,2\n\"" + std::string(249, 'x') + ",\",1,2\n",
+         {{1, std::string(248, 'x') + kIdeographicCommaCp932, "1", "2"}},
+         {{1, R::CommaInName}, {2, R::NameTooLong}}},
+    };
+    for (const PlanCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CsvTable table = ReadCsvBytes(c.csv);
+        ASSERT_EQ(table.status, CsvStatus::Ok);
+        ExpectPlan(PlanImport(table, GuessColumns(table)), c);
+    }
+}
+
+class ApplyImportTest : public TableFixture
+{
+protected:
+    static ImportPlan PlanOf(const std::string& csv)
+    {
+        const CsvTable table = ReadCsvBytes(csv);
+        return PlanImport(table, GuessColumns(table));
+    }
+
+    static std::vector<std::string> Tickets()
+    {
+        std::vector<std::string> tickets;
+        SearchEntry entry;
+        for (int n = 1; n <= SearchCount(); ++n) {
+            GetSearchEntry(0, n, entry);
+            tickets.push_back(std::string(entry.name) + "|" + entry.group + "|" + entry.number);
+        }
+        return tickets;
+    }
+};
+
+TEST_F(ApplyImportTest, AppendsAfterOrReplacesTheCurrentTickets)
+{
+    const ImportPlan plan = PlanOf("n1,1,11\nn2,2,22\n");
+    SetTickets({{"old", "9", "99"}});
+    EXPECT_EQ(ApplyImportPlan(plan, ImportMode::Append, false), 2);
+    EXPECT_EQ(Tickets(), (std::vector<std::string>{"old|9|99", "n1|1|11", "n2|2|22"}));
+    EXPECT_EQ(SearchDirty(), 1);
+    EXPECT_EQ(ApplyImportPlan(plan, ImportMode::Replace, false), 2);
+    EXPECT_EQ(Tickets(), (std::vector<std::string>{"n1|1|11", "n2|2|22"}));
+    EXPECT_EQ(SearchDirty(), 1);
+}
+
+TEST_F(ApplyImportTest, MoreRowsThanFreeSlotsTakeNothingUnlessTheFirstAreAccepted)
+{
+    std::vector<Ticket> full(kSearchCapacity - 1, Ticket{"t", "1", "2"});
+    SetTickets(full);
+    const ImportPlan plan = PlanOf("n1,1,11\nn2,2,22\n");
+    EXPECT_EQ(FreeSlots(ImportMode::Append), 1);
+    EXPECT_EQ(FreeSlots(ImportMode::Replace), kSearchCapacity);
+    const std::vector<std::string> before = Tickets();
+    EXPECT_EQ(ApplyImportPlan(plan, ImportMode::Append, false), -1);
+    EXPECT_EQ(Tickets(), before);
+
+    EXPECT_EQ(ApplyImportPlan(plan, ImportMode::Append, true), 1);
+    EXPECT_EQ(SearchCount(), kSearchCapacity);
+    EXPECT_EQ(Tickets().back(), "n1|1|11");
+}
+
+TEST_F(ApplyImportTest, RowsBeyondTheTableCountAgainstTheFreeSlots)
+{
+    std::string csv;
+    for (int i = 0; i < kSearchCapacity + 3; ++i) {
+        csv += "n,1," + std::to_string(i) + "\n";
+    }
+    const ImportPlan plan = PlanOf(csv);
+    EXPECT_EQ(plan.rowsNotRead, 2); // no header: the reader keeps one row more than a table
+    EXPECT_EQ(plan.Wanted(), kSearchCapacity + 3);
+    SetTickets({{"old", "9", "99"}});
+    EXPECT_EQ(ApplyImportPlan(plan, ImportMode::Replace, false), -1);
+    EXPECT_EQ(Tickets(), std::vector<std::string>{"old|9|99"});
+    EXPECT_EQ(ApplyImportPlan(plan, ImportMode::Replace, true), kSearchCapacity);
+    EXPECT_EQ(Tickets().back(), "n|1|9999");
+}
+
+} // namespace
+} // namespace kasuberu::test

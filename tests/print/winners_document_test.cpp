@@ -1,0 +1,85 @@
+#include "print_fixture.h"
+
+#include "hex_bytes.h"
+#include "match/winning_search.h"
+#include "print/winners_document.h"
+
+namespace kasuberu::test {
+namespace {
+
+struct ExpectedSection
+{
+    const char* className;
+    std::vector<const char*> names;
+};
+
+void ExpectSections(const WinnersDocument& document, const std::vector<ExpectedSection>& expected)
+{
+    ASSERT_EQ(document.sections.size(), expected.size());
+    for (std::size_t s = 0; s < expected.size(); ++s) {
+        SCOPED_TRACE(s);
+        const WinnerSection& section = document.sections[s];
+        EXPECT_EQ(Utf8(section.className), expected[s].className);
+        ASSERT_EQ(section.tickets.size(), expected[s].names.size());
+        for (std::size_t t = 0; t < section.tickets.size(); ++t) {
+            EXPECT_EQ(Utf8(section.tickets[t].name), expected[s].names[t]);
+        }
+    }
+}
+
+class CollectWinnersTest : public PrintTest
+{
+protected:
+    // kato wins the first prize and, its number matching in any group, the group-miss prize
+    // too; mori the group-miss prize alone; nobody wins the second class.
+    void SetUpSearched()
+    {
+        SetTickets({{"sato", "12", "111111"}, {"kato", "12", "345678"}, {"mori", "07", "345678"}});
+        AddClass("first", {{"12", "345678"}});
+        AddClass("nobody", {{"*", "999999"}});
+        AddClass("group-miss", {{"*", "345678"}});
+        RunWinningSearch();
+    }
+};
+
+TEST_F(CollectWinnersTest, OneSectionPerWonClassWithATicketUnderEachClassItWon)
+{
+    SetUpSearched();
+    const WinnersHeading heading{QStringLiteral("title"), QStringLiteral("period"),
+                                 QDate(2026, 1, 20)};
+    const WinnersDocument document = CollectWinners(heading);
+    ExpectSections(document, {{"first", {"kato"}}, {"group-miss", {"kato", "mori"}}});
+    EXPECT_EQ(document.heading.drawTitle, heading.drawTitle);
+    EXPECT_EQ(document.heading.claimPeriod, heading.claimPeriod);
+    EXPECT_EQ(document.heading.printedOn, heading.printedOn);
+    EXPECT_EQ(Utf8(document.sections[1].tickets[1].group), "07");
+    EXPECT_EQ(Utf8(document.sections[1].tickets[1].number), "345678");
+}
+
+TEST_F(CollectWinnersTest, OneClassAlone)
+{
+    SetUpSearched();
+    ExpectSections(CollectWinners({}, 2), {{"group-miss", {"kato", "mori"}}});
+    ExpectSections(CollectWinners({}, 1), {});
+    ExpectSections(CollectWinners({}, 5), {});
+}
+
+TEST_F(CollectWinnersTest, TextsAreConvertedFromCodePage932)
+{
+    // 佐藤 花子 wins 1等; a byte that is not code page 932 shows as U+FFFD.
+    SetTickets(
+        {{Hex("8d b2 93 a1 20 89 d4 8e 71"), "A", Hex("81 60 31")}, {Hex("41 ff"), "B", "2"}});
+    AddClass(Hex("31 93 99"), {{"*", "*"}});
+    RunWinningSearch();
+    const WinnersDocument document = CollectWinners({});
+    ASSERT_EQ(document.sections.size(), 1u);
+    EXPECT_EQ(ToHex(Utf8(document.sections[0].className)), "31 e7 ad 89");
+    const std::vector<WinningTicket>& tickets = document.sections[0].tickets;
+    ASSERT_EQ(tickets.size(), 2u);
+    EXPECT_EQ(ToHex(Utf8(tickets[0].name)), "e4 bd 90 e8 97 a4 20 e8 8a b1 e5 ad 90");
+    EXPECT_EQ(ToHex(Utf8(tickets[0].number)), "ef bd 9e 31"); // the wave dash as code page 932
+    EXPECT_EQ(ToHex(Utf8(tickets[1].name)), "41 ef bf bd");
+}
+
+} // namespace
+} // namespace kasuberu::test
