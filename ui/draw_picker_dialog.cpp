@@ -15,20 +15,20 @@ DrawPickerDialog::DrawPickerDialog(QWidget* parent) : ModalResultDialog(parent)
 {
     setObjectName(QStringLiteral("drawPickerDialog"));
     setWindowTitle(QStringLiteral(u"当選番号を選ぶ"));
-    SetFixedDialogFrame(this, 600, 225);
+    SetFixedDialogFrame(this, 640, 225);
 
     m_drawList = new QTreeWidget(this);
     m_drawList->setObjectName(QStringLiteral("drawList"));
-    m_drawList->setGeometry(8, 8, 584, 176);
+    m_drawList->setGeometry(8, 8, 624, 176);
     m_drawList->setHeaderLabels(
         {QStringLiteral(u"くじ"), QStringLiteral(u"引換期間"), QStringLiteral(u"残り")});
     SetReportListStyle(m_drawList, QStringLiteral(u"当選番号の一覧"));
-    m_drawList->setColumnWidth(0, 300);
-    m_drawList->setColumnWidth(1, 150);
+    m_drawList->setColumnWidth(0, 290);
+    m_drawList->setColumnWidth(1, 190);
 
-    QPushButton* okButton = AddButton(this, "okButton", QStringLiteral("OK"), {424, 192, 81, 25});
+    QPushButton* okButton = AddButton(this, "okButton", QStringLiteral("OK"), {464, 192, 81, 25});
     QPushButton* cancelButton =
-        AddButton(this, "cancelButton", QStringLiteral(u"キャンセル"), {511, 192, 81, 25});
+        AddButton(this, "cancelButton", QStringLiteral(u"キャンセル"), {551, 192, 81, 25});
     // Enter in the list chooses the selected draw, as OK does.
     okButton->setDefault(true);
     SetTabOrder({m_drawList, okButton, cancelButton});
