@@ -2,6 +2,7 @@
 
 #include "report/messages.h"
 #include "ui/about_box.h"
+#include "ui/draw_picker_dialog.h"
 #include "ui/quick_check_dialog.h"
 #include "ui/search_entry_dialog.h"
 #include "ui/tally_dialog.h"
@@ -45,6 +46,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(WindowTitle());
     ApplyProgramLook(this);
     createControls();
+    createClaimStatus();
     createMenus();
     setMinimumSize(kMinimumOuterSize);
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kMinimumOuterSize,
@@ -146,6 +148,10 @@ void MainWindow::createMenus()
     addMenuItem(clear, "clearWinningNumbersAction", QStringLiteral(u"当たり番号(&N)"),
                 &MainWindow::clearWinningNumbers);
     file->addSeparator();
+    // The shipped draws, apart from the file commands above and before 終了, which stays last.
+    addMenuItem(file, "chooseDrawAction", QStringLiteral(u"当選番号を選ぶ…"),
+                &MainWindow::chooseDraw);
+    file->addSeparator();
     addMenuItem(file, "exitAction", QStringLiteral(u"終了(&E)"), &MainWindow::exitProgram);
 
     QMenu* edit = addMenu(nullptr, "editMenu", QStringLiteral(u"編集(&E)"));
@@ -178,6 +184,7 @@ void MainWindow::createDialogs()
     m_winningEntryDialog = new WinningEntryDialog(this);
     m_quickCheckDialog = new QuickCheckDialog(this);
     m_tallyDialog = new TallyDialog(this);
+    m_drawPicker = new DrawPickerDialog(this);
 }
 
 int MainWindow::resultTicketSlot(int row) const

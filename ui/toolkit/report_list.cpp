@@ -16,6 +16,15 @@ Cp932TableModel* SetUpReportList(QTreeView* view, const QList<ListColumn>& colum
     }
     auto* model = new Cp932TableModel(captions, view);
     view->setModel(model);
+    SetReportListStyle(view, accessibleName);
+    for (int i = 0; i < columns.size(); ++i) {
+        view->setColumnWidth(i, columns[i].width);
+    }
+    return model;
+}
+
+void SetReportListStyle(QTreeView* view, const QString& accessibleName)
+{
     view->setRootIsDecorated(false);
     view->setItemsExpandable(false);
     view->setUniformRowHeights(true);
@@ -28,10 +37,6 @@ Cp932TableModel* SetUpReportList(QTreeView* view, const QList<ListColumn>& colum
     header->setSectionsClickable(false);
     header->setSectionsMovable(false);
     header->setStretchLastSection(false);
-    for (int i = 0; i < columns.size(); ++i) {
-        view->setColumnWidth(i, columns[i].width);
-    }
-    return model;
 }
 
 } // namespace kasuberu

@@ -17,6 +17,9 @@ struct ListColumn
     int width;
 };
 
+// Gives view, over whatever model it has, the behaviour of a report-style list.
+void SetReportListStyle(QTreeView* view, const QString& accessibleName);
+
 // Makes view a report-style list over a new model with the given columns (owned by the view)
 // and returns the model. accessibleName is what screen readers and tests call the list.
 Cp932TableModel* SetUpReportList(QTreeView* view, const QList<ListColumn>& columns,
