@@ -36,6 +36,14 @@ constexpr int kPanelWidthMargin = 9;
 constexpr int kPanelHeightMargin = 63;
 constexpr int kResultListWidthMargin = 171;
 constexpr int kStatusBarHeight = 17;
+// The layout rules are stated for the outer size of a window whose borders, title bar and menu
+// bar take 8 pixels of its width and 46 of its height. Window managers draw frames of their own,
+// or none, and the menu bar's height follows the font; so the outer size is reckoned from the area
+// between the menu bar and the status bar, with that classic frame and the status bar added.
+// Every size, the first included, then lays out by one rule whatever the frame, and the panel
+// always reaches down to the status bar.
+constexpr QSize kAroundPanelArea(8, 46 + kStatusBarHeight);
+constexpr QSize kSmallestPanelArea = kMinimumOuterSize - kAroundPanelArea;
 
 } // namespace
 
@@ -46,8 +54,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     ApplyProgramLook(this);
     createControls();
     createMenus();
-    setMinimumSize(kMinimumOuterSize);
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kMinimumOuterSize,
+    // The smallest window is the one whose panel area is the smallest; its menu bar and status
+    // bar come on top of that.
+    resize(minimumSizeHint());
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     screen()->availableGeometry()));
     createDialogs();
 }
@@ -55,7 +65,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 void MainWindow::createControls()
 {
     auto* central = new QWidget(this);
+    central->setMinimumSize(kSmallestPanelArea);
     setCentralWidget(central);
+    OnResize(central, [this] { layOutControls(); });
 
     m_panel = new QFrame(central);
     m_panel->setObjectName(QStringLiteral("panel"));
@@ -197,41 +209,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    layOutControls();
-}
-
-bool MainWindow::event(QEvent* event)
-{
-    const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::Show || event->type() == QEvent::Move ||
-        event->type() == QEvent::Resize) {
-        syncFrameSize();
-    }
-    return handled;
-}
-
-void MainWindow::syncFrameSize()
-{
-    const QSize extra = frameGeometry().size() - size();
-    if (extra == m_frameExtra) {
-        return;
-    }
-    const bool firstFrame = m_frameExtra.isEmpty();
-    m_frameExtra = extra;
-    // The smallest size and the size at creation are outer sizes, frame included.
-    setMinimumSize(kMinimumOuterSize - extra);
-    if (firstFrame && size() == kMinimumOuterSize) {
-        resize(kMinimumOuterSize - extra);
-    }
-    layOutControls();
-}
-
 void MainWindow::layOutControls()
 {
-    const QSize outer = size() + m_frameExtra;
+    const QSize outer = centralWidget()->size() + kAroundPanelArea;
     const int w = outer.width();
     const int h = outer.height();
     const int panelHeight = h - kPanelHeightMargin;

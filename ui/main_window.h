@@ -61,8 +61,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     void createControls();
@@ -74,7 +72,6 @@ private:
     void openTally(int tailLength);
     void offerToSaveBeforeClosing();
     void layOutControls();
-    void syncFrameSize();
 
     QFrame* m_panel = nullptr;
     QTreeView* m_resultList = nullptr;
@@ -83,9 +80,6 @@ private:
     QTreeView* m_winningList = nullptr;
     Cp932TableModel* m_resultModel = nullptr;
     Cp932TableModel* m_winningModel = nullptr;
-    // The window manager's frame and title bar around the window (the menu bar is inside it):
-    // the sizing rules work on the outer size.
-    QSize m_frameExtra{0, 0};
 
     // Children of the window, hidden until a command shows one modally.
     AboutBox* m_aboutBox = nullptr;

@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -529,21 +530,27 @@ void MainWindowTest::sizingFollowsTheOuterSize()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    const QSize frame = m_window->frameGeometry().size() - m_window->size();
+    const QSize smallest = m_window->size();
+    QCOMPARE(m_window->minimumSize(), smallest);
     auto panel = m_window->findChild<QFrame*>(QStringLiteral("panel"));
     auto label = m_window->findChild<QLabel*>(QStringLiteral("winningListLabel"));
+    const QStatusBar* statusBar = m_window->statusBar();
     struct Expected
     {
-        QSize asked, outer, panel;
+        QSize asked; // the window's size, from the smallest
+        QSize panel;
         int resultWidth, rightLeft;
     };
-    const QList<Expected> cases = {{{538, 304}, {538, 304}, {529, 241}, 367, 392},
-                                   {{400, 200}, {538, 304}, {529, 241}, 367, 392},
-                                   {{500, 600}, {538, 600}, {529, 537}, 367, 392},
-                                   {{800, 500}, {800, 500}, {791, 437}, 629, 654}};
+    // Start-up is the first row: the smallest window, as after any resize back to it.
+    const QList<Expected> cases = {{{0, 0}, {529, 241}, 367, 392},
+                                   {{262, 196}, {791, 437}, 629, 654},
+                                   {{0, 0}, {529, 241}, 367, 392},
+                                   {{-138, -104}, {529, 241}, 367, 392},
+                                   {{-38, 296}, {529, 537}, 367, 392},
+                                   {{0, 0}, {529, 241}, 367, 392}};
     for (const Expected& c : cases) {
-        m_window->resize(c.asked - frame);
-        QCOMPARE(m_window->frameGeometry().size(), c.outer);
+        m_window->resize(smallest + c.asked);
+        QCOMPARE(m_window->size(), (smallest + c.asked).expandedTo(smallest));
         QCOMPARE(panel->size(), c.panel);
         QCOMPARE(view("resultList")->width(), c.resultWidth);
         QCOMPARE(view("resultList")->height(), c.panel.height());
@@ -551,6 +558,11 @@ void MainWindowTest::sizingFollowsTheOuterSize()
         QCOMPARE(view("winningList")->x(), c.rightLeft);
         QCOMPARE(label->x(), c.rightLeft);
         QCOMPARE(view("winningList")->size(), QSize(121, 145));
+        // No band: the status bar starts where the panel ends and closes the window.
+        QCOMPARE(panel->mapTo(m_window.get(), QPoint(0, panel->height())).y(),
+                 statusBar->geometry().top());
+        QCOMPARE(statusBar->geometry().bottom(), m_window->height() - 1);
+        QCOMPARE(statusBar->height(), 17);
     }
 }
 
