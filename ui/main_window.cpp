@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "report/messages.h"
+#include "store/records.h"
 #include "ui/about_box.h"
 #include "ui/quick_check_dialog.h"
 #include "ui/search_entry_dialog.h"
@@ -77,13 +78,15 @@ void MainWindow::createControls()
     m_resultList = new QTreeView(m_panel);
     m_resultList->setObjectName(QStringLiteral("resultList"));
     m_resultList->setGeometry(0, 0, 377, 241);
-    m_resultModel = SetUpReportList(m_resultList,
-                                    {{QStringLiteral(u"Ｎｏ．"), 40},
-                                     {QStringLiteral(u"名前"), 100},
-                                     {QStringLiteral(u"組"), 50},
-                                     {QStringLiteral(u"番号"), 70},
-                                     {QStringLiteral(u"当たり種別"), 80}},
-                                    QStringLiteral(u"結果一覧"));
+    m_resultModel =
+        SetUpReportList(m_resultList,
+                        // Row numbers run up to the table's capacity.
+                        {{QStringLiteral(u"Ｎｏ．"), 40, QString::number(kSearchCapacity)},
+                         {QStringLiteral(u"名前"), 100},
+                         {QStringLiteral(u"組"), 50},
+                         {QStringLiteral(u"番号"), 70},
+                         {QStringLiteral(u"当たり種別"), 80}},
+                        QStringLiteral(u"結果一覧"));
     // Anywhere in the list, as the old list view did: a double-click below the rows opens the
     // selected row, and does nothing only when no row is selected.
     OnDoubleClick(m_resultList, [this] { editSelectedTicket(); });

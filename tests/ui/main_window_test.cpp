@@ -14,6 +14,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -88,6 +90,7 @@ private slots:
     void missingHelpFileGivesAWarning();
     void aboutBoxShowsTheIconAndClosesWithEnter();
     void sizingFollowsTheOuterSize();
+    void rowNumbersShowWhole();
 
 private:
     void trigger(const char* action);
@@ -210,7 +213,8 @@ void MainWindowTest::startsWithEmptyListsAndTheTwoFilterItems()
     const QStringList captions = {QStringLiteral(u"Ｎｏ．"), QStringLiteral(u"名前"),
                                   QStringLiteral(u"組"), QStringLiteral(u"番号"),
                                   QStringLiteral(u"当たり種別")};
-    const QList<int> widths = {40, 100, 50, 70, 80};
+    // Ｎｏ． is 40 wide or as wide as its largest number needs (rowNumbersShowWhole).
+    const QList<int> widths = {std::max(40, results->columnWidth(0)), 100, 50, 70, 80};
     for (int i = 0; i < captions.size(); ++i) {
         QCOMPARE(results->model()->headerData(i, Qt::Horizontal).toString(), captions[i]);
         QCOMPARE(results->columnWidth(i), widths[i]);
@@ -542,12 +546,10 @@ void MainWindowTest::sizingFollowsTheOuterSize()
         int resultWidth, rightLeft;
     };
     // Start-up is the first row: the smallest window, as after any resize back to it.
-    const QList<Expected> cases = {{{0, 0}, {529, 241}, 367, 392},
-                                   {{262, 196}, {791, 437}, 629, 654},
-                                   {{0, 0}, {529, 241}, 367, 392},
-                                   {{-138, -104}, {529, 241}, 367, 392},
-                                   {{-38, 296}, {529, 537}, 367, 392},
-                                   {{0, 0}, {529, 241}, 367, 392}};
+    const QList<Expected> cases = {
+        {{0, 0}, {529, 241}, 367, 392},     {{262, 196}, {791, 437}, 629, 654},
+        {{0, 0}, {529, 241}, 367, 392},     {{-138, -104}, {529, 241}, 367, 392},
+        {{-38, 296}, {529, 537}, 367, 392}, {{0, 0}, {529, 241}, 367, 392}};
     for (const Expected& c : cases) {
         m_window->resize(smallest + c.asked);
         QCOMPARE(m_window->size(), (smallest + c.asked).expandedTo(smallest));
@@ -564,6 +566,31 @@ void MainWindowTest::sizingFollowsTheOuterSize()
         QCOMPARE(statusBar->geometry().bottom(), m_window->height() - 1);
         QCOMPARE(statusBar->height(), 17);
     }
+}
+
+void MainWindowTest::rowNumbersShowWhole()
+{
+    for (int n = 1; n <= kSearchCapacity; ++n) {
+        PutTicket(n, "A", "1", "123456");
+    }
+    SetSearchCount(kSearchCapacity);
+    m_window->fillResultList(0, 0);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTreeView* results = view("resultList");
+    const QModelIndex last = results->model()->index(kSearchCapacity - 1, 0);
+    QCOMPARE(last.data().toString(), QStringLiteral("10000"));
+    // The item delegate keeps a margin of the focus frame plus one pixel each side of the text.
+    const int margin =
+        results->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, results) + 1;
+    const int needed =
+        results->fontMetrics().horizontalAdvance(last.data().toString()) + 2 * margin;
+    QVERIFY2(results->columnWidth(0) >= needed,
+             qPrintable(QStringLiteral("%1 < %2").arg(results->columnWidth(0)).arg(needed)));
+    QStyleOptionViewItem option;
+    option.initFrom(results);
+    option.font = results->font();
+    QVERIFY(results->itemDelegate()->sizeHint(option, last).width() <= results->columnWidth(0));
 }
 
 QTEST_MAIN(MainWindowTest)
