@@ -21,10 +21,10 @@ extents() { xvfb_probe extents "$1" "$2" "$MAIN_TITLE"; }
 # panel ends. LAYOUT tells what was found.
 layout_is()
 {
-    local px py pw ph fx fy fw fh sx sy sw sh
+    local px py pw ph fx sy
     read -r px py pw ph <<<"$(extents frame '^$')"
-    read -r fx fy fw fh <<<"$(extents 'combo box' '.')"
-    read -r sx sy sw sh <<<"$(extents 'status bar' '')"
+    read -r fx _ <<<"$(extents 'combo box' '.')"
+    read -r _ sy _ <<<"$(extents 'status bar' '')"
     LAYOUT="panel ${pw}x${ph}, filter box at $((fx - px)), status bar $((sy - py - ph)) px below"
     [ "$pw $ph $((fx - px)) $((sy - py - ph))" = "$1 $2 $3 0" ]
 }
