@@ -81,8 +81,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     void createControls();
@@ -105,7 +103,6 @@ private:
     QString claimReminder() const;
     void offerToSaveBeforeClosing();
     void layOutControls();
-    void syncFrameSize();
 
     QFrame* m_panel = nullptr;
     QTreeView* m_resultList = nullptr;
@@ -115,9 +112,6 @@ private:
     QLabel* m_claimStatus = nullptr;
     Cp932TableModel* m_resultModel = nullptr;
     Cp932TableModel* m_winningModel = nullptr;
-    // The window manager's frame and title bar around the window (the menu bar is inside it):
-    // the sizing rules work on the outer size.
-    QSize m_frameExtra{0, 0};
 
     // Children of the window, hidden until a command shows one modally.
     AboutBox* m_aboutBox = nullptr;

@@ -6,6 +6,9 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
+class QFileDialog;
 class QWidget;
 
 namespace kasuberu {
@@ -30,6 +33,8 @@ public:
     // Shows the dialog modally; returns the chosen full path, or an empty string on cancel.
     // The save dialog asks before it overwrites an existing file.
     static QString Run(QWidget* parent, const FileDialogRequest& request);
+    // The dialog that Run shows, not yet shown, centred on the parent's window when shown.
+    static std::unique_ptr<QFileDialog> Create(QWidget* parent, const FileDialogRequest& request);
 
     // Qt name filters for a "description|pattern|..." filter string; each pattern is offered in
     // upper and lower case, since file names on most systems are case-sensitive.

@@ -15,6 +15,9 @@ struct ListColumn
 {
     QString caption;
     int width;
+    // A text the column must show whole in the list's font: the column is widened when width
+    // is too narrow for it. Empty for none.
+    QString widestText = {};
 };
 
 // Gives view, over whatever model it has, the behaviour of a report-style list.
