@@ -18,7 +18,9 @@ TEST(TailValue, ByteOrderRangeAndLeadingDigits)
     };
     const Case cases[] = {
         {"123456", 6, 56},        {"000013", 3, 13}, {"7", 7, -1}, {"", -1, -1},
-        {"12345A", -1, 5}, // after the digits 1 to 8 any second byte passes
+        {"123499", 9, 99},                           // the last row of either tally
+        {"123400", 0, 0},         {"12345A", -1, 5}, // after the digits 1 to 8 any second byte
+                                                     // passes
         {"12341A", -1, 1}, // "1A" lies between "00" and "99"; its leading digits read 1
         {"1234A1", 1, -1},        {"12340:", -1, 0}, // "0:" passes, ':' coming after '9'
         {"12349:", -1, -1},                          // "9:" is above "99"
@@ -53,6 +55,10 @@ TEST_F(TallyTest, RowsCountByTailWithTheirTexts)
     EXPECT_EQ(two[56].count, 1);
     EXPECT_EQ(two[96].count, 1);
     EXPECT_EQ(two[99].caption, "99");
+
+    SetTickets({{"e", "5", "000099"}});
+    EXPECT_EQ(TallyRows(1)[9].count, 1);
+    EXPECT_EQ(TallyRows(2)[99].count, 1);
 
     EXPECT_TRUE(TallyRows(0).empty());
     EXPECT_TRUE(TallyRows(3).empty());
