@@ -4,6 +4,7 @@
 #include "ui/toolkit/app_titles.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -145,27 +146,30 @@ QStringList Rows(const QTreeView* view)
 
 namespace {
 
-// The modal dialog that open shows, if any, given to steps and closed; its modal result.
+// The modal dialog that open shows, if any, given to steps and closed; its modal result,
+// taken as it closes, since a command may destroy its dialog once it has closed.
 int AnswerModal(const std::function<void()>& open, const std::function<void(QDialog*)>& steps)
 {
-    QDialog* opened = nullptr;
+    int result = kNoDialog;
     // Owned here, so that a command which opens no dialog leaves no timer behind.
     QTimer timer;
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
-        opened = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        const QPointer<QDialog> opened = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (opened == nullptr) {
             return;
         }
+        result = QDialog::Rejected;
+        QObject::connect(opened, &QDialog::finished, &timer, [&result](int r) { result = r; });
         steps(opened);
         // A test that failed half-way leaves the dialog open: close it so the run goes on.
-        if (opened->isVisible()) {
+        if (opened != nullptr && opened->isVisible()) {
             opened->reject();
         }
     });
     timer.start(0);
     open();
-    return opened != nullptr ? opened->result() : kNoDialog;
+    return result;
 }
 
 } // namespace

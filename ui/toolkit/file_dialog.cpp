@@ -3,6 +3,7 @@
 #include "ui/toolkit/test_answers.h"
 
 #include <QFileDialog>
+#include <QQueue>
 
 namespace kasuberu {
 namespace {
@@ -11,6 +12,12 @@ TestAnswers<FileDialogRequest, QString>& Test()
 {
     static TestAnswers<FileDialogRequest, QString> test;
     return test;
+}
+
+QQueue<int>& TestFilters()
+{
+    static QQueue<int> filters;
+    return filters;
 }
 
 QString BothCases(const QString& patterns)
@@ -41,7 +48,17 @@ QStringList FileDialog::NameFilters(const QString& filter)
 
 QString FileDialog::Run(QWidget* parent, const FileDialogRequest& request)
 {
+    int chosenFilter = 0;
+    return Run(parent, request, chosenFilter);
+}
+
+QString FileDialog::Run(QWidget* parent, const FileDialogRequest& request, int& chosenFilter)
+{
+    chosenFilter = request.filterIndex;
     if (Test().On()) {
+        if (!TestFilters().isEmpty()) {
+            chosenFilter = TestFilters().dequeue();
+        }
         return Test().Answer(request, QString());
     }
     QFileDialog dialog(parent);
@@ -58,12 +75,19 @@ QString FileDialog::Run(QWidget* parent, const FileDialogRequest& request)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return QString();
     }
+    chosenFilter = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
     return dialog.selectedFiles().constFirst();
 }
 
 void FileDialog::SetTestMode(bool on)
 {
     Test().Reset(on);
+    TestFilters().clear();
+}
+
+void FileDialog::SetNextFilterIndex(int index)
+{
+    TestFilters().enqueue(index);
 }
 
 void FileDialog::SetNextFileName(const QString& path)

@@ -30,6 +30,8 @@ public:
     // Shows the dialog modally; returns the chosen full path, or an empty string on cancel.
     // The save dialog asks before it overwrites an existing file.
     static QString Run(QWidget* parent, const FileDialogRequest& request);
+    // The same, and the filter the user left chosen (counted from 1) in chosenFilter.
+    static QString Run(QWidget* parent, const FileDialogRequest& request, int& chosenFilter);
 
     // Qt name filters for a "description|pattern|..." filter string; each pattern is offered in
     // upper and lower case, since file names on most systems are case-sensitive.
@@ -37,6 +39,8 @@ public:
 
     static void SetTestMode(bool on);
     static void SetNextFileName(const QString& path);
+    // The filter the next answered dialog reports as chosen; without one, the request's own.
+    static void SetNextFilterIndex(int index);
     // The dialogs requested since the last call, oldest first.
     static QList<FileDialogRequest> TakeShown();
 };
