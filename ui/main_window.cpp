@@ -145,6 +145,9 @@ void MainWindow::createMenus()
                 &MainWindow::clearSearchData);
     addMenuItem(clear, "clearWinningNumbersAction", QStringLiteral(u"当たり番号(&N)"),
                 &MainWindow::clearWinningNumbers);
+    addMenuItem(file, "importAction", QStringLiteral(u"インポート…"), &MainWindow::importTickets);
+    addMenuItem(file, "exportAction", QStringLiteral(u"書き出し…"), &MainWindow::exportResults);
+    addMenuItem(file, "printAction", QStringLiteral(u"印刷…"), &MainWindow::printWinners);
     file->addSeparator();
     addMenuItem(file, "exitAction", QStringLiteral(u"終了(&E)"), &MainWindow::exitProgram);
 

@@ -45,6 +45,9 @@ public:
     void saveWinningNumbers();
     void clearSearchData();
     void clearWinningNumbers();
+    void importTickets();
+    void exportResults();
+    void printWinners();
     void exitProgram();
     void editSearchData();
     void editWinningNumbers();
@@ -86,6 +89,9 @@ private:
     // The window manager's frame and title bar around the window (the menu bar is inside it):
     // the sizing rules work on the outer size.
     QSize m_frameExtra{0, 0};
+    // What the result list shows, as last given to fillResultList: the export writes the same.
+    int m_shownMode = 0;
+    int m_shownArgument = 0;
 
     // Children of the window, hidden until a command shows one modally.
     AboutBox* m_aboutBox = nullptr;
