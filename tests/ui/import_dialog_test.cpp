@@ -10,7 +10,6 @@
 #include "ui/main_window.h"
 #include "ui/toolkit/cp932_text.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -115,11 +114,7 @@ private:
 void ImportDialogTest::init()
 {
     QVERIFY(m_dir.isValid());
-    MessageBox::SetTestMode(true);
-    FileDialog::SetTestMode(true);
-    ClearSearchTable();
-    ClearPrizeTable();
-    m_window = std::make_unique<MainWindow>();
+    m_window = StartWindow();
 }
 
 void ImportDialogTest::cleanup()
@@ -143,9 +138,7 @@ QStringList ImportDialogTest::resultRows() const
 
 int ImportDialogTest::importThrough(const std::function<void(QDialog*)>& steps)
 {
-    return RunModal(
-        [this] { m_window->findChild<QAction*>(QStringLiteral("importAction"))->trigger(); },
-        steps);
+    return RunModal([this] { Trigger(*m_window, "importAction"); }, steps);
 }
 
 void ImportDialogTest::showsTheFileAndTheGuessedColumns_data()
@@ -309,8 +302,7 @@ void ImportDialogTest::refusesABadFileWhole()
     PutTicket(1, "A", "12", "345678");
     SetSearchCount(1);
     queueCsv(file);
-    QVERIFY(OpensNoModal(
-        [this] { m_window->findChild<QAction*>(QStringLiteral("importAction"))->trigger(); }));
+    QVERIFY(OpensNoModal([this] { Trigger(*m_window, "importAction"); }));
     QCOMPARE(Describe(MessageBox::TakeShown()), QStringList{QLatin1Char('!') + message});
     QCOMPARE(SearchCount(), 1);
 }

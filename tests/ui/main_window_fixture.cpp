@@ -1,8 +1,10 @@
 #include "main_window_fixture.h"
 
 #include "store/entry_tables.h"
+#include "ui/main_window.h"
 #include "ui/toolkit/app_titles.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
@@ -25,6 +27,22 @@ const QString kWinningFilter =
     QStringLiteral(u"番号データ(*.ban)|*.BAN|番号データ(*.csv)|*.CSV|すべてのファイル(*.*)|*.*");
 
 } // namespace
+
+std::unique_ptr<MainWindow> StartWindow()
+{
+    MessageBox::SetTestMode(true);
+    FileDialog::SetTestMode(true);
+    ClearSearchTable();
+    ClearPrizeTable();
+    return std::make_unique<MainWindow>();
+}
+
+void Trigger(const QWidget& window, const char* action)
+{
+    QAction* item = window.findChild<QAction*>(QLatin1String(action));
+    QVERIFY2(item != nullptr, action);
+    item->trigger();
+}
 
 void PutTicket(int n, const char* name, const char* group, const char* number)
 {

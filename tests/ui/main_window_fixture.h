@@ -12,11 +12,21 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QTreeView;
 class QWidget;
 
+namespace kasuberu {
+class MainWindow;
+}
+
 namespace kasuberu::test {
+
+// A new main window over empty tables, its message boxes and file dialogs answered by the test.
+std::unique_ptr<MainWindow> StartWindow();
+// Triggers the window's menu item of that object name; fails the running test when none exists.
+void Trigger(const QWidget& window, const char* action);
 
 // One collection as the commands see it: search data or winning numbers.
 struct Side

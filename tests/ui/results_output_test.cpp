@@ -8,7 +8,6 @@
 #include "ui/main_window.h"
 #include "ui/toolkit/cp932_text.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QPrintPreviewDialog>
@@ -61,7 +60,6 @@ private slots:
     void printPreviewPaintsTheWinnersShown();
 
 private:
-    void trigger(const char* action);
     // Runs the search with the filter box at index, which decides what the list shows.
     void searchShowing(int filterIndex);
     QString path(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
@@ -73,11 +71,7 @@ private:
 void ResultsOutputTest::init()
 {
     QVERIFY(m_dir.isValid());
-    MessageBox::SetTestMode(true);
-    FileDialog::SetTestMode(true);
-    ClearSearchTable();
-    ClearPrizeTable();
-    m_window = std::make_unique<MainWindow>();
+    m_window = StartWindow();
     PutTables();
     m_window->fillWinningList(0);
 }
@@ -87,17 +81,10 @@ void ResultsOutputTest::cleanup()
     m_window.reset();
 }
 
-void ResultsOutputTest::trigger(const char* action)
-{
-    QAction* item = m_window->findChild<QAction*>(QLatin1String(action));
-    QVERIFY2(item != nullptr, action);
-    item->trigger();
-}
-
 void ResultsOutputTest::searchShowing(int filterIndex)
 {
     m_window->findChild<QComboBox*>(QStringLiteral("filterBox"))->setCurrentIndex(filterIndex);
-    trigger("findWinnersAction");
+    Trigger(*m_window, "findWinnersAction");
     MessageBox::TakeShown();
 }
 
@@ -130,7 +117,7 @@ void ResultsOutputTest::exportWritesTheListAsShown()
     searchShowing(filterIndex);
     FileDialog::SetNextFileName(path("results.csv"));
     FileDialog::SetNextFilterIndex(chosenFilter);
-    trigger("exportAction");
+    Trigger(*m_window, "exportAction");
     const QList<FileDialogRequest> dialogs = FileDialog::TakeShown();
     QCOMPARE(dialogs.size(), 1);
     QCOMPARE(dialogs[0].kind, FileDialogKind::Save);
@@ -157,7 +144,7 @@ void ResultsOutputTest::exportWritesOneClassExactly()
 {
     searchShowing(2);
     FileDialog::SetNextFileName(path("class1.csv"));
-    trigger("exportAction");
+    Trigger(*m_window, "exportAction");
     QFile file(path("class1.csv"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(
@@ -170,7 +157,7 @@ void ResultsOutputTest::exportSaysWhenTheFileCannotBeWritten()
 {
     searchShowing(0);
     FileDialog::SetNextFileName(path("no-such-folder/results.csv"));
-    trigger("exportAction");
+    Trigger(*m_window, "exportAction");
     QCOMPARE(Describe(MessageBox::TakeShown()),
              QStringList{QStringLiteral(u"!書き込みができません")});
 }
@@ -178,7 +165,7 @@ void ResultsOutputTest::exportSaysWhenTheFileCannotBeWritten()
 void ResultsOutputTest::printWithoutWinnersGivesAMessage()
 {
     // Tickets and winning numbers, but no search yet.
-    QVERIFY(OpensNoModal([this] { trigger("printAction"); }));
+    QVERIFY(OpensNoModal([this] { Trigger(*m_window, "printAction"); }));
     QCOMPARE(Describe(MessageBox::TakeShown()),
              QStringList{QStringLiteral(
                  u"!印刷する当たりがありません。当たり番号検索の後に印刷してください")});
@@ -206,7 +193,7 @@ void ResultsOutputTest::printPreviewPaintsTheWinnersShown()
     searchShowing(filterIndex);
     const QString pdf = path("winners.pdf");
     QFile::remove(pdf);
-    const int result = RunModal([this] { trigger("printAction"); },
+    const int result = RunModal([this] { Trigger(*m_window, "printAction"); },
                                 [&](QDialog* dialog) {
                                     auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
                                     QVERIFY(preview != nullptr);
