@@ -108,7 +108,9 @@ ImportDialog::ImportDialog(CsvTable table, std::function<void()> imported, QWidg
     names->addWidget(new QLabel(QStringLiteral(u"＋"), this));
     names->addWidget(m_givenNameBox);
     auto* columns = new QFormLayout;
-    columns->addRow(QStringLiteral(u"名前(&N)"), names);
+    auto* nameLabel = new QLabel(QStringLiteral(u"名前(&N)"), this);
+    nameLabel->setBuddy(m_nameBox);
+    columns->addRow(nameLabel, names);
     columns->addRow(QStringLiteral(u"組(&G)"), m_groupBox);
     columns->addRow(QStringLiteral(u"番号(&B)"), m_numberBox);
     columns->addRow(m_headerBox);

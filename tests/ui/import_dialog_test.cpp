@@ -248,34 +248,39 @@ void ImportDialogTest::appendsOrReplacesAndListsTheRowsNotTakenAsIs()
 
 void ImportDialogTest::asksBeforeTakingOnlyTheRowsThatFit_data()
 {
+    QTest::addColumn<int>("free");
     QTest::addColumn<MessageAnswer>("answer");
-    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("summary");
 
-    QTest::newRow("declined") << MessageAnswer::No << kSearchCapacity - 1 << QString();
-    QTest::newRow("accepted") << MessageAnswer::Yes << kSearchCapacity
+    const QString question = QStringLiteral(u"?取り込む行が2件あり、空きの1件より多くなっています。"
+                                            u"先頭の1件だけを取り込みますか？");
+    QTest::newRow("declined") << 1 << MessageAnswer::No << question << QString();
+    QTest::newRow("accepted") << 1 << MessageAnswer::Yes << question
                               << QStringLiteral(
                                      u"1件を取り込みました。空きがなく1行を取り込みませんでした。");
+    QTest::newRow("no slot free") << 0 << MessageAnswer::Yes
+                                  << QStringLiteral(u"!空きがないため取り込めません") << QString();
 }
 
 void ImportDialogTest::asksBeforeTakingOnlyTheRowsThatFit()
 {
+    QFETCH(int, free);
     QFETCH(MessageAnswer, answer);
-    QFETCH(int, count);
+    QFETCH(QString, message);
     QFETCH(QString, summary);
-    SetSearchCount(kSearchCapacity - 1);
+    SetSearchCount(kSearchCapacity - free);
     queueCsv(kCp932Rows);
     MessageBox::SetNextAnswer(answer);
     importThrough([&](QDialog* dialog) {
         Child<QPushButton>(dialog, "importButton")->click();
-        QCOMPARE(Describe(MessageBox::TakeShown()),
-                 QStringList{QStringLiteral(u"?取り込む行が2件あり、空きの1件より多くなっています。"
-                                            u"先頭の1件だけを取り込みますか？")});
+        QCOMPARE(Describe(MessageBox::TakeShown()), QStringList{message});
         QCOMPARE(Child<QLabel>(dialog, "summaryLabel")->text(), summary);
-        // Declined, the dialog stays open to choose replace instead.
+        // Nothing taken, the dialog stays open to choose replace instead.
         QCOMPARE(Child<QPushButton>(dialog, "importButton")->isEnabled(), summary.isEmpty());
     });
-    QCOMPARE(SearchCount(), count);
+    const int taken = summary.isEmpty() ? 0 : 1;
+    QCOMPARE(SearchCount(), kSearchCapacity - free + taken);
 }
 
 void ImportDialogTest::refusesABadFileWhole_data()
