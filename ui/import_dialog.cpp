@@ -104,9 +104,9 @@ ImportDialog::ImportDialog(CsvTable table, std::function<void()> imported, QWidg
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* names = new QHBoxLayout;
-    names->addWidget(m_nameBox);
+    names->addWidget(m_nameBox, 1);
     names->addWidget(new QLabel(QStringLiteral(u"＋"), this));
-    names->addWidget(m_givenNameBox);
+    names->addWidget(m_givenNameBox, 1);
     auto* columns = new QFormLayout;
     auto* nameLabel = new QLabel(QStringLiteral(u"名前(&N)"), this);
     nameLabel->setBuddy(m_nameBox);
