@@ -11,6 +11,7 @@
 #include "ui/toolkit/help_file.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/toolkit/program_look.h"
+#include "ui/toolkit/qt_translation.h"
 
 #include <exception>
 #include <memory>
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("kasuberu"));
     QGuiApplication::setDesktopFileName(QStringLiteral(KASUBERU_APP_ID));
     InstallFontSubstitutes();
+    // Without the translation Qt's dialogs speak English, and the program still works.
+    InstallQtJapanese();
     QApplication::setWindowIcon(ProgramIcon());
 
     SingleInstanceLock lock(SingleInstanceLock::DefaultDirectory());

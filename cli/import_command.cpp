@@ -3,6 +3,7 @@
 #include "cli/check_arguments.h"
 #include "cli/check_commands.h"
 #include "cli/cli_texts.h"
+#include "cli/command_line.h"
 #include "cli/console.h"
 #include "import/ticket_import.h"
 #include "report/cp932_codec.h"
@@ -117,7 +118,7 @@ bool StartTable(const CheckArguments& arguments, Console& console)
         ClearSearchTable();
         return true;
     }
-    const int status = LoadSearchFile(arguments.ticketsFile.c_str());
+    const int status = LoadSearchFile(ArgumentPath(arguments.ticketsFile));
     if (status != 0) {
         console.Error(status == -1 ? kFileNotFound : kFileMalformed, arguments.ticketsFile);
         return false;
@@ -128,7 +129,7 @@ bool StartTable(const CheckArguments& arguments, Console& console)
 int Import(const CheckArguments& arguments, Console& console)
 {
     const std::string& csvPath = arguments.operands[0];
-    const CsvTable table = ReadCsvFile(csvPath.c_str());
+    const CsvTable table = ReadCsvFile(ArgumentPath(csvPath));
     if (table.status != CsvStatus::Ok) {
         console.Error(CsvStatusText(table.status),
                       table.errorLine > 0 ? Located(csvPath, table.errorLine) : csvPath);
@@ -150,7 +151,7 @@ int Import(const CheckArguments& arguments, Console& console)
                                    std::to_string(FreeSlots(Mode(arguments))));
         return kExitError;
     }
-    if (SaveSearchFile(arguments.ticketsFile.c_str()) != 0) {
+    if (SaveSearchFile(ArgumentPath(arguments.ticketsFile)) != 0) {
         console.Error(kWriteFailed, arguments.ticketsFile);
         return kExitError;
     }

@@ -293,7 +293,7 @@ CsvTable ReadCsvBytes(std::string_view bytes, const CsvProgress& progress)
     });
 }
 
-CsvTable ReadCsvFile(const char* path, const CsvProgress& progress)
+CsvTable ReadCsvFile(const std::filesystem::path& path, const CsvProgress& progress)
 {
     std::FILE* file = OpenForReading(path);
     if (file == nullptr) {

@@ -5,6 +5,7 @@
 // sees the progress and may cancel, and only the first rows that a table can take are kept.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -67,7 +68,7 @@ using CsvProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>
 
 // Reads the file at path (a byte string, as the store's files take). On any status but Ok the
 // table holds no records.
-CsvTable ReadCsvFile(const char* path, const CsvProgress& progress = {});
+CsvTable ReadCsvFile(const std::filesystem::path& path, const CsvProgress& progress = {});
 // Reads bytes already in memory the same way.
 CsvTable ReadCsvBytes(std::string_view bytes, const CsvProgress& progress = {});
 

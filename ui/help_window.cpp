@@ -6,11 +6,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
+#include <QSortFilterProxyModel>
 #include <QSplitter>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -66,7 +68,9 @@ std::vector<IndexEntry> collectIndexEntries(const QTextDocument& document)
 
 HelpWindow::HelpWindow(QWidget* parent)
     : QDialog(parent), m_contents(new QTreeWidget), m_indexFilter(new QLineEdit),
-      m_index(new QListWidget), m_text(new QTextBrowser)
+      m_indexEntries(new QStandardItemModel(this)),
+      m_filteredIndex(new QSortFilterProxyModel(this)), m_index(new QListView),
+      m_text(new QTextBrowser)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("カスベルヘルプ"));
@@ -105,10 +109,8 @@ HelpWindow::HelpWindow(QWidget* parent)
             [this](const QTreeWidgetItem* item) { showContentsEntry(item); });
     connect(m_indexFilter, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
     connect(m_indexFilter, &QLineEdit::returnPressed, this, &HelpWindow::openCurrentIndexEntry);
-    connect(m_index, &QListWidget::itemActivated, this,
-            [this](const QListWidgetItem* item) { showIndexEntry(item); });
-    connect(m_index, &QListWidget::itemClicked, this,
-            [this](const QListWidgetItem* item) { showIndexEntry(item); });
+    connect(m_index, &QListView::activated, this, &HelpWindow::showIndexEntry);
+    connect(m_index, &QListView::clicked, this, &HelpWindow::showIndexEntry);
 }
 
 QWidget* HelpWindow::createIndexPage()
@@ -118,6 +120,10 @@ QWidget* HelpWindow::createIndexPage()
     label->setBuddy(m_indexFilter);
     m_indexFilter->setObjectName(QStringLiteral("helpIndexFilter"));
     m_indexFilter->setClearButtonEnabled(true);
+    m_filteredIndex->setSourceModel(m_indexEntries);
+    m_filteredIndex->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    m_index->setModel(m_filteredIndex);
+    m_index->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_index->setObjectName(QStringLiteral("helpIndex"));
     m_index->setAccessibleName(QStringLiteral("索引"));
     auto* layout = new QVBoxLayout(page);
@@ -173,32 +179,24 @@ void HelpWindow::buildIndex()
     std::stable_sort(entries.begin(), entries.end(), [&](const IndexEntry& a, const IndexEntry& b) {
         return collator.compare(a.term, b.term) < 0;
     });
-    m_index->clear();
+    m_indexEntries->clear();
     for (const IndexEntry& entry : entries) {
-        auto* item = new QListWidgetItem(entry.term, m_index);
-        item->setData(PositionRole, entry.position);
+        auto* item = new QStandardItem(entry.term);
+        item->setData(entry.position, PositionRole);
+        m_indexEntries->appendRow(item);
     }
     filterIndex(m_indexFilter->text());
 }
 
 void HelpWindow::filterIndex(const QString& text)
 {
-    const QString wanted = text.trimmed();
-    QListWidgetItem* first = nullptr;
-    for (int row = 0; row < m_index->count(); ++row) {
-        QListWidgetItem* item = m_index->item(row);
-        const bool shown = item->text().contains(wanted, Qt::CaseInsensitive);
-        item->setHidden(!shown);
-        if (shown && first == nullptr) {
-            first = item;
-        }
-    }
-    m_index->setCurrentItem(first);
+    m_filteredIndex->setFilterFixedString(text.trimmed());
+    m_index->setCurrentIndex(m_filteredIndex->index(0, 0));
 }
 
 void HelpWindow::openCurrentIndexEntry()
 {
-    showIndexEntry(m_index->currentItem());
+    showIndexEntry(m_index->currentIndex());
 }
 
 void HelpWindow::showContentsEntry(const QTreeWidgetItem* item)
@@ -208,10 +206,10 @@ void HelpWindow::showContentsEntry(const QTreeWidgetItem* item)
     }
 }
 
-void HelpWindow::showIndexEntry(const QListWidgetItem* item)
+void HelpWindow::showIndexEntry(const QModelIndex& entry)
 {
-    if (item != nullptr && !item->isHidden()) {
-        showPosition(item->data(PositionRole).toInt());
+    if (entry.isValid()) {
+        showPosition(entry.data(PositionRole).toInt());
     }
 }
 

@@ -3,8 +3,10 @@
 #include <QDialog>
 
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
+class QListView;
+class QModelIndex;
+class QSortFilterProxyModel;
+class QStandardItemModel;
 class QTextBrowser;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -31,12 +33,16 @@ private:
     void filterIndex(const QString& text);
     void openCurrentIndexEntry();
     void showContentsEntry(const QTreeWidgetItem* item);
-    void showIndexEntry(const QListWidgetItem* item);
+    void showIndexEntry(const QModelIndex& entry);
     void showPosition(int position);
 
     QTreeWidget* m_contents;
     QLineEdit* m_indexFilter;
-    QListWidget* m_index;
+    // The index shows the entries that the filter lets through; the others are not in the
+    // view's model at all, so screen readers see what the eye sees.
+    QStandardItemModel* m_indexEntries;
+    QSortFilterProxyModel* m_filteredIndex;
+    QListView* m_index;
     QTextBrowser* m_text;
 };
 

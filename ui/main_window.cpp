@@ -1,7 +1,9 @@
 #include "ui/main_window.h"
 
 #include "report/messages.h"
+#include "store/records.h"
 #include "ui/about_box.h"
+#include "ui/draw_picker_dialog.h"
 #include "ui/quick_check_dialog.h"
 #include "ui/search_entry_dialog.h"
 #include "ui/tally_dialog.h"
@@ -36,6 +38,14 @@ constexpr int kPanelWidthMargin = 9;
 constexpr int kPanelHeightMargin = 63;
 constexpr int kResultListWidthMargin = 171;
 constexpr int kStatusBarHeight = 17;
+// The layout rules are stated for the outer size of a window whose borders, title bar and menu
+// bar take 8 pixels of its width and 46 of its height. Window managers draw frames of their own,
+// or none, and the menu bar's height follows the font; so the outer size is reckoned from the area
+// between the menu bar and the status bar, with that classic frame and the status bar added.
+// Every size, the first included, then lays out by one rule whatever the frame, and the panel
+// always reaches down to the status bar.
+constexpr QSize kAroundPanelArea(8, 46 + kStatusBarHeight);
+constexpr QSize kSmallestPanelArea = kMinimumOuterSize - kAroundPanelArea;
 
 } // namespace
 
@@ -45,9 +55,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(WindowTitle());
     ApplyProgramLook(this);
     createControls();
+    createClaimStatus();
     createMenus();
-    setMinimumSize(kMinimumOuterSize);
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kMinimumOuterSize,
+    // The smallest window is the one whose panel area is the smallest; its menu bar and status
+    // bar come on top of that.
+    resize(minimumSizeHint());
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     screen()->availableGeometry()));
     createDialogs();
 }
@@ -55,7 +68,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 void MainWindow::createControls()
 {
     auto* central = new QWidget(this);
+    central->setMinimumSize(kSmallestPanelArea);
     setCentralWidget(central);
+    OnResize(central, [this] { layOutControls(); });
 
     m_panel = new QFrame(central);
     m_panel->setObjectName(QStringLiteral("panel"));
@@ -65,13 +80,15 @@ void MainWindow::createControls()
     m_resultList = new QTreeView(m_panel);
     m_resultList->setObjectName(QStringLiteral("resultList"));
     m_resultList->setGeometry(0, 0, 377, 241);
-    m_resultModel = SetUpReportList(m_resultList,
-                                    {{QStringLiteral(u"Ｎｏ．"), 40},
-                                     {QStringLiteral(u"名前"), 100},
-                                     {QStringLiteral(u"組"), 50},
-                                     {QStringLiteral(u"番号"), 70},
-                                     {QStringLiteral(u"当たり種別"), 80}},
-                                    QStringLiteral(u"結果一覧"));
+    m_resultModel =
+        SetUpReportList(m_resultList,
+                        // Row numbers run up to the table's capacity.
+                        {{QStringLiteral(u"Ｎｏ．"), 40, QString::number(kSearchCapacity)},
+                         {QStringLiteral(u"名前"), 100},
+                         {QStringLiteral(u"組"), 50},
+                         {QStringLiteral(u"番号"), 70},
+                         {QStringLiteral(u"当たり種別"), 80}},
+                        QStringLiteral(u"結果一覧"));
     // Anywhere in the list, as the old list view did: a double-click below the rows opens the
     // selected row, and does nothing only when no row is selected.
     OnDoubleClick(m_resultList, [this] { editSelectedTicket(); });
@@ -145,9 +162,15 @@ void MainWindow::createMenus()
                 &MainWindow::clearSearchData);
     addMenuItem(clear, "clearWinningNumbersAction", QStringLiteral(u"当たり番号(&N)"),
                 &MainWindow::clearWinningNumbers);
+    // Tickets in from other programs, results out to them.
+    file->addSeparator();
     addMenuItem(file, "importAction", QStringLiteral(u"インポート…"), &MainWindow::importTickets);
     addMenuItem(file, "exportAction", QStringLiteral(u"書き出し…"), &MainWindow::exportResults);
     addMenuItem(file, "printAction", QStringLiteral(u"印刷…"), &MainWindow::printWinners);
+    file->addSeparator();
+    // The shipped draws, apart from the file commands above and before 終了, which stays last.
+    addMenuItem(file, "chooseDrawAction", QStringLiteral(u"当選番号を選ぶ…"),
+                &MainWindow::chooseDraw);
     file->addSeparator();
     addMenuItem(file, "exitAction", QStringLiteral(u"終了(&E)"), &MainWindow::exitProgram);
 
@@ -181,6 +204,7 @@ void MainWindow::createDialogs()
     m_winningEntryDialog = new WinningEntryDialog(this);
     m_quickCheckDialog = new QuickCheckDialog(this);
     m_tallyDialog = new TallyDialog(this);
+    m_drawPicker = new DrawPickerDialog(this);
 }
 
 int MainWindow::resultTicketSlot(int row) const
@@ -200,41 +224,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    layOutControls();
-}
-
-bool MainWindow::event(QEvent* event)
-{
-    const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::Show || event->type() == QEvent::Move ||
-        event->type() == QEvent::Resize) {
-        syncFrameSize();
-    }
-    return handled;
-}
-
-void MainWindow::syncFrameSize()
-{
-    const QSize extra = frameGeometry().size() - size();
-    if (extra == m_frameExtra) {
-        return;
-    }
-    const bool firstFrame = m_frameExtra.isEmpty();
-    m_frameExtra = extra;
-    // The smallest size and the size at creation are outer sizes, frame included.
-    setMinimumSize(kMinimumOuterSize - extra);
-    if (firstFrame && size() == kMinimumOuterSize) {
-        resize(kMinimumOuterSize - extra);
-    }
-    layOutControls();
-}
-
 void MainWindow::layOutControls()
 {
-    const QSize outer = size() + m_frameExtra;
+    const QSize outer = centralWidget()->size() + kAroundPanelArea;
     const int w = outer.width();
     const int h = outer.height();
     const int panelHeight = h - kPanelHeightMargin;

@@ -4,7 +4,14 @@
 // dialogs, created once with it and kept until it goes. The window holds no data: the tables
 // live in the store, and the lists show what the report layer reads.
 
+#include "draws/calendar_date.h"
+#include "draws/draw_catalogue.h"
+
 #include <QMainWindow>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -17,6 +24,7 @@ namespace kasuberu {
 
 class AboutBox;
 class Cp932TableModel;
+class DrawPickerDialog;
 class QuickCheckDialog;
 class SearchEntryDialog;
 class TallyDialog;
@@ -48,6 +56,7 @@ public:
     void importTickets();
     void exportResults();
     void printWinners();
+    void chooseDraw();
     void exitProgram();
     void editSearchData();
     void editWinningNumbers();
@@ -62,10 +71,19 @@ public:
     // Double-click on the result list: the selected row's ticket in the search-data entry dialog.
     void editSelectedTicket();
 
+    // The folder of the shipped draws (found beside the program unless set) and the day their
+    // claim periods are told from (today on the local calendar unless set); tests fix both.
+    void setDrawsFolder(const std::filesystem::path& folder);
+    void setToday(const CalendarDate& today);
+    // The winning numbers now hold what was loaded from file; an empty path means they are no
+    // file's (cleared, typed in, or a failed load). While file is a shipped draw, the status bar
+    // shows its claim period and a search with winners may remind the user of it.
+    void setWinningSource(const std::filesystem::path& file);
+    // Whether path lies in the shipped draws' folder, which the program never writes.
+    bool isInDrawsFolder(const std::filesystem::path& path) const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     void createControls();
@@ -75,20 +93,28 @@ private:
     QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption,
                          void (MainWindow::*handler)());
     void openTally(int tailLength);
+    // The open command for the winning numbers with its save question, where choose gives the
+    // file to load (empty: nothing is loaded).
+    void openWinningNumbersFrom(const std::function<std::filesystem::path()>& choose);
+    void createClaimStatus();
+    std::filesystem::path drawsFolder() const;
+    CalendarDate today() const;
+    // Reads the draws' catalogue; false with a message for the user when it cannot.
+    bool readDrawCatalogue(DrawCatalogue& catalogue, QString& error) const;
+    void showClaimStatus();
+    // The reminder of the loaded draw's claim period for a search result, or empty.
+    QString claimReminder() const;
     void offerToSaveBeforeClosing();
     void layOutControls();
-    void syncFrameSize();
 
     QFrame* m_panel = nullptr;
     QTreeView* m_resultList = nullptr;
     QComboBox* m_filterBox = nullptr;
     QLabel* m_winningListLabel = nullptr;
     QTreeView* m_winningList = nullptr;
+    QLabel* m_claimStatus = nullptr;
     Cp932TableModel* m_resultModel = nullptr;
     Cp932TableModel* m_winningModel = nullptr;
-    // The window manager's frame and title bar around the window (the menu bar is inside it):
-    // the sizing rules work on the outer size.
-    QSize m_frameExtra{0, 0};
     // What the result list shows, as last given to fillResultList: the export writes the same.
     int m_shownMode = 0;
     int m_shownArgument = 0;
@@ -99,6 +125,12 @@ private:
     WinningEntryDialog* m_winningEntryDialog = nullptr;
     QuickCheckDialog* m_quickCheckDialog = nullptr;
     TallyDialog* m_tallyDialog = nullptr;
+    DrawPickerDialog* m_drawPicker = nullptr;
+
+    std::filesystem::path m_drawsFolder;
+    std::optional<CalendarDate> m_today;
+    // The shipped draw the winning numbers were loaded from, while they still are its numbers.
+    std::optional<DrawEntry> m_loadedDraw;
 };
 
 } // namespace kasuberu

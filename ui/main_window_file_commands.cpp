@@ -12,6 +12,7 @@
 #include "ui/toolkit/message_box.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace kasuberu {
 namespace {
@@ -28,7 +29,8 @@ struct Collection
     QString defaultSuffix;
     QString filter;
     void (MainWindow::*saveCommand)();
-    void (*refill)(MainWindow& window);
+    // Refills the lists once the table holds what source had (empty: no file's contents).
+    void (*refill)(MainWindow& window, const std::filesystem::path& source);
 };
 
 const Collection& SearchData()
@@ -44,7 +46,7 @@ const Collection& SearchData()
         QStringLiteral(
             u"検索データ(*.dat)|*.DAT|検索データ(*.csv)|*.CSV|すべてのファイル(*.*)|*.*"),
         &MainWindow::saveSearchData,
-        [](MainWindow& window) { window.fillResultList(0, 0); }};
+        [](MainWindow& window, const std::filesystem::path&) { window.fillResultList(0, 0); }};
     return collection;
 }
 
@@ -61,11 +63,16 @@ const Collection& WinningNumbers()
         QStringLiteral(
             u"番号データ(*.ban)|*.BAN|番号データ(*.csv)|*.CSV|すべてのファイル(*.*)|*.*"),
         &MainWindow::saveWinningNumbers,
-        [](MainWindow& window) { window.fillWinningList(0); }};
+        [](MainWindow& window, const std::filesystem::path& source) {
+            window.fillWinningList(0);
+            window.setWinningSource(source);
+        }};
     return collection;
 }
 
 const QString kSavePrompt = QStringLiteral(u"データが更新されています。セーブしますか？");
+const QString kShippedFolderRefused =
+    QStringLiteral(u"同梱の当選番号のフォルダには保存できません。別の場所を選んでください。");
 
 bool HasUnsavedData(const Collection& collection)
 {
@@ -73,19 +80,22 @@ bool HasUnsavedData(const Collection& collection)
 }
 
 // The chosen path as the store takes it, or empty when the dialog was cancelled.
-std::filesystem::path ChooseFile(MainWindow& window, const Collection& collection, FileDialogKind kind)
+std::filesystem::path ChooseFile(MainWindow& window, const Collection& collection,
+                                 FileDialogKind kind)
 {
     const QString path =
         FileDialog::Run(&window, {kind, collection.defaultSuffix, collection.filter, 1});
     return std::filesystem::path(path.toStdU16String());
 }
 
-void Open(MainWindow& window, const Collection& collection)
+// choose gives the file to load: the open dialog, or the list of shipped draws.
+void Open(MainWindow& window, const Collection& collection,
+          const std::function<std::filesystem::path()>& choose)
 {
     if (collection.dirty() != 0 && MessageBox::Ask(&window, kSavePrompt)) {
         (window.*collection.saveCommand)();
     }
-    const std::filesystem::path path = ChooseFile(window, collection, FileDialogKind::Open);
+    const std::filesystem::path path = choose();
     if (path.empty()) {
         return;
     }
@@ -96,7 +106,7 @@ void Open(MainWindow& window, const Collection& collection)
     }
     // A malformed file has emptied the table: the list is refilled as well, so that it never
     // shows tickets or classes that are no longer there.
-    collection.refill(window);
+    collection.refill(window, status == 0 ? path : std::filesystem::path());
     if (status != 0) {
         MessageBox::Warn(&window, FromCp932(kFileMalformed));
     }
@@ -112,6 +122,11 @@ void Save(MainWindow& window, const Collection& collection)
     if (path.empty()) {
         return;
     }
+    // The shipped draws stay as they were installed, even where the folder could be written.
+    if (window.isInDrawsFolder(path)) {
+        MessageBox::Warn(&window, kShippedFolderRefused);
+        return;
+    }
     if (collection.save(path) != 0) {
         MessageBox::Warn(&window, QStringLiteral(u"書き込みができません"));
     }
@@ -125,7 +140,7 @@ void Clear(MainWindow& window, const Collection& collection)
     if (collection.count() > 0 &&
         MessageBox::Ask(&window, QStringLiteral(u"データをクリアします"))) {
         collection.clear();
-        collection.refill(window);
+        collection.refill(window, {});
     }
 }
 
@@ -133,12 +148,19 @@ void Clear(MainWindow& window, const Collection& collection)
 
 void MainWindow::openSearchData()
 {
-    Open(*this, SearchData());
+    Open(*this, SearchData(),
+         [this] { return ChooseFile(*this, SearchData(), FileDialogKind::Open); });
 }
 
 void MainWindow::openWinningNumbers()
 {
-    Open(*this, WinningNumbers());
+    openWinningNumbersFrom(
+        [this] { return ChooseFile(*this, WinningNumbers(), FileDialogKind::Open); });
+}
+
+void MainWindow::openWinningNumbersFrom(const std::function<std::filesystem::path()>& choose)
+{
+    Open(*this, WinningNumbers(), choose);
 }
 
 void MainWindow::saveSearchData()

@@ -9,8 +9,9 @@
 #include "ui/toolkit/file_dialog.h"
 #include "ui/toolkit/message_box.h"
 
-#include <QFile>
 #include <QProgressDialog>
+
+#include <filesystem>
 
 namespace kasuberu {
 namespace {
@@ -28,14 +29,15 @@ CsvTable ReadWithProgress(QWidget* parent, const QString& path)
     progress.setWindowTitle(QStringLiteral(u"インポート"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
-    const QByteArray file = QFile::encodeName(path);
-    return ReadCsvFile(file.constData(), [&progress](std::uint64_t done, std::uint64_t total) {
-        if (total > 0) {
-            // setValue also lets the window repaint and the cancel button be pressed.
-            progress.setValue(static_cast<int>(done * kProgressSteps / total));
-        }
-        return !progress.wasCanceled();
-    });
+    return ReadCsvFile(std::filesystem::path(path.toStdU16String()),
+                       [&progress](std::uint64_t done, std::uint64_t total) {
+                           if (total > 0) {
+                               // setValue also lets the window repaint and the cancel button be
+                               // pressed.
+                               progress.setValue(static_cast<int>(done * kProgressSteps / total));
+                           }
+                           return !progress.wasCanceled();
+                       });
 }
 
 } // namespace

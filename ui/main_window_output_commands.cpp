@@ -3,6 +3,7 @@
 
 #include "ui/main_window.h"
 
+#include "draws/claim_texts.h"
 #include "print/winners_document.h"
 #include "print/winners_painter.h"
 #include "report/result_csv.h"
@@ -41,11 +42,16 @@ void MainWindow::exportResults()
 
 void MainWindow::printWinners()
 {
-    // The winners of one class when the list shows one class, else every winner. The draw's
-    // title and claim period are left out until the window knows which draw is loaded.
+    // The winners of one class when the list shows one class, else every winner; the draw's
+    // title and claim period when the winning numbers are a shipped draw's.
     const int onlyClass = m_shownMode == 2 ? m_shownArgument : -1;
-    const WinnersDocument document =
-        CollectWinners({QString(), QString(), QDate::currentDate()}, onlyClass);
+    const CalendarDate date = today();
+    WinnersHeading heading{QString(), QString(), QDate(date.year, date.month, date.day)};
+    if (m_loadedDraw) {
+        heading.drawTitle = QString::fromStdString(m_loadedDraw->title);
+        heading.claimPeriod = QString::fromStdString(ClaimPeriodText(*m_loadedDraw));
+    }
+    const WinnersDocument document = CollectWinners(heading, onlyClass);
     if (document.sections.empty()) {
         MessageBox::Warn(
             this,

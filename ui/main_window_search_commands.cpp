@@ -73,10 +73,16 @@ void MainWindow::findWinners()
     if (filter < 0) {
         return;
     }
+    // The days left change while the program runs.
+    showClaimStatus();
     if (filter == 0) {
         const int winners = fillResultList(0, 1);
-        MessageBox::Inform(this, QStringLiteral(u"検索実行結果"),
-                           FromCp932(SearchOutcomeMessage(winners)));
+        QString message = FromCp932(SearchOutcomeMessage(winners));
+        const QString reminder = winners > 0 ? claimReminder() : QString();
+        if (!reminder.isEmpty()) {
+            message += QLatin1Char('\n') + reminder;
+        }
+        MessageBox::Inform(this, QStringLiteral(u"検索実行結果"), message);
     } else if (filter == 1) {
         fillResultList(1, 0);
     } else {

@@ -1,22 +1,11 @@
 #include "check_process.h"
 
+#include "file_bytes.h"
 #include "program_run.h"
 
 #include <fstream>
-#include <sstream>
 
 namespace kasuberu::test {
-namespace {
-
-std::string ReadAll(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-} // namespace
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -43,7 +32,7 @@ CheckRun CheckProcessTest::Run(const std::vector<std::string>& args) const
     const std::filesystem::path out = m_dir / "stdout";
     const std::filesystem::path err = m_dir / "stderr";
     const int status = RunProgram(KASUBERU_CHECK_PATH, args, out, err);
-    return CheckRun{status, ReadAll(out), ReadAll(err)};
+    return CheckRun{status, FileBytes(out), FileBytes(err)};
 }
 
 std::string CheckProcessTest::WriteFile(const std::string& name, const std::string& bytes) const

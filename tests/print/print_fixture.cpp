@@ -1,27 +1,15 @@
 #include "print_fixture.h"
 
+#include "file_bytes.h"
 #include "temp_folder.h"
 
 #include "report/cp932_codec.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include <sys/wait.h>
 
 namespace kasuberu::test {
-namespace {
-
-std::string ReadAll(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-} // namespace
 
 std::filesystem::path ProcessFolder()
 {
@@ -44,7 +32,7 @@ ToolRun RunShell(const std::string& command)
     const std::filesystem::path err = ProcessFolder() / "tool-stderr";
     const int status =
         std::system((command + " >" + Quoted(out.string()) + " 2>" + Quoted(err.string())).c_str());
-    return ToolRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
+    return ToolRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileBytes(out), FileBytes(err)};
 }
 
 std::string PdfText(const std::filesystem::path& pdf, int page)

@@ -1,9 +1,10 @@
 #include "store_file_test.h"
 
+#include "file_bytes.h"
+
 #include "store/entry_tables.h"
 
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace kasuberu {
@@ -26,8 +27,7 @@ void StoreFileTest::WriteBytes(const std::string& file, const std::string& bytes
 
 std::string StoreFileTest::ReadBytes(const std::string& file) const
 {
-    std::ifstream stream(m_dir / file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    return test::FileBytes(m_dir / file);
 }
 
 std::string StoreFileTest::SearchTableText()

@@ -1,8 +1,9 @@
 #include "ui/help_window.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
@@ -70,15 +71,27 @@ std::vector<Heading> contentsOf(const QTreeWidget& tree)
     return out;
 }
 
-QStringList visibleIndex(const QListWidget& index)
+// The entries the index shows, as the view and screen readers get them from its model.
+QStringList visibleIndex(const QListView& index)
 {
     QStringList shown;
-    for (int row = 0; row < index.count(); ++row) {
-        if (!index.item(row)->isHidden()) {
-            shown << index.item(row)->text();
+    const QAbstractItemModel* model = index.model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (!index.isRowHidden(row)) {
+            shown << model->index(row, 0).data().toString();
         }
     }
     return shown;
+}
+
+QString currentEntry(const QListView& index)
+{
+    return index.currentIndex().data().toString();
+}
+
+int accessibleEntries(QListView* index)
+{
+    return QAccessible::queryAccessibleInterface(index)->childCount();
 }
 
 QTreeWidgetItem* contentsItem(const QTreeWidget& tree, const QString& text)
@@ -99,13 +112,14 @@ private slots:
     void contentsListEveryHeadingAsNested();
     void indexHoldsHeadingsAndMarkedTerms();
     void indexFilterAndEnterJumpToTheTerm();
+    void filteredOutEntriesLeaveTheAccessibleList();
     void contentsEntryJumpsToItsHeading();
     void missingFileReturnsFalseAndKeepsTheText();
 
 private:
     HelpWindow* m_window = nullptr;
     QTreeWidget* m_contents = nullptr;
-    QListWidget* m_index = nullptr;
+    QListView* m_index = nullptr;
     QLineEdit* m_filter = nullptr;
     QTextBrowser* m_text = nullptr;
     QString m_html;
@@ -117,7 +131,7 @@ void HelpWindowTest::init()
     QVERIFY(!m_html.isEmpty());
     m_window = new HelpWindow;
     m_contents = m_window->findChild<QTreeWidget*>(QStringLiteral("helpContents"));
-    m_index = m_window->findChild<QListWidget*>(QStringLiteral("helpIndex"));
+    m_index = m_window->findChild<QListView*>(QStringLiteral("helpIndex"));
     m_filter = m_window->findChild<QLineEdit*>(QStringLiteral("helpIndexFilter"));
     m_text = m_window->findChild<QTextBrowser*>(QStringLiteral("helpText"));
     QVERIFY(m_contents && m_index && m_filter && m_text);
@@ -147,7 +161,7 @@ void HelpWindowTest::indexHoldsHeadingsAndMarkedTerms()
     }
     expected.removeDuplicates();
     QStringList shown = visibleIndex(*m_index);
-    QCOMPARE(shown.size(), m_index->count());
+    QCOMPARE(shown.size(), m_index->model()->rowCount());
     shown.sort();
     expected.sort();
     QCOMPARE(shown, expected);
@@ -157,7 +171,7 @@ void HelpWindowTest::indexFilterAndEnterJumpToTheTerm()
 {
     m_filter->setText(QStringLiteral("ワイルド"));
     QCOMPARE(visibleIndex(*m_index), QStringList{QStringLiteral("ワイルドカード")});
-    QCOMPARE(m_index->currentItem()->text(), QStringLiteral("ワイルドカード"));
+    QCOMPARE(currentEntry(*m_index), QStringLiteral("ワイルドカード"));
 
     QTest::keyClick(m_filter, Qt::Key_Return);
     // The heading comes before the marked term in the text, so the jump lands on the heading.
@@ -169,6 +183,21 @@ void HelpWindowTest::indexFilterAndEnterJumpToTheTerm()
     QTest::keyClick(m_filter, Qt::Key_Return);
     QVERIFY(m_text->textCursor().block().text().contains(QStringLiteral("「番号６桁自動実行」")));
     QVERIFY(m_text->verticalScrollBar()->value() > 0);
+}
+
+void HelpWindowTest::filteredOutEntriesLeaveTheAccessibleList()
+{
+    const int all = accessibleEntries(m_index);
+    QCOMPARE(all, visibleIndex(*m_index).size());
+    m_filter->setText(QStringLiteral("保存"));
+    const QStringList shown = visibleIndex(*m_index);
+    QVERIFY(!shown.isEmpty() && shown.size() < all);
+    for (const QString& entry : shown) {
+        QVERIFY2(entry.contains(QStringLiteral("保存")), qPrintable(entry));
+    }
+    QCOMPARE(accessibleEntries(m_index), shown.size());
+    m_filter->clear();
+    QCOMPARE(accessibleEntries(m_index), all);
 }
 
 void HelpWindowTest::contentsEntryJumpsToItsHeading()

@@ -13,6 +13,9 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -87,6 +90,7 @@ private slots:
     void missingHelpFileGivesAWarning();
     void aboutBoxShowsTheIconAndClosesWithEnter();
     void sizingFollowsTheOuterSize();
+    void rowNumbersShowWhole();
 
 private:
     void trigger(const char* action);
@@ -209,7 +213,8 @@ void MainWindowTest::startsWithEmptyListsAndTheTwoFilterItems()
     const QStringList captions = {QStringLiteral(u"Ｎｏ．"), QStringLiteral(u"名前"),
                                   QStringLiteral(u"組"), QStringLiteral(u"番号"),
                                   QStringLiteral(u"当たり種別")};
-    const QList<int> widths = {40, 100, 50, 70, 80};
+    // Ｎｏ． is 40 wide or as wide as its largest number needs (rowNumbersShowWhole).
+    const QList<int> widths = {std::max(40, results->columnWidth(0)), 100, 50, 70, 80};
     for (int i = 0; i < captions.size(); ++i) {
         QCOMPARE(results->model()->headerData(i, Qt::Horizontal).toString(), captions[i]);
         QCOMPARE(results->columnWidth(i), widths[i]);
@@ -529,21 +534,25 @@ void MainWindowTest::sizingFollowsTheOuterSize()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    const QSize frame = m_window->frameGeometry().size() - m_window->size();
+    const QSize smallest = m_window->size();
+    QCOMPARE(m_window->minimumSize(), smallest);
     auto panel = m_window->findChild<QFrame*>(QStringLiteral("panel"));
     auto label = m_window->findChild<QLabel*>(QStringLiteral("winningListLabel"));
+    const QStatusBar* statusBar = m_window->statusBar();
     struct Expected
     {
-        QSize asked, outer, panel;
+        QSize asked; // the window's size, from the smallest
+        QSize panel;
         int resultWidth, rightLeft;
     };
-    const QList<Expected> cases = {{{538, 304}, {538, 304}, {529, 241}, 367, 392},
-                                   {{400, 200}, {538, 304}, {529, 241}, 367, 392},
-                                   {{500, 600}, {538, 600}, {529, 537}, 367, 392},
-                                   {{800, 500}, {800, 500}, {791, 437}, 629, 654}};
+    // Start-up is the first row: the smallest window, as after any resize back to it.
+    const QList<Expected> cases = {
+        {{0, 0}, {529, 241}, 367, 392},     {{262, 196}, {791, 437}, 629, 654},
+        {{0, 0}, {529, 241}, 367, 392},     {{-138, -104}, {529, 241}, 367, 392},
+        {{-38, 296}, {529, 537}, 367, 392}, {{0, 0}, {529, 241}, 367, 392}};
     for (const Expected& c : cases) {
-        m_window->resize(c.asked - frame);
-        QCOMPARE(m_window->frameGeometry().size(), c.outer);
+        m_window->resize(smallest + c.asked);
+        QCOMPARE(m_window->size(), (smallest + c.asked).expandedTo(smallest));
         QCOMPARE(panel->size(), c.panel);
         QCOMPARE(view("resultList")->width(), c.resultWidth);
         QCOMPARE(view("resultList")->height(), c.panel.height());
@@ -551,7 +560,37 @@ void MainWindowTest::sizingFollowsTheOuterSize()
         QCOMPARE(view("winningList")->x(), c.rightLeft);
         QCOMPARE(label->x(), c.rightLeft);
         QCOMPARE(view("winningList")->size(), QSize(121, 145));
+        // No band: the status bar starts where the panel ends and closes the window.
+        QCOMPARE(panel->mapTo(m_window.get(), QPoint(0, panel->height())).y(),
+                 statusBar->geometry().top());
+        QCOMPARE(statusBar->geometry().bottom(), m_window->height() - 1);
+        QCOMPARE(statusBar->height(), 17);
     }
+}
+
+void MainWindowTest::rowNumbersShowWhole()
+{
+    for (int n = 1; n <= kSearchCapacity; ++n) {
+        PutTicket(n, "A", "1", "123456");
+    }
+    SetSearchCount(kSearchCapacity);
+    m_window->fillResultList(0, 0);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTreeView* results = view("resultList");
+    const QModelIndex last = results->model()->index(kSearchCapacity - 1, 0);
+    QCOMPARE(last.data().toString(), QStringLiteral("10000"));
+    // The item delegate keeps a margin of the focus frame plus one pixel each side of the text.
+    const int margin =
+        results->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, results) + 1;
+    const int needed =
+        results->fontMetrics().horizontalAdvance(last.data().toString()) + 2 * margin;
+    QVERIFY2(results->columnWidth(0) >= needed,
+             qPrintable(QStringLiteral("%1 < %2").arg(results->columnWidth(0)).arg(needed)));
+    QStyleOptionViewItem option;
+    option.initFrom(results);
+    option.font = results->font();
+    QVERIFY(results->itemDelegate()->sizeHint(option, last).width() <= results->columnWidth(0));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,6 +1,7 @@
 // The platform layer: code page 932 boxes, the strict integer conversion, file dialog filters,
 // modal results and the exception display.
 
+#include "ui/toolkit/app_titles.h"
 #include "ui/toolkit/cp932_line_edit.h"
 #include "ui/toolkit/file_dialog.h"
 #include "ui/toolkit/guarded_application.h"
@@ -9,9 +10,13 @@
 #include "ui/toolkit/program_look.h"
 #include "ui/toolkit/strict_integer.h"
 
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -35,6 +40,9 @@ private slots:
     void closeBoxGivesCancelAndEscapeDoesNothing();
     void exceptionInAHandlerIsShownAndTheLoopGoesOn();
     void windowsFontIsIpaPGothic();
+    void qtDialogsSpeakJapanese();
+    void messageBoxShowsItsWholeTitle_data();
+    void messageBoxShowsItsWholeTitle();
 };
 
 namespace {
@@ -194,6 +202,50 @@ void ToolkitTest::windowsFontIsIpaPGothic()
         font.setPixelSize(12);
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("IPAPGothic"));
     }
+}
+
+void ToolkitTest::qtDialogsSpeakJapanese()
+{
+    const std::unique_ptr<QMessageBox> question = MessageBox::Create(
+        nullptr, {MessageTitle(), QStringLiteral(u"データが更新されています。セーブしますか？"),
+                  MessageIcon::Question, MessageButtons::YesNo});
+    QCOMPARE(question->button(QMessageBox::Yes)->text(), QStringLiteral(u"はい(&Y)"));
+    QCOMPARE(question->button(QMessageBox::No)->text(), QStringLiteral(u"いいえ(&N)"));
+
+    FileDialogRequest request{FileDialogKind::Open, QStringLiteral("dat"),
+                              QStringLiteral(u"検索データ(*.dat)|*.DAT"), 1};
+    QCOMPARE(FileDialog::Create(nullptr, request)->windowTitle(), QStringLiteral(u"開く"));
+    request.kind = FileDialogKind::Save;
+    QCOMPARE(FileDialog::Create(nullptr, request)->windowTitle(),
+             QStringLiteral(u"名前を付けて保存"));
+}
+
+void ToolkitTest::messageBoxShowsItsWholeTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("program's title, short text") << MessageTitle() << QStringLiteral(u"はい");
+    QTest::newRow("clear question") << MessageTitle() << QStringLiteral(u"データをクリアします");
+    QTest::newRow("search outcome")
+        << QStringLiteral(u"検索実行結果") << QStringLiteral(u"残念！全部はずれです。(T_T)");
+}
+
+void ToolkitTest::messageBoxShowsItsWholeTitle()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    const std::unique_ptr<QMessageBox> box =
+        MessageBox::Create(nullptr, {title, text, MessageIcon::Warning, MessageButtons::Ok});
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    // The title bar holds the title in its (often bold) font, the window icon and three buttons
+    // about as wide as the bar is high.
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const int barHeight = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box.get());
+    const int needed = QFontMetrics(titleFont).horizontalAdvance(title) + 4 * barHeight;
+    QVERIFY2(box->width() >= needed,
+             qPrintable(QStringLiteral("%1 < %2").arg(box->width()).arg(needed)));
 }
 
 int main(int argc, char** argv)

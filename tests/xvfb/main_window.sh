@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The real program in a virtual X server, driven through its menus: it opens a search-data file
 # and the result list shows its cards, opens winning numbers and runs the search, which reports
-# the winners and marks their rows, shows the help, refuses a second copy (exit code 1) while the
-# first goes on, imports tickets from a CSV file through the import dialog, and closes through
-# the menu with exit code 0. What each step shows is read over
-# the accessibility bus; screenshots of each step go to the screenshot folder.
+# the winners and marks their rows, chooses a shipped draw from the File menu (its claim period
+# shows in the status bar and in the search result), shows the help, refuses a second copy (exit
+# code 1) while the first goes on, imports tickets from a CSV file through the import dialog, and
+# closes through the menu with exit code 0. What each step shows is read over the accessibility
+# bus; screenshots of each step go to the screenshot folder.
 # Usage: main_window.sh PROGRAM SOURCE_DIR SHOT_DIR
 set -euo pipefail
 # shellcheck source=tests/xvfb/xvfb_lib.sh
@@ -21,6 +22,8 @@ expect_rows()
         grep -qxF -- "$line" <<<"$rows" || xvfb_fail "$list has no row '$line':"$'\n'"$rows"
     done
 }
+
+PICKER_TITLE='^当選番号を選ぶ$'
 
 xvfb_begin "$@"
 xvfb_shot main-window-empty "$MAIN_WINDOW"
@@ -40,6 +43,34 @@ xvfb_shot search-result
 xvfb_answer_box '^検索実行結果$' '^4本、当たっています！\(\^o\^\)丿$' OK
 expect_rows 結果一覧 19 $'2\t佐藤 花子\tB1246\t205037\t2等 ' $'3\t鈴木商店\tC0087\t318473\t3等 '
 xvfb_shot main-window-searched "$MAIN_WINDOW"
+
+xvfb_log "ファイル → 当選番号を選ぶ…: the shipped draws, newest first, with their claim periods"
+xvfb_menu 'ファイル(F)' '当選番号を選ぶ…'
+xvfb_probe wait dialog "$PICKER_TITLE" >/dev/null
+draws=$(xvfb_probe rows 当選番号の一覧 "$PICKER_TITLE")
+years=$(cut -f1 <<<"$draws" | cut -c1-4)
+[ "$years" = "$(sort -rn <<<"$years")" ] || xvfb_fail "the draws are not newest first:"$'\n'"$draws"
+# The 2023 draw's period ended on 2023-07-18; one card wins its 3等 (*73).
+draw_2023=$'2023年（令和5年）お年玉付郵便はがき\t2023年1月16日〜7月18日\t終了しました'
+row=$(grep -nxF -- "$draw_2023" <<<"$draws" | cut -d: -f1) ||
+    xvfb_fail "no row '$draw_2023':"$'\n'"$draws"
+xvfb_shot draw-picker "$(xvfb_find_window "$PICKER_TITLE" 10)"
+xvfb_log "choose it with the arrow keys and Enter"
+xvfb_focus "$(xvfb_find_window "$PICKER_TITLE" 10)"
+for ((i = 1; i < row; i++)); do xvfb_keys Down; done
+xvfb_keys Return
+xvfb_probe gone dialog "$PICKER_TITLE"
+xvfb_probe wait label '^2023年（令和5年）お年玉付郵便はがき　引換期間は終了しました$' "$MAIN_TITLE" >/dev/null
+xvfb_shot main-window-draw "$MAIN_WINDOW"
+
+xvfb_log "the search with the draw: the result says that its claim period has ended"
+xvfb_menu '実行(X)' '当たり番号検索(S)'
+xvfb_probe wait alert '^検索実行結果$' >/dev/null
+result=$(xvfb_probe texts '^検索実行結果$')
+grep -qxF 'この回の引換期間は 2023年7月18日 で終了しています。' <<<"$result" ||
+    xvfb_fail "the result says '$result', without the claim period"
+xvfb_answer_box '^検索実行結果$' '^1本、当たっています！\(\^o\^\)丿$' OK
+expect_rows 結果一覧 19 $'3\t鈴木商店\tC0087\t318473\t3等 '
 
 xvfb_log "open the help from the start directory"
 xvfb_menu 'ヘルプ(H)' 'カスベルヘルプ(H)'

@@ -36,7 +36,7 @@ xvfb_setup()
     SOURCE_DIR=$2
     SHOT_DIR=$3
     local tool
-    for tool in Xvfb xdotool xdpyinfo xwininfo import timeout dbus-daemon /usr/bin/python3 \
+    for tool in Xvfb xdotool xdpyinfo xwininfo xprop import timeout dbus-daemon /usr/bin/python3 \
         ${XVFB_WM:-}; do
         if ! command -v "$tool" >/dev/null; then
             echo "[xvfb] skipped: $tool is missing (scripts/setup-deps installs it)"
@@ -209,11 +209,22 @@ xvfb_find_window()
 }
 
 # xvfb_window_geometry ID: prints "X Y WIDTH HEIGHT" of the window's contents on the screen.
+# (xdotool getwindowgeometry counts a window manager's title bar twice.)
 xvfb_window_geometry()
 {
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    echo "$X $Y $WIDTH $HEIGHT"
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+        /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+}
+
+# xvfb_outer_geometry ID: prints "X Y WIDTH HEIGHT" of the window with the frame that the window
+# manager draws around it (none without one).
+xvfb_outer_geometry()
+{
+    local x y width height left=0 right=0 top=0 bottom=0 extents
+    read -r x y width height <<<"$(xvfb_window_geometry "$1")"
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')
+    [ -z "$extents" ] || read -r left right top bottom <<<"$extents"
+    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
 }
 
 # xvfb_focus ID: gives the window the keyboard and waits until it has it.
@@ -252,9 +263,9 @@ xvfb_shot()
     local file=$SHOT_DIR/$1.png
     [ -n "${DISPLAY:-}" ] || return 1
     if [ -n "${2:-}" ]; then
-        local X Y WIDTH HEIGHT SCREEN WINDOW
-        eval "$(xdotool getwindowgeometry --shell "$2")"
-        timeout 20 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$file"
+        local x y width height
+        read -r x y width height <<<"$(xvfb_outer_geometry "$2")"
+        timeout 20 import -window root -crop "${width}x${height}+${x}+${y}" +repage "$file"
     else
         timeout 20 import -window root "$file"
     fi

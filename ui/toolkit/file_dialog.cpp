@@ -1,6 +1,7 @@
 #include "ui/toolkit/file_dialog.h"
 
 #include "ui/toolkit/test_answers.h"
+#include "ui/toolkit/window_placement.h"
 
 #include <QFileDialog>
 #include <QQueue>
@@ -46,6 +47,23 @@ QStringList FileDialog::NameFilters(const QString& filter)
     return filters;
 }
 
+std::unique_ptr<QFileDialog> FileDialog::Create(QWidget* parent, const FileDialogRequest& request)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent);
+    const bool save = request.kind == FileDialogKind::Save;
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // Opening does not insist on an existing file: the load reports a missing one itself.
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(request.defaultSuffix);
+    const QStringList filters = NameFilters(request.filter);
+    dialog->setNameFilters(filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size()) {
+        dialog->selectNameFilter(filters[request.filterIndex - 1]);
+    }
+    CentreOnParentWhenShown(dialog.get());
+    return dialog;
+}
+
 QString FileDialog::Run(QWidget* parent, const FileDialogRequest& request)
 {
     int chosenFilter = 0;
@@ -61,22 +79,13 @@ QString FileDialog::Run(QWidget* parent, const FileDialogRequest& request, int& 
         }
         return Test().Answer(request, QString());
     }
-    QFileDialog dialog(parent);
-    const bool save = request.kind == FileDialogKind::Save;
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    // Opening does not insist on an existing file: the load reports a missing one itself.
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(request.defaultSuffix);
-    const QStringList filters = NameFilters(request.filter);
-    dialog.setNameFilters(filters);
-    if (request.filterIndex >= 1 && request.filterIndex <= filters.size()) {
-        dialog.selectNameFilter(filters[request.filterIndex - 1]);
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const std::unique_ptr<QFileDialog> dialog = Create(parent, request);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return QString();
     }
-    chosenFilter = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
-    return dialog.selectedFiles().constFirst();
+    chosenFilter =
+        static_cast<int>(dialog->nameFilters().indexOf(dialog->selectedNameFilter())) + 1;
+    return dialog->selectedFiles().constFirst();
 }
 
 void FileDialog::SetTestMode(bool on)

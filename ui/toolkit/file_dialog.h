@@ -6,6 +6,9 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
+class QFileDialog;
 class QWidget;
 
 namespace kasuberu {
@@ -32,6 +35,8 @@ public:
     static QString Run(QWidget* parent, const FileDialogRequest& request);
     // The same, and the filter the user left chosen (counted from 1) in chosenFilter.
     static QString Run(QWidget* parent, const FileDialogRequest& request, int& chosenFilter);
+    // The dialog that Run shows, not yet shown, centred on the parent's window when shown.
+    static std::unique_ptr<QFileDialog> Create(QWidget* parent, const FileDialogRequest& request);
 
     // Qt name filters for a "description|pattern|..." filter string; each pattern is offered in
     // upper and lower case, since file names on most systems are case-sensitive.

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
+class QMessageBox;
 class QWidget;
 
 namespace kasuberu {
@@ -43,6 +46,9 @@ class MessageBox
 public:
     // Shows the box modally and returns the button pressed (closing a Yes/No box counts as No).
     static MessageAnswer Show(QWidget* parent, const MessageRequest& request);
+    // The box that Show shows, not yet shown: wide enough for its whole title, centred on the
+    // parent's window when shown.
+    static std::unique_ptr<QMessageBox> Create(QWidget* parent, const MessageRequest& request);
 
     // The program's error: its text under the message title (MessageTitle), warning icon, OK.
     static void Warn(QWidget* parent, const QString& text);

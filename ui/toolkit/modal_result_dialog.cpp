@@ -1,6 +1,7 @@
 #include "ui/toolkit/modal_result_dialog.h"
 
 #include "ui/toolkit/program_look.h"
+#include "ui/toolkit/window_placement.h"
 
 #include <QKeyEvent>
 
@@ -9,6 +10,7 @@ namespace kasuberu {
 ModalResultDialog::ModalResultDialog(QWidget* parent) : QDialog(parent)
 {
     ApplyProgramLook(this);
+    CentreOnParentWhenShown(this);
 }
 
 void ModalResultDialog::accept()

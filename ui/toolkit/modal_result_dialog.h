@@ -1,6 +1,7 @@
 #pragma once
 // A dialog with the program's modal results: exec() gives 1 (OK) when the dialog commits and
-// 2 (Cancel) when it is cancelled or closed with the close box. Escape does nothing.
+// 2 (Cancel) when it is cancelled or closed with the close box. Escape does nothing. It opens
+// centred on its parent window.
 
 #include <QDialog>
 

@@ -3,9 +3,23 @@
 #include "ui/toolkit/cp932_table_model.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QTreeView>
 
+#include <algorithm>
+
 namespace kasuberu {
+namespace {
+
+// The width a cell needs to show text whole: the item delegate keeps a margin of the focus
+// frame's width plus one pixel on either side of the text.
+int CellWidth(const QTreeView& view, const QString& text)
+{
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    return view.fontMetrics().horizontalAdvance(text) + 2 * margin;
+}
+
+} // namespace
 
 Cp932TableModel* SetUpReportList(QTreeView* view, const QList<ListColumn>& columns,
                                  const QString& accessibleName)
@@ -16,6 +30,18 @@ Cp932TableModel* SetUpReportList(QTreeView* view, const QList<ListColumn>& colum
     }
     auto* model = new Cp932TableModel(captions, view);
     view->setModel(model);
+    SetReportListStyle(view, accessibleName);
+    for (int i = 0; i < columns.size(); ++i) {
+        const ListColumn& column = columns[i];
+        view->setColumnWidth(i, column.widestText.isEmpty()
+                                    ? column.width
+                                    : std::max(column.width, CellWidth(*view, column.widestText)));
+    }
+    return model;
+}
+
+void SetReportListStyle(QTreeView* view, const QString& accessibleName)
+{
     view->setRootIsDecorated(false);
     view->setItemsExpandable(false);
     view->setUniformRowHeights(true);
@@ -28,10 +54,6 @@ Cp932TableModel* SetUpReportList(QTreeView* view, const QList<ListColumn>& colum
     header->setSectionsClickable(false);
     header->setSectionsMovable(false);
     header->setStretchLastSection(false);
-    for (int i = 0; i < columns.size(); ++i) {
-        view->setColumnWidth(i, columns[i].width);
-    }
-    return model;
 }
 
 } // namespace kasuberu

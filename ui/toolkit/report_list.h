@@ -15,7 +15,13 @@ struct ListColumn
 {
     QString caption;
     int width;
+    // A text the column must show whole in the list's font: the column is widened when width
+    // is too narrow for it. Empty for none.
+    QString widestText = {};
 };
+
+// Gives view, over whatever model it has, the behaviour of a report-style list.
+void SetReportListStyle(QTreeView* view, const QString& accessibleName);
 
 // Makes view a report-style list over a new model with the given columns (owned by the view)
 // and returns the model. accessibleName is what screen readers and tests call the list.

@@ -1,0 +1,489 @@
+// The shipped draws in the main window: the menu item and its list of draws, loading a draw with
+// the save question first, saving it under a new name only, the claim period in the status bar
+// and the reminder after a search. Each test reads a small catalogue of its own, written to a
+// temporary folder, and fixes the day.
+
+#include "main_window_fixture.h"
+
+#include "store/entry_tables.h"
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <memory>
+
+using namespace kasuberu;
+using namespace kasuberu::test;
+
+Q_DECLARE_METATYPE(QList<MessageAnswer>)
+Q_DECLARE_METATYPE(kasuberu::CalendarDate)
+
+namespace {
+
+// Written in another order than newest first; the 2021 draw has no known claim period.
+const QByteArray kCatalogue =
+    QStringLiteral(u"# file\tlottery\tyear\ttitle\tdraw\tclaim_from\tclaim_to\tnote\n"
+                   u"old-2014.ban\tお年玉\t2014\t2014年の回\t2014-01-19\t2014-01-20\t2014-07-22\t\n"
+                   u"new-2025.ban\tお年玉\t2025\t2025年の回\t2025-01-20\t2025-01-21\t2025-07-22\t\n"
+                   u"mid-2021.ban\tお年玉\t2021\t2021年の回\t2021-01-17\t\t\t\n")
+        .toUtf8();
+// Each draw's file: 1等 wins on 123456, 2等 on numbers ending in 45.
+const QByteArray kDrawFile =
+    QByteArrayLiteral("1\x93\x99,1\r\n*,123456\r\n2\x93\x99,1\r\n*,*45\r\n");
+const QStringList kDrawFilterItems{QStringLiteral(u"全表示"), QStringLiteral(u"当たり"),
+                                   QStringLiteral(u"1等"), QStringLiteral(u"2等")};
+const QString kSavePrompt = QStringLiteral(u"?データが更新されています。セーブしますか？");
+
+CalendarDate Day(int year, int month, int day)
+{
+    return {year, month, day};
+}
+
+} // namespace
+
+class MainWindowDrawsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menuItemHasItsOwnGroupBeforeExit();
+    void listShowsTheDrawsNewestFirstWithTheirPeriods();
+    void choosingADrawLoadsIt_data();
+    void choosingADrawLoadsIt();
+    void savePromptComesBeforeTheList_data();
+    void savePromptComesBeforeTheList();
+    void missingCatalogueChangesNothing_data();
+    void missingCatalogueChangesNothing();
+    void savingAShippedDrawAsksForANewFile_data();
+    void savingAShippedDrawAsksForANewFile();
+    void statusBarShowsTheClaimPeriod_data();
+    void statusBarShowsTheClaimPeriod();
+    void statusBarFollowsTheWinningNumbers_data();
+    void statusBarFollowsTheWinningNumbers();
+    void searchResultRemindsOfTheDeadline_data();
+    void searchResultRemindsOfTheDeadline();
+
+private:
+    void trigger(const char* action);
+    QString drawsPath(const QString& file) const;
+    // Runs ファイル → 当選番号を選ぶ… and chooses the row with the title through OK.
+    void chooseDraw(const QString& title);
+    QString claimStatus() const;
+    QStringList filterItems() const;
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void MainWindowDrawsTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("draws")));
+    QFile catalogue(drawsPath(QStringLiteral("draws.tsv")));
+    QVERIFY(catalogue.open(QIODevice::WriteOnly));
+    catalogue.write(kCatalogue);
+    for (const char* name : {"old-2014.ban", "new-2025.ban", "mid-2021.ban"}) {
+        QFile draw(drawsPath(QLatin1String(name)));
+        QVERIFY(draw.open(QIODevice::WriteOnly));
+        draw.write(kDrawFile);
+    }
+    // The same numbers outside the draws' folder.
+    QFile copy(m_dir.filePath(QStringLiteral("copy.ban")));
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    copy.write(kDrawFile);
+}
+
+void MainWindowDrawsTest::init()
+{
+    MessageBox::SetTestMode(true);
+    FileDialog::SetTestMode(true);
+    m_window = std::make_unique<MainWindow>();
+    m_window->setDrawsFolder(drawsPath(QString()).toStdU16String());
+    m_window->setToday(Day(2025, 6, 15));
+    ClearSearchTable();
+    ClearPrizeTable();
+}
+
+void MainWindowDrawsTest::cleanup()
+{
+    m_window.reset();
+    QFile::remove(m_dir.filePath(QStringLiteral("mine.ban")));
+}
+
+void MainWindowDrawsTest::trigger(const char* action)
+{
+    QAction* item = m_window->findChild<QAction*>(QLatin1String(action));
+    QVERIFY2(item != nullptr, action);
+    item->trigger();
+}
+
+QString MainWindowDrawsTest::drawsPath(const QString& file) const
+{
+    return m_dir.filePath(QStringLiteral("draws/") + file);
+}
+
+void MainWindowDrawsTest::chooseDraw(const QString& title)
+{
+    const int result =
+        RunModal([&] { trigger("chooseDrawAction"); },
+                 [&](QDialog* dialog) {
+                     auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
+                     const QList<QTreeWidgetItem*> rows =
+                         list->findItems(title, Qt::MatchExactly, 0);
+                     QCOMPARE(rows.size(), 1);
+                     list->setCurrentItem(rows.front());
+                     dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+                 });
+    QCOMPARE(result, 1);
+}
+
+QString MainWindowDrawsTest::claimStatus() const
+{
+    return m_window->findChild<QLabel*>(QStringLiteral("claimStatusLabel"))->text();
+}
+
+QStringList MainWindowDrawsTest::filterItems() const
+{
+    const auto* box = m_window->findChild<QComboBox*>(QStringLiteral("filterBox"));
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) {
+        items.append(box->itemText(i));
+    }
+    return items;
+}
+
+void MainWindowDrawsTest::menuItemHasItsOwnGroupBeforeExit()
+{
+    const auto* file = m_window->findChild<QMenu*>(QStringLiteral("fileMenu"));
+    QStringList items;
+    for (const QAction* action : file->actions()) {
+        items.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    QCOMPARE(items, (QStringList{QStringLiteral(u"開く(&O)"), QStringLiteral(u"保存(&S)"),
+                                 QStringLiteral(u"クリア(&C)"), QStringLiteral("-"),
+                                 QStringLiteral(u"インポート…"), QStringLiteral(u"書き出し…"),
+                                 QStringLiteral(u"印刷…"), QStringLiteral("-"),
+                                 QStringLiteral(u"当選番号を選ぶ…"), QStringLiteral("-"),
+                                 QStringLiteral(u"終了(&E)")}));
+}
+
+void MainWindowDrawsTest::listShowsTheDrawsNewestFirstWithTheirPeriods()
+{
+    const int result =
+        RunModal([&] { trigger("chooseDrawAction"); },
+                 [&](QDialog* dialog) {
+                     QCOMPARE(dialog->windowTitle(), QStringLiteral(u"当選番号を選ぶ"));
+                     const auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
+                     QCOMPARE(Rows(list), (QStringList{
+                                              QStringLiteral(u"2025年の回|2025年1月21日〜7月"
+                                                             u"22日|あと 37 日"),
+                                              QStringLiteral(u"2021年の回|不明|"),
+                                              QStringLiteral(u"2014年の回|2014年1月20日〜7月"
+                                                             u"22日|終了しました"),
+                                          }));
+                     QCOMPARE(list->currentItem(), list->topLevelItem(0));
+                     dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+                 });
+    QCOMPARE(result, 2);
+    QCOMPARE(PrizeCount(), 0);
+    QCOMPARE(filterItems(), (QStringList{QStringLiteral(u"全表示"), QStringLiteral(u"当たり")}));
+    QCOMPARE(claimStatus(), QString());
+}
+
+void MainWindowDrawsTest::choosingADrawLoadsIt_data()
+{
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("OK") << false;
+    QTest::newRow("double-click") << true;
+}
+
+void MainWindowDrawsTest::choosingADrawLoadsIt()
+{
+    QFETCH(bool, doubleClick);
+    const int result =
+        RunModal([&] { trigger("chooseDrawAction"); },
+                 [&](QDialog* dialog) {
+                     auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
+                     QTreeWidgetItem* row = list->topLevelItem(2); // 2014
+                     if (doubleClick) {
+                         const QPoint centre = list->visualItemRect(row).center();
+                         // A widget's double-click event alone, as QTest sends it, follows no
+                         // press.
+                         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+                         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+                     } else {
+                         list->setCurrentItem(row);
+                         dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+                     }
+                 });
+    QCOMPARE(result, 1);
+    QCOMPARE(PrizeCount(), 2);
+    QCOMPARE(WinningDirty(), 0);
+    QCOMPARE(filterItems(), kDrawFilterItems);
+    QCOMPARE(Rows(m_window->findChild<QTreeView*>(QStringLiteral("winningList"))),
+             (QStringList{QStringLiteral("*|123456"), QStringLiteral("*|*45")}));
+    QCOMPARE(claimStatus(), QStringLiteral(u"2014年の回　引換期間は終了しました"));
+    QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
+    QCOMPARE(Describe(FileDialog::TakeShown()), QStringList());
+}
+
+void MainWindowDrawsTest::savePromptComesBeforeTheList_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QList<MessageAnswer>>("answers");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::newRow("unchanged: no question")
+        << false << QList<MessageAnswer>{} << QStringList{} << QStringList{};
+    QTest::newRow("changed, No") << true << QList<MessageAnswer>{MessageAnswer::No}
+                                 << QStringList{kSavePrompt} << QStringList{};
+    QTest::newRow("changed, Yes, save cancelled")
+        << true << QList<MessageAnswer>{MessageAnswer::Yes} << QStringList{kSavePrompt}
+        << QStringList{QStringLiteral("save:ban")};
+}
+
+void MainWindowDrawsTest::savePromptComesBeforeTheList()
+{
+    QFETCH(bool, changed);
+    QFETCH(QList<MessageAnswer>, answers);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, dialogs);
+    if (changed) {
+        SideNamed(QStringLiteral("winning")).putTwo();
+    }
+    for (MessageAnswer answer : answers) {
+        MessageBox::SetNextAnswer(answer);
+    }
+    FileDialog::SetNextFileName(QString()); // cancels the save dialog, if it comes
+    const int result =
+        RunModal([&] { trigger("chooseDrawAction"); },
+                 [&](QDialog* dialog) {
+                     // Asked and answered before the list opened.
+                     QCOMPARE(Describe(MessageBox::TakeShown()), messages);
+                     QCOMPARE(Describe(FileDialog::TakeShown()), dialogs);
+                     dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+                 });
+    QCOMPARE(result, 1);
+    QCOMPARE(filterItems(), kDrawFilterItems);
+    QCOMPARE(WinningDirty(), 0);
+    QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
+}
+
+void MainWindowDrawsTest::missingCatalogueChangesNothing_data()
+{
+    QTest::addColumn<QString>("catalogue"); // what the draws' folder holds as draws.tsv
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no catalogue") << QString()
+                                  << QStringLiteral(u"!同梱の当選番号の一覧を読み込めません。\n"
+                                                    u"draws.tsv を読み込めません");
+    QTest::newRow("malformed line")
+        << QStringLiteral("bad.ban\tx\n")
+        << QStringLiteral(u"!同梱の当選番号の一覧を読み込めません。\n"
+                          u"draws.tsv の 1 行目: 欄の数が 8 ではありません");
+    QTest::newRow("no draws") << QStringLiteral("# nothing yet\n")
+                              << QStringLiteral(u"!同梱の当選番号が見つかりません。");
+}
+
+void MainWindowDrawsTest::missingCatalogueChangesNothing()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QString, message);
+    const QString folder = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(folder));
+    if (!catalogue.isEmpty()) {
+        QFile file(folder + QStringLiteral("/draws.tsv"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(catalogue.toUtf8());
+    }
+    m_window->setDrawsFolder(folder.toStdU16String());
+    SideNamed(QStringLiteral("winning")).putTwo();
+    QVERIFY(OpensNoModal([&] { trigger("chooseDrawAction"); }));
+    // Not even the save question: there is nothing to choose from.
+    QCOMPARE(Describe(MessageBox::TakeShown()), QStringList{message});
+    QCOMPARE(PrizeCount(), 2);
+    QCOMPARE(WinningDirty(), 1);
+}
+
+void MainWindowDrawsTest::savingAShippedDrawAsksForANewFile_data()
+{
+    QTest::addColumn<QString>("target"); // the name given in the save dialog
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("over the shipped file")
+        << QStringLiteral("draws/new-2025.ban")
+        << QStringList{QStringLiteral(
+               u"!同梱の当選番号のフォルダには保存できません。別の場所を選んでください。")};
+    QTest::newRow("a new file in the shipped folder")
+        << QStringLiteral("draws/mine.ban")
+        << QStringList{QStringLiteral(
+               u"!同梱の当選番号のフォルダには保存できません。別の場所を選んでください。")};
+    QTest::newRow("a file of the user's") << QStringLiteral("mine.ban") << QStringList{};
+}
+
+void MainWindowDrawsTest::savingAShippedDrawAsksForANewFile()
+{
+    QFETCH(QString, target);
+    QFETCH(QStringList, messages);
+    chooseDraw(QStringLiteral(u"2025年の回"));
+    // Changed behind the window's back, so that any write would show in the file.
+    PutClass(1, "X", {{"*", "1"}});
+    FileDialog::SetNextFileName(m_dir.filePath(target));
+    trigger("saveWinningNumbersAction");
+    QCOMPARE(Describe(FileDialog::TakeShown()), QStringList{QStringLiteral("save:ban")});
+    QCOMPARE(Describe(MessageBox::TakeShown()), messages);
+    QFile shipped(drawsPath(QStringLiteral("new-2025.ban")));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QCOMPARE(shipped.readAll(), kDrawFile);
+    QCOMPARE(QDir(drawsPath(QString())).entryList(QDir::Files),
+             (QStringList{QStringLiteral("draws.tsv"), QStringLiteral("mid-2021.ban"),
+                          QStringLiteral("new-2025.ban"), QStringLiteral("old-2014.ban")}));
+    QCOMPARE(QFile::exists(m_dir.filePath(QStringLiteral("mine.ban"))), messages.isEmpty());
+}
+
+void MainWindowDrawsTest::statusBarShowsTheClaimPeriod_data()
+{
+    QTest::addColumn<CalendarDate>("today");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("inside the period")
+        << Day(2025, 6, 15)
+        << QStringLiteral(u"2025年の回　引換期間 2025年1月21日〜7月22日（あと 37 日）");
+    QTest::newRow("the last day")
+        << Day(2025, 7, 22)
+        << QStringLiteral(u"2025年の回　引換期間 2025年1月21日〜7月22日（本日まで）");
+    QTest::newRow("the day after")
+        << Day(2025, 7, 23) << QStringLiteral(u"2025年の回　引換期間は終了しました");
+}
+
+void MainWindowDrawsTest::statusBarShowsTheClaimPeriod()
+{
+    QFETCH(CalendarDate, today);
+    QFETCH(QString, status);
+    m_window->setToday(today);
+    chooseDraw(QStringLiteral(u"2025年の回"));
+    QCOMPARE(claimStatus(), status);
+    m_window->show();
+    QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("claimStatusLabel"))->isVisible());
+}
+
+void MainWindowDrawsTest::statusBarFollowsTheWinningNumbers_data()
+{
+    // What happens after the 2025 draw was chosen from the list.
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("status");
+    const QString shown =
+        QStringLiteral(u"2025年の回　引換期間 2025年1月21日〜7月22日（あと 37 日）");
+    QTest::newRow("cleared") << QStringLiteral("clear") << QString();
+    QTest::newRow("a file from elsewhere opened") << QStringLiteral("open copy") << QString();
+    QTest::newRow("a malformed file opened") << QStringLiteral("open malformed") << QString();
+    QTest::newRow("a missing file not opened") << QStringLiteral("open missing") << shown;
+    QTest::newRow("the shipped file opened through 開く")
+        << QStringLiteral("open shipped 2014")
+        << QStringLiteral(u"2014年の回　引換期間は終了しました");
+    QTest::newRow("edited and committed") << QStringLiteral("commit") << QString();
+    QTest::newRow("entry dialog cancelled") << QStringLiteral("cancel") << shown;
+}
+
+void MainWindowDrawsTest::statusBarFollowsTheWinningNumbers()
+{
+    QFETCH(QString, step);
+    QFETCH(QString, status);
+    chooseDraw(QStringLiteral(u"2025年の回"));
+    QVERIFY(!claimStatus().isEmpty());
+    if (step == QLatin1String("clear")) {
+        MessageBox::SetNextAnswer(MessageAnswer::Yes);
+        trigger("clearWinningNumbersAction");
+        QCOMPARE(PrizeCount(), 0);
+    } else if (step.startsWith(QLatin1String("open"))) {
+        QString path = m_dir.filePath(QStringLiteral("copy.ban"));
+        if (step == QLatin1String("open malformed")) {
+            path = m_dir.filePath(QStringLiteral("malformed.ban"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(SideNamed(QStringLiteral("winning")).malformedFile);
+        } else if (step == QLatin1String("open missing")) {
+            path = m_dir.filePath(QStringLiteral("missing.ban"));
+        } else if (step == QLatin1String("open shipped 2014")) {
+            path = drawsPath(QStringLiteral("old-2014.ban"));
+        }
+        FileDialog::SetNextFileName(path);
+        trigger("openWinningNumbersAction");
+    } else {
+        const bool commit = step == QLatin1String("commit");
+        RunModal([&] { trigger("editWinningNumbersAction"); },
+                 [&](QDialog* dialog) {
+                     dialog
+                         ->findChild<QPushButton*>(commit ? QStringLiteral("commitButton")
+                                                          : QStringLiteral("cancelButton"))
+                         ->click();
+                 });
+        QCOMPARE(PrizeCount(), 2);
+    }
+    QCOMPARE(claimStatus(), status);
+}
+
+void MainWindowDrawsTest::searchResultRemindsOfTheDeadline_data()
+{
+    QTest::addColumn<QString>("file"); // loaded through the list, or "copy.ban" through 開く
+    QTest::addColumn<CalendarDate>("today");
+    QTest::addColumn<bool>("winners");
+    QTest::addColumn<QString>("message");
+    const QString won = QStringLiteral(u"検索実行結果|2本、当たっています！(^o^)丿");
+    const QString ended = QStringLiteral(u"\nこの回の引換期間は 2025年7月22日 で終了しています。");
+    QTest::newRow("37 days left: nothing added")
+        << QStringLiteral(u"2025年の回") << Day(2025, 6, 15) << true << won;
+    QTest::newRow("30 days left") << QStringLiteral(u"2025年の回") << Day(2025, 6, 22) << true
+                                  << won + QStringLiteral(
+                                               u"\n引換期間は 2025年7月22日 までです（あと 30 "
+                                               u"日）。お早めに引き換えてください。");
+    QTest::newRow("the last day") << QStringLiteral(u"2025年の回") << Day(2025, 7, 22) << true
+                                  << won + QStringLiteral(
+                                               u"\n引換期間は本日 2025年7月22日 までです。");
+    QTest::newRow("ended") << QStringLiteral(u"2025年の回") << Day(2025, 7, 23) << true
+                           << won + ended;
+    QTest::newRow("ended, nobody won")
+        << QStringLiteral(u"2025年の回") << Day(2025, 7, 23) << false
+        << QStringLiteral(u"検索実行結果|残念！全部はずれです。(T_T)");
+    QTest::newRow("period unknown")
+        << QStringLiteral(u"2021年の回") << Day(2025, 7, 23) << true << won;
+    QTest::newRow("the same numbers from elsewhere")
+        << QStringLiteral("copy.ban") << Day(2025, 7, 23) << true << won;
+}
+
+void MainWindowDrawsTest::searchResultRemindsOfTheDeadline()
+{
+    QFETCH(QString, file);
+    QFETCH(CalendarDate, today);
+    QFETCH(bool, winners);
+    QFETCH(QString, message);
+    m_window->setToday(today);
+    if (file.endsWith(QLatin1String(".ban"))) {
+        FileDialog::SetNextFileName(m_dir.filePath(file));
+        trigger("openWinningNumbersAction");
+        QCOMPARE(claimStatus(), QString());
+    } else {
+        chooseDraw(file);
+    }
+    PutTicket(1, "A", "12", winners ? "123456" : "000000");
+    PutTicket(2, "B", "13", winners ? "999945" : "000001");
+    PutTicket(3, "C", "14", "000002");
+    SetSearchCount(3);
+    trigger("findWinnersAction");
+    QCOMPARE(Describe(MessageBox::TakeShown()), QStringList{message});
+}
+
+QTEST_MAIN(MainWindowDrawsTest)
+#include "main_window_draws_test.moc"
