@@ -6,7 +6,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -146,6 +151,29 @@ QStringList Describe(const QList<FileDialogRequest>& shown)
             r.defaultSuffix);
     }
     return out;
+}
+
+void PrintToPdf(const QWidget& window, const QString& pdf, QString& text)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils) is not installed");
+    QFile::remove(pdf);
+    const int result = RunModal([&] { Trigger(window, "printAction"); },
+                                [&](QDialog* dialog) {
+                                    auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
+                                    QVERIFY(preview != nullptr);
+                                    QPrinter printer(QPrinter::HighResolution);
+                                    printer.setOutputFormat(QPrinter::PdfFormat);
+                                    printer.setOutputFileName(pdf);
+                                    emit preview->paintRequested(&printer);
+                                    preview->reject();
+                                });
+    QCOMPARE(result, int(QDialog::Rejected));
+    QProcess process;
+    process.start(pdftotext, {pdf, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitCode(), 0);
+    text = QString::fromUtf8(process.readAllStandardOutput());
 }
 
 QStringList Rows(const QTreeView* view)

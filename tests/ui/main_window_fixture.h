@@ -61,6 +61,11 @@ QStringList Describe(const QList<MessageRequest>& shown);
 // collection's shows as "unexpected ...".
 QStringList Describe(const QList<FileDialogRequest>& shown);
 
+// Runs 印刷… on window, which must open the print preview, paints the preview's document into a
+// PDF at pdf as its print dialog's PDF output would, and gives the PDF's text (pdftotext) in
+// text. Fails the running test when no preview opens or the text cannot be read.
+void PrintToPdf(const QWidget& window, const QString& pdf, QString& text);
+
 // The result list's or the winning-number list's rows, cells joined by '|'.
 QStringList Rows(const QTreeView* view);
 

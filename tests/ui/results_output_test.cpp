@@ -10,10 +10,6 @@
 
 #include <QComboBox>
 #include <QFile>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -186,33 +182,13 @@ void ResultsOutputTest::printPreviewPaintsTheWinnersShown()
     QFETCH(int, filterIndex);
     QFETCH(QStringList, printed);
     QFETCH(QStringList, left);
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) {
-        QSKIP("pdftotext (poppler-utils) is not installed");
-    }
     searchShowing(filterIndex);
-    const QString pdf = path("winners.pdf");
-    QFile::remove(pdf);
-    const int result = RunModal([this] { Trigger(*m_window, "printAction"); },
-                                [&](QDialog* dialog) {
-                                    auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
-                                    QVERIFY(preview != nullptr);
-                                    // What the print dialog's PDF output does: the same painting
-                                    // onto a PDF printer.
-                                    QPrinter printer(QPrinter::HighResolution);
-                                    printer.setOutputFormat(QPrinter::PdfFormat);
-                                    printer.setOutputFileName(pdf);
-                                    emit preview->paintRequested(&printer);
-                                    preview->reject();
-                                });
-    QCOMPARE(result, int(QDialog::Rejected));
+    QString text;
+    PrintToPdf(*m_window, path("winners.pdf"), text);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
-
-    QProcess process;
-    process.start(pdftotext, {pdf, QStringLiteral("-")});
-    QVERIFY(process.waitForFinished());
-    QCOMPARE(process.exitCode(), 0);
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
     for (const QString& name : printed) {
         QVERIFY2(text.contains(name), qPrintable(name));
     }
