@@ -162,6 +162,11 @@ void MainWindow::createMenus()
                 &MainWindow::clearSearchData);
     addMenuItem(clear, "clearWinningNumbersAction", QStringLiteral(u"当たり番号(&N)"),
                 &MainWindow::clearWinningNumbers);
+    // Tickets in from other programs, results out to them.
+    file->addSeparator();
+    addMenuItem(file, "importAction", QStringLiteral(u"インポート…"), &MainWindow::importTickets);
+    addMenuItem(file, "exportAction", QStringLiteral(u"書き出し…"), &MainWindow::exportResults);
+    addMenuItem(file, "printAction", QStringLiteral(u"印刷…"), &MainWindow::printWinners);
     file->addSeparator();
     // The shipped draws, apart from the file commands above and before 終了, which stays last.
     addMenuItem(file, "chooseDrawAction", QStringLiteral(u"当選番号を選ぶ…"),

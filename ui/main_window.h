@@ -53,6 +53,9 @@ public:
     void saveWinningNumbers();
     void clearSearchData();
     void clearWinningNumbers();
+    void importTickets();
+    void exportResults();
+    void printWinners();
     void chooseDraw();
     void exitProgram();
     void editSearchData();
@@ -112,6 +115,9 @@ private:
     QLabel* m_claimStatus = nullptr;
     Cp932TableModel* m_resultModel = nullptr;
     Cp932TableModel* m_winningModel = nullptr;
+    // What the result list shows, as last given to fillResultList: the export writes the same.
+    int m_shownMode = 0;
+    int m_shownArgument = 0;
 
     // Children of the window, hidden until a command shows one modally.
     AboutBox* m_aboutBox = nullptr;

@@ -19,6 +19,8 @@ namespace kasuberu {
 int MainWindow::fillResultList(int mode, int argument)
 {
     ResultRows result = FillResultRows(mode, argument);
+    m_shownMode = mode;
+    m_shownArgument = argument;
     std::vector<std::string> cells;
     std::vector<int> positions;
     cells.reserve(result.rows.size() * 5);

@@ -77,6 +77,7 @@ private slots:
     void statusBarFollowsTheWinningNumbers();
     void searchResultRemindsOfTheDeadline_data();
     void searchResultRemindsOfTheDeadline();
+    void printedListNamesTheDrawAndItsClaimPeriod();
 
 private:
     void trigger(const char* action);
@@ -176,6 +177,8 @@ void MainWindowDrawsTest::menuItemHasItsOwnGroupBeforeExit()
     }
     QCOMPARE(items, (QStringList{QStringLiteral(u"開く(&O)"), QStringLiteral(u"保存(&S)"),
                                  QStringLiteral(u"クリア(&C)"), QStringLiteral("-"),
+                                 QStringLiteral(u"インポート…"), QStringLiteral(u"書き出し…"),
+                                 QStringLiteral(u"印刷…"), QStringLiteral("-"),
                                  QStringLiteral(u"当選番号を選ぶ…"), QStringLiteral("-"),
                                  QStringLiteral(u"終了(&E)")}));
 }
@@ -481,6 +484,22 @@ void MainWindowDrawsTest::searchResultRemindsOfTheDeadline()
     SetSearchCount(3);
     trigger("findWinnersAction");
     QCOMPARE(Describe(MessageBox::TakeShown()), QStringList{message});
+}
+
+void MainWindowDrawsTest::printedListNamesTheDrawAndItsClaimPeriod()
+{
+    chooseDraw(QStringLiteral(u"2025年の回"));
+    PutTicket(1, "A", "1", "123456");
+    SetSearchCount(1);
+    trigger("findWinnersAction");
+    MessageBox::TakeShown();
+    QString text;
+    PrintToPdf(*m_window, m_dir.filePath(QStringLiteral("winners.pdf")), text);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QVERIFY2(text.contains(QStringLiteral(u"2025年の回")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral(u"2025年1月21日")), qPrintable(text));
 }
 
 QTEST_MAIN(MainWindowDrawsTest)

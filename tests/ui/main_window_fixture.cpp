@@ -1,9 +1,17 @@
 #include "main_window_fixture.h"
 
 #include "store/entry_tables.h"
+#include "ui/main_window.h"
 #include "ui/toolkit/app_titles.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -24,6 +32,22 @@ const QString kWinningFilter =
     QStringLiteral(u"番号データ(*.ban)|*.BAN|番号データ(*.csv)|*.CSV|すべてのファイル(*.*)|*.*");
 
 } // namespace
+
+std::unique_ptr<MainWindow> StartWindow()
+{
+    MessageBox::SetTestMode(true);
+    FileDialog::SetTestMode(true);
+    ClearSearchTable();
+    ClearPrizeTable();
+    return std::make_unique<MainWindow>();
+}
+
+void Trigger(const QWidget& window, const char* action)
+{
+    QAction* item = window.findChild<QAction*>(QLatin1String(action));
+    QVERIFY2(item != nullptr, action);
+    item->trigger();
+}
 
 void PutTicket(int n, const char* name, const char* group, const char* number)
 {
@@ -129,6 +153,29 @@ QStringList Describe(const QList<FileDialogRequest>& shown)
     return out;
 }
 
+void PrintToPdf(const QWidget& window, const QString& pdf, QString& text)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils) is not installed");
+    QFile::remove(pdf);
+    const int result = RunModal([&] { Trigger(window, "printAction"); },
+                                [&](QDialog* dialog) {
+                                    auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
+                                    QVERIFY(preview != nullptr);
+                                    QPrinter printer(QPrinter::HighResolution);
+                                    printer.setOutputFormat(QPrinter::PdfFormat);
+                                    printer.setOutputFileName(pdf);
+                                    emit preview->paintRequested(&printer);
+                                    preview->reject();
+                                });
+    QCOMPARE(result, int(QDialog::Rejected));
+    QProcess process;
+    process.start(pdftotext, {pdf, QStringLiteral("-")});
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitCode(), 0);
+    text = QString::fromUtf8(process.readAllStandardOutput());
+}
+
 QStringList Rows(const QTreeView* view)
 {
     QStringList rows;
@@ -145,27 +192,30 @@ QStringList Rows(const QTreeView* view)
 
 namespace {
 
-// The modal dialog that open shows, if any, given to steps and closed; its modal result.
+// The modal dialog that open shows, if any, given to steps and closed; its modal result,
+// taken as it closes, since a command may destroy its dialog once it has closed.
 int AnswerModal(const std::function<void()>& open, const std::function<void(QDialog*)>& steps)
 {
-    QDialog* opened = nullptr;
+    int result = kNoDialog;
     // Owned here, so that a command which opens no dialog leaves no timer behind.
     QTimer timer;
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, &timer, [&] {
-        opened = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        const QPointer<QDialog> opened = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (opened == nullptr) {
             return;
         }
+        result = QDialog::Rejected;
+        QObject::connect(opened, &QDialog::finished, &timer, [&result](int r) { result = r; });
         steps(opened);
         // A test that failed half-way leaves the dialog open: close it so the run goes on.
-        if (opened->isVisible()) {
+        if (opened != nullptr && opened->isVisible()) {
             opened->reject();
         }
     });
     timer.start(0);
     open();
-    return opened != nullptr ? opened->result() : kNoDialog;
+    return result;
 }
 
 } // namespace

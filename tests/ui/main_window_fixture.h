@@ -12,11 +12,21 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QTreeView;
 class QWidget;
 
+namespace kasuberu {
+class MainWindow;
+}
+
 namespace kasuberu::test {
+
+// A new main window over empty tables, its message boxes and file dialogs answered by the test.
+std::unique_ptr<MainWindow> StartWindow();
+// Triggers the window's menu item of that object name; fails the running test when none exists.
+void Trigger(const QWidget& window, const char* action);
 
 // One collection as the commands see it: search data or winning numbers.
 struct Side
@@ -50,6 +60,11 @@ QStringList Describe(const QList<MessageRequest>& shown);
 // "open:dat", "save:ban": kind and default extension; a filter string or index that is not the
 // collection's shows as "unexpected ...".
 QStringList Describe(const QList<FileDialogRequest>& shown);
+
+// Runs 印刷… on window, which must open the print preview, paints the preview's document into a
+// PDF at pdf as its print dialog's PDF output would, and gives the PDF's text (pdftotext) in
+// text. Fails the running test when no preview opens or the text cannot be read.
+void PrintToPdf(const QWidget& window, const QString& pdf, QString& text);
 
 // The result list's or the winning-number list's rows, cells joined by '|'.
 QStringList Rows(const QTreeView* view);

@@ -3,8 +3,9 @@
 # and the result list shows its cards, opens winning numbers and runs the search, which reports
 # the winners and marks their rows, chooses a shipped draw from the File menu (its claim period
 # shows in the status bar and in the search result), shows the help, refuses a second copy (exit
-# code 1) while the first goes on, and closes through the menu with exit code 0. What each step
-# shows is read over the accessibility bus; screenshots of each step go to the screenshot folder.
+# code 1) while the first goes on, imports tickets from a CSV file through the import dialog, and
+# closes through the menu with exit code 0. What each step shows is read over the accessibility
+# bus; screenshots of each step go to the screenshot folder.
 # Usage: main_window.sh PROGRAM SOURCE_DIR SHOT_DIR
 set -euo pipefail
 # shellcheck source=tests/xvfb/xvfb_lib.sh
@@ -92,6 +93,21 @@ xvfb_wait_exit "$second"
 [ "$EXIT_CODE" -eq 1 ] || xvfb_fail "the second copy ended with $EXIT_CODE, not 1"
 kill -0 "$PROGRAM_PID" 2>/dev/null || xvfb_fail "the first copy ended with the second"
 xvfb_probe wait frame "$MAIN_TITLE" >/dev/null
+
+xvfb_log "import two tickets from a CSV through ファイル → インポート…: the list grows by two"
+printf '\xef\xbb\xbf氏名,組,番号\r\n山田 太郎,12,345678\r\n"佐藤,花子",13,111111\r\n' \
+    >"$WORK_DIR/more.csv"
+xvfb_open_file "$WORK_DIR/more.csv" 'ファイル(F)' 'インポート…'
+xvfb_probe wait dialog '^インポート$' >/dev/null
+texts=$(xvfb_probe texts '^インポート$')
+grep -qF 'UTF-8 (BOM付き)' <<<"$texts" || xvfb_fail "the import dialog says '$texts'"
+xvfb_shot import-dialog
+xvfb_probe press 'push button' '^取り込む' '^インポート$'
+xvfb_probe wait label '^2件を取り込みました。$' '^インポート$' >/dev/null
+xvfb_shot import-done
+xvfb_probe press 'push button' '^閉じる$' '^インポート$'
+xvfb_probe gone dialog '^インポート$'
+expect_rows 結果一覧 21 $'20\t山田 太郎\t12\t345678\t' $'21\t佐藤、花子\t13\t111111\t'
 
 xvfb_log "close through ファイル → 終了"
 xvfb_exit_main

@@ -4,6 +4,7 @@
 #include "ui/toolkit/window_placement.h"
 
 #include <QFileDialog>
+#include <QQueue>
 
 namespace kasuberu {
 namespace {
@@ -12,6 +13,12 @@ TestAnswers<FileDialogRequest, QString>& Test()
 {
     static TestAnswers<FileDialogRequest, QString> test;
     return test;
+}
+
+QQueue<int>& TestFilters()
+{
+    static QQueue<int> filters;
+    return filters;
 }
 
 QString BothCases(const QString& patterns)
@@ -59,19 +66,37 @@ std::unique_ptr<QFileDialog> FileDialog::Create(QWidget* parent, const FileDialo
 
 QString FileDialog::Run(QWidget* parent, const FileDialogRequest& request)
 {
+    int chosenFilter = 0;
+    return Run(parent, request, chosenFilter);
+}
+
+QString FileDialog::Run(QWidget* parent, const FileDialogRequest& request, int& chosenFilter)
+{
+    chosenFilter = request.filterIndex;
     if (Test().On()) {
+        if (!TestFilters().isEmpty()) {
+            chosenFilter = TestFilters().dequeue();
+        }
         return Test().Answer(request, QString());
     }
     const std::unique_ptr<QFileDialog> dialog = Create(parent, request);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return QString();
     }
+    chosenFilter =
+        static_cast<int>(dialog->nameFilters().indexOf(dialog->selectedNameFilter())) + 1;
     return dialog->selectedFiles().constFirst();
 }
 
 void FileDialog::SetTestMode(bool on)
 {
     Test().Reset(on);
+    TestFilters().clear();
+}
+
+void FileDialog::SetNextFilterIndex(int index)
+{
+    TestFilters().enqueue(index);
 }
 
 void FileDialog::SetNextFileName(const QString& path)

@@ -33,6 +33,8 @@ public:
     // Shows the dialog modally; returns the chosen full path, or an empty string on cancel.
     // The save dialog asks before it overwrites an existing file.
     static QString Run(QWidget* parent, const FileDialogRequest& request);
+    // The same, and the filter the user left chosen (counted from 1) in chosenFilter.
+    static QString Run(QWidget* parent, const FileDialogRequest& request, int& chosenFilter);
     // The dialog that Run shows, not yet shown, centred on the parent's window when shown.
     static std::unique_ptr<QFileDialog> Create(QWidget* parent, const FileDialogRequest& request);
 
@@ -42,6 +44,8 @@ public:
 
     static void SetTestMode(bool on);
     static void SetNextFileName(const QString& path);
+    // The filter the next answered dialog reports as chosen; without one, the request's own.
+    static void SetNextFilterIndex(int index);
     // The dialogs requested since the last call, oldest first.
     static QList<FileDialogRequest> TakeShown();
 };

@@ -1,0 +1,201 @@
+// The results taken out of the window: the result list as shown written to a comma-separated
+// file in either encoding, and the winners printed through the print preview.
+
+#include "main_window_fixture.h"
+
+#include "report/result_csv.h"
+#include "store/entry_tables.h"
+#include "ui/main_window.h"
+#include "ui/toolkit/cp932_text.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace kasuberu;
+using namespace kasuberu::test;
+
+namespace {
+
+// 山田 wins classes 1 and 3, 佐藤 class 2, 鈴木 nothing.
+void PutTables()
+{
+    PutTicket(1, "\x8e\x52\x93\x63", "12", "345678");
+    PutTicket(2, "\x8d\xb2\x93\xa1", "13", "111111");
+    PutTicket(3, "\x97\xe9\x96\xd8", "14", "222222");
+    SetSearchCount(3);
+    PutClass(1, "1\x93\x99", {{"*", "345678"}});
+    PutClass(2, "2\x93\x99", {{"1*", "*1"}});
+    PutClass(3, "3\x93\x99", {{"12", "*"}});
+    SetPrizeCount(3);
+}
+
+const QString kYamada = QStringLiteral(u"山田");
+const QString kSato = QStringLiteral(u"佐藤");
+const QString kSuzuki = QStringLiteral(u"鈴木");
+
+} // namespace
+
+class ResultsOutputTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void exportWritesTheListAsShown_data();
+    void exportWritesTheListAsShown();
+    void exportWritesOneClassExactly();
+    void exportSaysWhenTheFileCannotBeWritten();
+    void printWithoutWinnersGivesAMessage();
+    void printPreviewPaintsTheWinnersShown_data();
+    void printPreviewPaintsTheWinnersShown();
+
+private:
+    // Runs the search with the filter box at index, which decides what the list shows.
+    void searchShowing(int filterIndex);
+    QString path(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void ResultsOutputTest::init()
+{
+    QVERIFY(m_dir.isValid());
+    m_window = StartWindow();
+    PutTables();
+    m_window->fillWinningList(0);
+}
+
+void ResultsOutputTest::cleanup()
+{
+    m_window.reset();
+}
+
+void ResultsOutputTest::searchShowing(int filterIndex)
+{
+    m_window->findChild<QComboBox*>(QStringLiteral("filterBox"))->setCurrentIndex(filterIndex);
+    Trigger(*m_window, "findWinnersAction");
+    MessageBox::TakeShown();
+}
+
+void ResultsOutputTest::exportWritesTheListAsShown_data()
+{
+    QTest::addColumn<int>("filterIndex");
+    QTest::addColumn<int>("chosenFilter");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("argument");
+    QTest::addColumn<QStringList>("names");
+
+    const QStringList all{kYamada, kSato, kSuzuki};
+    const QStringList winners{kYamada, kSato};
+    for (int chosen : {1, 2}) {
+        const QByteArray encoding = chosen == 1 ? "UTF-8" : "Shift-JIS";
+        QTest::addRow("all, %s", encoding.constData()) << 0 << chosen << 0 << 1 << all;
+        QTest::addRow("winners, %s", encoding.constData()) << 1 << chosen << 1 << 0 << winners;
+        QTest::addRow("class 2, %s", encoding.constData())
+            << 3 << chosen << 2 << 1 << QStringList{kSato};
+    }
+}
+
+void ResultsOutputTest::exportWritesTheListAsShown()
+{
+    QFETCH(int, filterIndex);
+    QFETCH(int, chosenFilter);
+    QFETCH(int, mode);
+    QFETCH(int, argument);
+    QFETCH(QStringList, names);
+    searchShowing(filterIndex);
+    FileDialog::SetNextFileName(path("results.csv"));
+    FileDialog::SetNextFilterIndex(chosenFilter);
+    Trigger(*m_window, "exportAction");
+    const QList<FileDialogRequest> dialogs = FileDialog::TakeShown();
+    QCOMPARE(dialogs.size(), 1);
+    QCOMPARE(dialogs[0].kind, FileDialogKind::Save);
+    QCOMPARE(FileDialog::NameFilters(dialogs[0].filter).size(), 2);
+    QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
+
+    QFile file(path("results.csv"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const bool utf8 = chosenFilter == 1;
+    const ResultCsvEncoding encoding =
+        utf8 ? ResultCsvEncoding::Utf8WithBom : ResultCsvEncoding::Cp932;
+    QCOMPARE(bytes, QByteArray::fromStdString(ResultCsv(mode, argument, encoding)));
+    QCOMPARE(bytes.startsWith("\xef\xbb\xbf"), utf8);
+    const QString text = utf8 ? QString::fromUtf8(bytes.mid(3)) : FromCp932(bytes.toStdString());
+    const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), names.size() + 1);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QVERIFY2(lines[i + 1].contains(names[i]), qPrintable(lines[i + 1]));
+    }
+}
+
+void ResultsOutputTest::exportWritesOneClassExactly()
+{
+    searchShowing(2);
+    FileDialog::SetNextFileName(path("class1.csv"));
+    Trigger(*m_window, "exportAction");
+    QFile file(path("class1.csv"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(
+        file.readAll(),
+        QByteArray("\xef\xbb\xbf") +
+            QStringLiteral(u"Ｎｏ．,名前,組,番号,当たり種別\r\n1,山田,12,345678,1等\r\n").toUtf8());
+}
+
+void ResultsOutputTest::exportSaysWhenTheFileCannotBeWritten()
+{
+    searchShowing(0);
+    FileDialog::SetNextFileName(path("no-such-folder/results.csv"));
+    Trigger(*m_window, "exportAction");
+    QCOMPARE(Describe(MessageBox::TakeShown()),
+             QStringList{QStringLiteral(u"!書き込みができません")});
+}
+
+void ResultsOutputTest::printWithoutWinnersGivesAMessage()
+{
+    // Tickets and winning numbers, but no search yet.
+    QVERIFY(OpensNoModal([this] { Trigger(*m_window, "printAction"); }));
+    QCOMPARE(Describe(MessageBox::TakeShown()),
+             QStringList{QStringLiteral(
+                 u"!印刷する当たりがありません。当たり番号検索の後に印刷してください")});
+}
+
+void ResultsOutputTest::printPreviewPaintsTheWinnersShown_data()
+{
+    QTest::addColumn<int>("filterIndex");
+    QTest::addColumn<QStringList>("printed");
+    QTest::addColumn<QStringList>("left");
+
+    QTest::newRow("every winner") << 0 << QStringList{kYamada, kSato} << QStringList{kSuzuki};
+    QTest::newRow("class 1") << 2 << QStringList{kYamada} << QStringList{kSato, kSuzuki};
+}
+
+void ResultsOutputTest::printPreviewPaintsTheWinnersShown()
+{
+    QFETCH(int, filterIndex);
+    QFETCH(QStringList, printed);
+    QFETCH(QStringList, left);
+    searchShowing(filterIndex);
+    QString text;
+    PrintToPdf(*m_window, path("winners.pdf"), text);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
+    for (const QString& name : printed) {
+        QVERIFY2(text.contains(name), qPrintable(name));
+    }
+    for (const QString& name : left) {
+        QVERIFY2(!text.contains(name), qPrintable(name));
+    }
+}
+
+QTEST_MAIN(ResultsOutputTest)
+#include "results_output_test.moc"

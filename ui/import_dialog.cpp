@@ -1,0 +1,274 @@
+#include "ui/import_dialog.h"
+
+#include "ui/toolkit/cp932_text.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/toolkit/program_look.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace kasuberu {
+namespace {
+
+// Rows of the file shown before the import.
+constexpr int kPreviewRows = 10;
+
+QString FieldText(const CsvRecord& record, int column)
+{
+    if (column < 0 || column >= static_cast<int>(record.fields.size())) {
+        return QString();
+    }
+    return QString::fromStdString(record.fields[static_cast<std::size_t>(column)].text);
+}
+
+QComboBox* ColumnBox(const char* name, const QString& accessibleName, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+
+// The combo box index of a 0-based column: item 0 is "（なし）".
+int BoxIndex(int column)
+{
+    return column + 1;
+}
+
+int BoxColumn(const QComboBox* box)
+{
+    return box->currentIndex() - 1;
+}
+
+} // namespace
+
+ImportDialog::ImportDialog(CsvTable table, std::function<void()> imported, QWidget* parent)
+    : QDialog(parent), m_table(std::move(table)), m_imported(std::move(imported))
+{
+    setObjectName(QStringLiteral("importDialog"));
+    setWindowTitle(QStringLiteral(u"インポート"));
+    ApplyProgramLook(this);
+
+    m_encodingLabel = new QLabel(this);
+    m_encodingLabel->setObjectName(QStringLiteral("encodingLabel"));
+    m_encodingLabel->setText(QStringLiteral(u"文字コード: ") +
+                             FromCp932(CsvEncodingName(m_table.encoding)));
+
+    m_preview = new QTableWidget(this);
+    m_preview->setObjectName(QStringLiteral("previewTable"));
+    m_preview->setAccessibleName(QStringLiteral(u"ファイルの先頭の行"));
+    m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_preview->setSelectionMode(QAbstractItemView::NoSelection);
+
+    m_nameBox = ColumnBox("nameColumnBox", QStringLiteral(u"名前（姓）の列"), this);
+    m_givenNameBox = ColumnBox("givenNameColumnBox", QStringLiteral(u"名の列"), this);
+    m_groupBox = ColumnBox("groupColumnBox", QStringLiteral(u"組の列"), this);
+    m_numberBox = ColumnBox("numberColumnBox", QStringLiteral(u"番号の列"), this);
+    m_headerBox = new QCheckBox(QStringLiteral(u"1行目は見出し(&H)"), this);
+    m_headerBox->setObjectName(QStringLiteral("headerCheckBox"));
+
+    m_appendButton = new QRadioButton(QStringLiteral(u"今のデータの後に追加(&A)"), this);
+    m_appendButton->setObjectName(QStringLiteral("appendButton"));
+    m_replaceButton = new QRadioButton(QStringLiteral(u"今のデータと置き換え(&R)"), this);
+    m_replaceButton->setObjectName(QStringLiteral("replaceButton"));
+    m_appendButton->setChecked(true);
+
+    m_summaryLabel = new QLabel(this);
+    m_summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
+    m_notesList = new QListWidget(this);
+    m_notesList->setObjectName(QStringLiteral("notesList"));
+    m_notesList->setAccessibleName(QStringLiteral(u"取り込まなかった行と変えた行"));
+    m_notesList->hide();
+
+    auto* buttons = new QDialogButtonBox(this);
+    m_importButton =
+        buttons->addButton(QStringLiteral(u"取り込む(&I)"), QDialogButtonBox::ActionRole);
+    m_importButton->setObjectName(QStringLiteral("importButton"));
+    m_importButton->setDefault(true);
+    m_closeButton = buttons->addButton(QStringLiteral(u"キャンセル"), QDialogButtonBox::RejectRole);
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    connect(m_importButton, &QPushButton::clicked, this, &ImportDialog::importRows);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* names = new QHBoxLayout;
+    names->addWidget(m_nameBox, 1);
+    names->addWidget(new QLabel(QStringLiteral(u"＋"), this));
+    names->addWidget(m_givenNameBox, 1);
+    auto* columns = new QFormLayout;
+    auto* nameLabel = new QLabel(QStringLiteral(u"名前(&N)"), this);
+    nameLabel->setBuddy(m_nameBox);
+    columns->addRow(nameLabel, names);
+    columns->addRow(QStringLiteral(u"組(&G)"), m_groupBox);
+    columns->addRow(QStringLiteral(u"番号(&B)"), m_numberBox);
+    columns->addRow(m_headerBox);
+    columns->addRow(m_appendButton);
+    columns->addRow(m_replaceButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_encodingLabel);
+    layout->addWidget(m_preview, 1);
+    layout->addLayout(columns);
+    layout->addWidget(m_summaryLabel);
+    layout->addWidget(m_notesList, 1);
+    layout->addWidget(buttons);
+    resize(560, 480);
+
+    const ColumnChoice guess = GuessColumns(m_table);
+    m_headerBox->setChecked(guess.header);
+    fillColumnBoxes();
+    m_nameBox->setCurrentIndex(BoxIndex(guess.name.empty() ? -1 : guess.name[0]));
+    m_givenNameBox->setCurrentIndex(BoxIndex(guess.name.size() > 1 ? guess.name[1] : -1));
+    m_groupBox->setCurrentIndex(BoxIndex(guess.group));
+    m_numberBox->setCurrentIndex(BoxIndex(guess.number));
+    fillPreview();
+    connect(m_headerBox, &QCheckBox::toggled, this, [this] {
+        fillColumnBoxes();
+        fillPreview();
+    });
+}
+
+// Items "1", "2", ... after "（なし）", with the header row's names when it has one. The
+// selections are kept.
+void ImportDialog::fillColumnBoxes()
+{
+    const int count = ColumnCount(m_table);
+    const bool header = m_headerBox->isChecked() && !m_table.records.empty();
+    for (QComboBox* box : {m_nameBox, m_givenNameBox, m_groupBox, m_numberBox}) {
+        const int selected = std::max(box->currentIndex(), 0);
+        box->clear();
+        box->addItem(QStringLiteral(u"（なし）"));
+        for (int column = 0; column < count; ++column) {
+            QString item = QString::number(column + 1);
+            if (header) {
+                item += QStringLiteral(": ") + FieldText(m_table.records.front(), column);
+            }
+            box->addItem(item);
+        }
+        box->setCurrentIndex(selected);
+    }
+}
+
+void ImportDialog::fillPreview()
+{
+    const int count = ColumnCount(m_table);
+    const bool header = m_headerBox->isChecked() && !m_table.records.empty();
+    const auto first = static_cast<std::size_t>(header ? 1 : 0);
+    const std::size_t end = std::min(m_table.records.size(), first + kPreviewRows);
+    m_preview->clear();
+    m_preview->setColumnCount(count);
+    m_preview->setRowCount(static_cast<int>(end - first));
+    QStringList captions;
+    for (int column = 0; column < count; ++column) {
+        captions.append(header ? FieldText(m_table.records.front(), column)
+                               : QString::number(column + 1));
+    }
+    m_preview->setHorizontalHeaderLabels(captions);
+    QStringList lines;
+    for (std::size_t r = first; r < end; ++r) {
+        const CsvRecord& record = m_table.records[r];
+        lines.append(QString::number(record.line));
+        for (int column = 0; column < count; ++column) {
+            m_preview->setItem(static_cast<int>(r - first), column,
+                               new QTableWidgetItem(FieldText(record, column)));
+        }
+    }
+    // Rows carry the file's line numbers, as the refusals after the import do.
+    m_preview->setVerticalHeaderLabels(lines);
+}
+
+ColumnChoice ImportDialog::choice() const
+{
+    ColumnChoice choice;
+    for (const QComboBox* box : {m_nameBox, m_givenNameBox}) {
+        if (BoxColumn(box) >= 0) {
+            choice.name.push_back(BoxColumn(box));
+        }
+    }
+    choice.group = BoxColumn(m_groupBox);
+    choice.number = BoxColumn(m_numberBox);
+    choice.header = m_headerBox->isChecked();
+    return choice;
+}
+
+ImportMode ImportDialog::mode() const
+{
+    return m_replaceButton->isChecked() ? ImportMode::Replace : ImportMode::Append;
+}
+
+void ImportDialog::importRows()
+{
+    const ColumnChoice columns = choice();
+    if (!columns.Complete()) {
+        MessageBox::Warn(this, QStringLiteral(u"名前、組、番号の列を選んでください"));
+        return;
+    }
+    const ImportPlan plan = PlanImport(m_table, columns);
+    if (plan.tickets.empty()) {
+        showOutcome(plan, 0);
+        return;
+    }
+    const int free = FreeSlots(mode());
+    bool acceptFirst = false;
+    if (plan.Wanted() > free) {
+        if (free == 0) {
+            MessageBox::Warn(this, QStringLiteral(u"空きがないため取り込めません"));
+            return;
+        }
+        acceptFirst = MessageBox::Ask(
+            this, QStringLiteral(u"取り込む行が%1件あり、空きの%2件より多くなっています。"
+                                 u"先頭の%2件だけを取り込みますか？")
+                      .arg(plan.Wanted())
+                      .arg(free));
+        if (!acceptFirst) {
+            return;
+        }
+    }
+    const int taken = ApplyImportPlan(plan, mode(), acceptFirst);
+    if (taken < 0) {
+        return;
+    }
+    m_imported();
+    showOutcome(plan, taken);
+    const QList<QWidget*> controls{m_nameBox,   m_givenNameBox, m_groupBox,      m_numberBox,
+                                   m_headerBox, m_appendButton, m_replaceButton, m_importButton};
+    for (QWidget* control : controls) {
+        control->setEnabled(false);
+    }
+    m_closeButton->setText(QStringLiteral(u"閉じる"));
+    m_closeButton->setFocus();
+}
+
+void ImportDialog::showOutcome(const ImportPlan& plan, int taken)
+{
+    QString summary = taken > 0 ? QStringLiteral(u"%1件を取り込みました。").arg(taken)
+                                : QStringLiteral(u"取り込める行がありません。");
+    if (plan.refused > 0) {
+        summary += QStringLiteral(u"%1行は取り込みませんでした。").arg(plan.refused);
+    }
+    const int left = plan.Wanted() - taken;
+    if (taken > 0 && left > 0) {
+        summary += QStringLiteral(u"空きがなく%1行を取り込みませんでした。").arg(left);
+    }
+    m_summaryLabel->setText(summary);
+    m_notesList->clear();
+    for (const ImportNote& note : plan.notes) {
+        m_notesList->addItem(QStringLiteral(u"%1行目: ").arg(note.line) +
+                             FromCp932(ImportReasonText(note.reason)));
+    }
+    m_notesList->setVisible(!plan.notes.empty());
+}
+
+} // namespace kasuberu
