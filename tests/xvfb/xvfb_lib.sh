@@ -61,7 +61,8 @@ xvfb_setup()
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
     export LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK_DIR/display" \
+    # -noreset: a server that resets when its last client leaves refuses the next one for a moment.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK_DIR/display" \
         >"$WORK_DIR/xvfb.log" 2>&1 &
     XVFB_PID=$!
     xvfb_until 10 "Xvfb to answer" xvfb_display_ready
@@ -76,8 +77,9 @@ xvfb_setup()
 
     if [ -n "${XVFB_WM:-}" ]; then
         "$XVFB_WM" >"$WORK_DIR/wm.log" 2>&1 &
-        XVFB_PIDS+=("$!")
-        xvfb_until 10 "$XVFB_WM to manage the screen" xvfb_wm_ready
+        XVFB_WM_PID=$!
+        XVFB_PIDS+=("$XVFB_WM_PID")
+        xvfb_until 30 "$XVFB_WM to manage the screen" xvfb_wm_ready
     fi
     xvfb_log "Xvfb on $DISPLAY${XVFB_WM:+ with $XVFB_WM}, working in $WORK_DIR"
 }
@@ -90,7 +92,11 @@ xvfb_display_ready()
 }
 
 # A window manager that follows the common desktop rules announces itself on the root window.
-xvfb_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+xvfb_wm_ready()
+{
+    kill -0 "$XVFB_WM_PID" 2>/dev/null || xvfb_fail "$XVFB_WM ended: $(cat "$WORK_DIR/wm.log")"
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
 
 xvfb_teardown()
 {
