@@ -1,5 +1,5 @@
 #pragma once
-// Runs a built program of ours as a real process, through the platform's shell.
+// Runs a built program of ours as a real process.
 
 #include <filesystem>
 #include <string>

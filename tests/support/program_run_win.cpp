@@ -1,34 +1,95 @@
 #include "program_run.h"
 
-#include <cstdlib>
+#include <windows.h>
 
 namespace kasuberu::test {
 namespace {
 
-std::wstring Quoted(const std::filesystem::path& path)
+// One argument as the C runtime splits a command line: in quotes, a quote escaped with a
+// backslash, and the backslashes before a quote (or before the closing one) doubled.
+std::wstring Quoted(const std::wstring& arg)
 {
-    return L"\"" + path.wstring() + L"\"";
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (wchar_t c : arg) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(backslashes * 2, L'\\');
+    return quoted + L"\"";
 }
+
+// A handle the child inherits: the file at path, created or emptied, or else a copy of one of
+// ours.
+class ChildHandle
+{
+public:
+    ChildHandle(const std::filesystem::path& path, DWORD ownHandle)
+    {
+        if (!path.empty()) {
+            SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+            m_handle = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        } else if (!DuplicateHandle(GetCurrentProcess(), GetStdHandle(ownHandle),
+                                    GetCurrentProcess(), &m_handle, 0, TRUE,
+                                    DUPLICATE_SAME_ACCESS)) {
+            m_handle = INVALID_HANDLE_VALUE;
+        }
+    }
+    ~ChildHandle()
+    {
+        if (m_handle != INVALID_HANDLE_VALUE) {
+            CloseHandle(m_handle);
+        }
+    }
+    ChildHandle(const ChildHandle&) = delete;
+    ChildHandle& operator=(const ChildHandle&) = delete;
+
+    HANDLE Get() const { return m_handle; }
+
+private:
+    HANDLE m_handle = INVALID_HANDLE_VALUE;
+};
 
 } // namespace
 
 int RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
                const std::filesystem::path& out, const std::filesystem::path& err)
 {
-    // As UTF-16, so that arguments outside the ANSI code page reach the program whole.
-    std::wstring command = Quoted(std::filesystem::path(program).make_preferred());
+    // Started directly, not through cmd.exe, whose lookup of the program Wine sometimes failed
+    // under load. UTF-16, so that arguments outside the ANSI code page reach the program whole.
+    const std::filesystem::path executable = std::filesystem::absolute(program).make_preferred();
+    std::wstring commandLine = Quoted(executable.wstring());
     for (const std::string& arg : args) {
-        command += L" " + Quoted(std::u8string(arg.begin(), arg.end()));
+        commandLine +=
+            L" " + Quoted(std::filesystem::path(std::u8string(arg.begin(), arg.end())).wstring());
     }
-    if (!out.empty()) {
-        command += L" >" + Quoted(out);
+
+    const ChildHandle input({}, STD_INPUT_HANDLE);
+    const ChildHandle output(out, STD_OUTPUT_HANDLE);
+    const ChildHandle error(err, STD_ERROR_HANDLE);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = input.Get();
+    startup.hStdOutput = output.Get();
+    startup.hStdError = error.Get();
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                        nullptr, &startup, &process)) {
+        return -1;
     }
-    if (!err.empty()) {
-        command += L" 2>" + Quoted(err);
-    }
-    // cmd /c drops the first and the last quote of a line that starts with one: one more pair
-    // keeps the program's own.
-    return _wsystem((L"\"" + command + L"\"").c_str());
+    CloseHandle(process.hThread);
+    DWORD exitCode = 0;
+    const bool exited = WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 &&
+                        GetExitCodeProcess(process.hProcess, &exitCode);
+    CloseHandle(process.hProcess);
+    return exited ? static_cast<int>(exitCode) : -1;
 }
 
 } // namespace kasuberu::test
