@@ -1,5 +1,7 @@
 #include "cli/program_exec.h"
 
+#include "cli/quoted_argument_win.h"
+
 #include <windows.h>
 
 #include <process.h>
@@ -22,32 +24,14 @@ std::wstring Wide(const std::string& text)
     return wide;
 }
 
-// _wspawnv joins the arguments with spaces: each is quoted so that the child's C runtime splits
-// them back as they were (backslashes before a quote doubled, quotes escaped).
-std::wstring Quoted(const std::wstring& arg)
-{
-    std::wstring quoted = L"\"";
-    std::size_t backslashes = 0;
-    for (const wchar_t c : arg) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-        backslashes = 0;
-        quoted += c;
-    }
-    quoted.append(backslashes * 2, L'\\');
-    return quoted + L"\"";
-}
-
 } // namespace
 
 int RunProgramInPlace(const std::filesystem::path& program, const std::vector<std::string>& args)
 {
-    std::vector<std::wstring> words{Quoted(program.wstring())};
+    // _wspawnv joins the arguments with spaces: each is quoted for the child to split them back.
+    std::vector<std::wstring> words{QuotedArgument(program.wstring())};
     for (const std::string& arg : args) {
-        words.push_back(Quoted(Wide(arg)));
+        words.push_back(QuotedArgument(Wide(arg)));
     }
     std::vector<const wchar_t*> argv;
     for (const std::wstring& word : words) {

@@ -1,28 +1,11 @@
 #include "program_run.h"
 
+#include "cli/quoted_argument_win.h"
+
 #include <windows.h>
 
 namespace kasuberu::test {
 namespace {
-
-// One argument as the C runtime splits a command line: in quotes, a quote escaped with a
-// backslash, and the backslashes before a quote (or before the closing one) doubled.
-std::wstring Quoted(const std::wstring& arg)
-{
-    std::wstring quoted = L"\"";
-    std::size_t backslashes = 0;
-    for (wchar_t c : arg) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-        backslashes = 0;
-        quoted += c;
-    }
-    quoted.append(backslashes * 2, L'\\');
-    return quoted + L"\"";
-}
 
 // A handle the child inherits: the file at path, created or emptied, or else a copy of one of
 // ours.
@@ -64,10 +47,11 @@ int RunProgram(const std::filesystem::path& program, const std::vector<std::stri
     // Started directly, not through cmd.exe, whose lookup of the program Wine sometimes failed
     // under load. UTF-16, so that arguments outside the ANSI code page reach the program whole.
     const std::filesystem::path executable = std::filesystem::absolute(program).make_preferred();
-    std::wstring commandLine = Quoted(executable.wstring());
+    std::wstring commandLine = QuotedArgument(executable.wstring());
     for (const std::string& arg : args) {
         commandLine +=
-            L" " + Quoted(std::filesystem::path(std::u8string(arg.begin(), arg.end())).wstring());
+            L" " +
+            QuotedArgument(std::filesystem::path(std::u8string(arg.begin(), arg.end())).wstring());
     }
 
     const ChildHandle input({}, STD_INPUT_HANDLE);
