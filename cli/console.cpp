@@ -2,6 +2,7 @@
 
 #include "cli/cli_texts.h"
 #include "cli/console_output.h"
+#include "cli/terminal_text.h"
 #include "report/cp932_codec.h"
 
 namespace kasuberu {
@@ -35,6 +36,22 @@ void Console::Line(std::initializer_list<std::string_view> fields)
     if (m_lines.size() >= kBlockSize) {
         WritePending();
     }
+}
+
+void Console::TextLine(std::initializer_list<std::string_view> utf8Fields)
+{
+    WritePending();
+    std::string line;
+    bool first = true;
+    for (std::string_view field : utf8Fields) {
+        if (!first) {
+            line += '\t';
+        }
+        line += TerminalText(field, m_encoding);
+        first = false;
+    }
+    line += '\n';
+    m_failed = !WriteOutput(m_out, line, m_encoding) || m_failed;
 }
 
 void Console::Text(std::string_view text)

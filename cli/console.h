@@ -19,6 +19,9 @@ public:
 
     // Adds one output line: the fields joined by TAB, ended by LF.
     void Line(std::initializer_list<std::string_view> fields);
+    // Writes one output line of UTF-8 fields from outside the program (titles, paths) at once,
+    // made safe for a terminal (TerminalText).
+    void TextLine(std::initializer_list<std::string_view> utf8Fields);
     // Adds text that is already in lines.
     void Text(std::string_view text);
     // Writes the lines not yet written, then bytes unchanged, whatever the encoding.

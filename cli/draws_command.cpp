@@ -4,54 +4,97 @@
 #include "draws/claim_texts.h"
 #include "draws/draw_catalogue.h"
 #include "draws/draws_folder.h"
+#include "draws/user_draws.h"
 #include "report/cp932_codec.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace kasuberu {
 namespace {
 
-// The catalogue the installed (or built) program ships with.
-bool LoadShippedCatalogue(DrawCatalogue& catalogue, std::string& error)
+// The draws the installed (or built) program ships with and the user's own; faults tells what
+// could not be read (UTF-8). A list that cannot be read is simply empty.
+struct AllDraws
 {
+    DrawCatalogue shipped;
+    UserDraws user;
+    std::vector<std::string> faults;
+    bool shippedRead = false;
+};
+
+AllDraws LoadAllDraws()
+{
+    AllDraws draws;
+    std::string error;
     const std::filesystem::path folder = FindDrawsFolder(ProgramFolder());
     if (folder.empty()) {
-        error = std::string(kCatalogueFileName) + " が見つかりません";
-        return false;
+        draws.faults.push_back(std::string(kCatalogueFileName) + " が見つかりません");
+    } else if (!LoadDrawCatalogue(folder, draws.shipped, error)) {
+        draws.faults.push_back(error);
+    } else {
+        draws.shippedRead = true;
     }
-    return LoadDrawCatalogue(folder, catalogue, error);
+    const std::filesystem::path userFolder = UserDrawsFolder();
+    if (!userFolder.empty()) {
+        if (!LoadUserDraws(userFolder, draws.user, error)) {
+            draws.faults.push_back(error);
+        }
+        for (const std::string& fault : draws.user.faults) {
+            draws.faults.push_back(fault);
+        }
+    }
+    return draws;
 }
 
-// The console takes code page 932; the catalogue and the draw texts are UTF-8. Code page 932
-// holds the wave dash of "1月20日〜7月21日" only as the full-width tilde.
-std::string Cp932(std::string utf8)
+// The path of the draw called name (shipped first: a user's draw never stands over one), or
+// empty.
+std::filesystem::path FindDrawFile(const AllDraws& draws, std::string_view name)
 {
-    const std::string waveDash = "\u301c";
-    for (std::size_t at = utf8.find(waveDash); at != std::string::npos;
-         at = utf8.find(waveDash, at)) {
-        utf8.replace(at, waveDash.size(), "\uff5e");
+    for (const DrawCatalogue* catalogue : {&draws.shipped, &draws.user.catalogue}) {
+        if (const DrawEntry* entry = FindDraw(*catalogue, name)) {
+            return DrawFilePath(*catalogue, *entry);
+        }
     }
+    return {};
+}
+
+std::string Cp932(const std::string& utf8)
+{
     std::string bytes;
     return Utf8ToCp932(utf8, bytes) ? bytes : utf8;
+}
+
+std::string Utf8Path(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
 }
 
 } // namespace
 
 int RunDrawsList(const CheckArguments& /*arguments*/, Console& console)
 {
-    DrawCatalogue catalogue;
-    std::string error;
-    if (!LoadShippedCatalogue(catalogue, error)) {
-        console.Error(Cp932(error));
-        return kExitError;
+    const AllDraws draws = LoadAllDraws();
+    for (const std::string& fault : draws.faults) {
+        console.Error(Cp932(fault));
     }
-    const CalendarDate today = LocalToday();
-    for (const DrawEntry& entry : catalogue.entries) {
-        console.Line({Cp932(entry.title), Cp932(ClaimPeriodText(entry)),
-                      Cp932(DaysLeftText(entry, today)),
-                      Cp932(DrawFilePath(catalogue, entry).string())});
+    // Newest first, whatever order the catalogues were written in; a year's shipped draws come
+    // before the user's own.
+    std::vector<std::pair<const DrawCatalogue*, const DrawEntry*>> rows;
+    for (const DrawCatalogue* catalogue : {&draws.shipped, &draws.user.catalogue}) {
+        for (const DrawEntry& entry : catalogue->entries) {
+            rows.emplace_back(catalogue, &entry);
+        }
     }
-    return console.Flush() ? kExitWon : kExitError;
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.second->year > b.second->year; });
+    const CalendarDate today = Today();
+    for (const auto& [catalogue, entry] : rows) {
+        console.TextLine({entry->title, ClaimPeriodText(*entry), DaysLeftText(*entry, today),
+                          Utf8Path(DrawFilePath(*catalogue, *entry))});
+    }
+    return console.Flush() && draws.shippedRead ? kExitWon : kExitError;
 }
 
 std::string WinningFileOperand(const std::string& operand)
@@ -60,20 +103,19 @@ std::string WinningFileOperand(const std::string& operand)
     if (std::filesystem::exists(operand, ec)) {
         return operand;
     }
-    DrawCatalogue catalogue;
-    std::string error;
-    const DrawEntry* entry =
-        LoadShippedCatalogue(catalogue, error) ? FindDraw(catalogue, operand) : nullptr;
-    return entry == nullptr ? operand : DrawFilePath(catalogue, *entry).string();
+    const std::filesystem::path file = FindDrawFile(LoadAllDraws(), operand);
+    return file.empty() ? operand : file.string();
 }
 
 std::string ClaimReminderFor(const std::string& winningFile)
 {
-    DrawCatalogue catalogue;
-    std::string error;
-    const DrawEntry* entry =
-        LoadShippedCatalogue(catalogue, error) ? FindDrawByFile(catalogue, winningFile) : nullptr;
-    return entry == nullptr ? std::string() : Cp932(ClaimReminderLine(*entry, LocalToday()));
+    const AllDraws draws = LoadAllDraws();
+    for (const DrawCatalogue* catalogue : {&draws.shipped, &draws.user.catalogue}) {
+        if (const DrawEntry* entry = FindDrawByFile(*catalogue, winningFile)) {
+            return Cp932(ClaimReminderLine(*entry, Today()));
+        }
+    }
+    return {};
 }
 
 } // namespace kasuberu

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 
 namespace kasuberu {
@@ -49,6 +50,13 @@ CalendarDate LocalToday()
     const std::time_t now = std::time(nullptr);
     const std::tm* local = std::localtime(&now);
     return CalendarDate{local->tm_year + 1900, local->tm_mon + 1, local->tm_mday};
+}
+
+CalendarDate Today()
+{
+    const char* fixed = std::getenv(kTodayVariable);
+    CalendarDate date;
+    return fixed != nullptr && ParseIsoDate(fixed, date) ? date : LocalToday();
 }
 
 int DaysBetween(const CalendarDate& from, const CalendarDate& to)

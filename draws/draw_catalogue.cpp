@@ -106,9 +106,19 @@ const char* ParseEntry(std::string_view line, DrawEntry& entry)
 
 } // namespace
 
-bool ParseDrawCatalogue(std::string_view text, std::vector<DrawEntry>& entries, std::string& error)
+void ReadDrawLines(std::string_view text, std::vector<DrawEntry>& entries,
+                   std::vector<std::string>& faults, std::vector<std::string>* skippedLines)
 {
     entries.clear();
+    faults.clear();
+    if (skippedLines != nullptr) {
+        skippedLines->clear();
+    }
+    // A catalogue saved by an editor that marks UTF-8 with a byte order mark.
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    if (text.substr(0, bom.size()) == bom) {
+        text.remove_prefix(bom.size());
+    }
     int lineNumber = 0;
     while (!text.empty()) {
         const std::size_t lf = text.find('\n');
@@ -131,18 +141,30 @@ bool ParseDrawCatalogue(std::string_view text, std::vector<DrawEntry>& entries, 
             }
         }
         if (fault != nullptr) {
-            error = std::string(kCatalogueFileName) + " の " + std::to_string(lineNumber) +
-                    " 行目: " + fault;
-            entries.clear();
-            return false;
+            faults.push_back(std::string(kCatalogueFileName) + " の " + std::to_string(lineNumber) +
+                             " 行目: " + fault);
+            if (skippedLines != nullptr) {
+                skippedLines->emplace_back(line);
+            }
+            continue;
         }
         entries.push_back(std::move(entry));
+    }
+}
+
+bool ParseDrawCatalogue(std::string_view text, std::vector<DrawEntry>& entries, std::string& error)
+{
+    std::vector<std::string> faults;
+    ReadDrawLines(text, entries, faults);
+    if (!faults.empty()) {
+        error = faults.front();
+        entries.clear();
+        return false;
     }
     return true;
 }
 
-bool LoadDrawCatalogue(const std::filesystem::path& folder, DrawCatalogue& catalogue,
-                       std::string& error)
+bool ReadCatalogueBytes(const std::filesystem::path& folder, std::string& bytes, std::string& error)
 {
     const std::filesystem::path path = folder / kCatalogueFileName;
     std::error_code ec;
@@ -156,8 +178,20 @@ bool LoadDrawCatalogue(const std::filesystem::path& folder, DrawCatalogue& catal
         error = std::string(kCatalogueFileName) + " が大きすぎます";
         return false;
     }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!ParseDrawCatalogue(text, catalogue.entries, error)) {
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = std::string(kCatalogueFileName) + " を読み込めません";
+        return false;
+    }
+    return true;
+}
+
+bool LoadDrawCatalogue(const std::filesystem::path& folder, DrawCatalogue& catalogue,
+                       std::string& error)
+{
+    std::string text;
+    if (!ReadCatalogueBytes(folder, text, error) ||
+        !ParseDrawCatalogue(text, catalogue.entries, error)) {
         return false;
     }
     catalogue.folder = folder;

@@ -29,6 +29,7 @@ struct DrawEntry
     std::optional<CalendarDate> drawDate;
     std::optional<ClaimPeriod> claim;
     std::string note; // what the file leaves out, or empty
+    bool own = false; // one of the user's own draws, not a shipped one
 };
 
 struct DrawCatalogue
@@ -40,9 +41,21 @@ struct DrawCatalogue
 // The catalogue's file name inside its folder.
 inline constexpr const char* kCatalogueFileName = "draws.tsv";
 
+// Reads the text of a catalogue (a leading UTF-8 byte order mark is skipped): entries gets its good
+// lines, faults one message per bad line, naming the line (UTF-8), and skippedLines, when given,
+// those lines as they are.
+void ReadDrawLines(std::string_view text, std::vector<DrawEntry>& entries,
+                   std::vector<std::string>& faults,
+                   std::vector<std::string>* skippedLines = nullptr);
+
 // Reads the text of a catalogue. On a bad line returns false with error naming the line (UTF-8);
 // entries then holds nothing.
 bool ParseDrawCatalogue(std::string_view text, std::vector<DrawEntry>& entries, std::string& error);
+
+// Reads the bytes of folder/draws.tsv. False with error when it cannot be read or is far larger
+// than any catalogue.
+bool ReadCatalogueBytes(const std::filesystem::path& folder, std::string& bytes,
+                        std::string& error);
 
 // Reads folder/draws.tsv. False with error when it cannot be read or is malformed.
 bool LoadDrawCatalogue(const std::filesystem::path& folder, DrawCatalogue& catalogue,

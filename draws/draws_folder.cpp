@@ -2,23 +2,42 @@
 
 #include "draws/draw_catalogue.h"
 
+#include <fstream>
+#include <string>
 #include <system_error>
 
 #ifndef KASUBERU_DRAWS_FROM_BIN
 #define KASUBERU_DRAWS_FROM_BIN "../share/kasuberu/draws"
 #endif
-#ifndef KASUBERU_SOURCE_DRAWS
-#define KASUBERU_SOURCE_DRAWS ""
-#endif
 
 namespace kasuberu {
+namespace {
+
+// The source tree's draws folder named by the build's marker beside the program, or empty.
+std::filesystem::path SourceTreeDraws(const std::filesystem::path& programFolder)
+{
+    std::ifstream marker(programFolder / kBuildTreeMarker, std::ios::binary);
+    std::string line;
+    if (!marker || !std::getline(marker, line)) {
+        return {};
+    }
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    const std::u8string utf8(line.begin(), line.end());
+    return std::filesystem::path(utf8);
+}
+
+} // namespace
 
 std::filesystem::path FindDrawsFolder(const std::filesystem::path& programFolder)
 {
+    if (programFolder.empty()) {
+        return {};
+    }
     const std::filesystem::path candidates[] = {
-        programFolder.empty() ? std::filesystem::path()
-                              : programFolder / std::filesystem::path(KASUBERU_DRAWS_FROM_BIN),
-        std::filesystem::path(KASUBERU_SOURCE_DRAWS),
+        programFolder / std::filesystem::path(KASUBERU_DRAWS_FROM_BIN),
+        SourceTreeDraws(programFolder),
     };
     for (const std::filesystem::path& folder : candidates) {
         std::error_code ec;

@@ -27,6 +27,17 @@ std::string Example(const std::string& name)
     return std::string(KASUBERU_EXAMPLES_DIR) + "/" + name;
 }
 
+CheckProcessTest::CheckProcessTest()
+{
+    SetEnvironment("XDG_DATA_HOME", (m_dir / "data").string());
+    SetEnvironment("APPDATA", (m_dir / "data").string());
+}
+
+std::filesystem::path CheckProcessTest::UserDraws() const
+{
+    return m_dir / "data" / "kasuberu" / "draws";
+}
+
 CheckRun CheckProcessTest::Run(const std::vector<std::string>& args) const
 {
     const std::filesystem::path out = m_dir / "stdout";

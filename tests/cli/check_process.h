@@ -27,6 +27,11 @@ std::string Example(const std::string& name);
 class CheckProcessTest : public ::testing::Test
 {
 protected:
+    // The user's own data lives in this test's folder, never in the real user's.
+    CheckProcessTest();
+    // The folder of the user's own draws that the runs see.
+    std::filesystem::path UserDraws() const;
+
     // Runs kasuberu-check with args.
     CheckRun Run(const std::vector<std::string>& args) const;
     // Writes bytes to a file in this test's own directory and returns its path.

@@ -1,7 +1,10 @@
 #include "check_process.h"
 
+#include "program_run.h"
 #include <algorithm>
+
 #include <filesystem>
+#include <fstream>
 
 namespace kasuberu::test {
 namespace {
@@ -21,19 +24,19 @@ TEST_F(DrawsCommandTest, ListsTheShippedDrawsNewestFirst)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 8u);
+    ASSERT_EQ(lines.size(), 9u);
     for (const std::string& line : lines) {
         const std::vector<std::string> fields = Fields(line);
         ASSERT_EQ(fields.size(), 4u) << line;
         EXPECT_TRUE(std::filesystem::is_regular_file(fields[3])) << line;
     }
     // Every shipped period is over by now; 2021's is not known.
-    EXPECT_EQ(Fields(lines[0]), (std::vector<std::string>{"2025年（令和7年）お年玉付郵便はがき",
-                                                          "2025年1月21日～7月22日", "終了しました",
+    EXPECT_EQ(Fields(lines[0]), (std::vector<std::string>{"2026年（令和8年）お年玉付郵便はがき",
+                                                          "2026年1月20日～7月21日", "終了しました",
                                                           Fields(lines[0])[3]}));
-    EXPECT_EQ(std::filesystem::path(Fields(lines[0])[3]).filename(), "otoshidama-2025.ban");
-    EXPECT_EQ(Fields(lines[4]), (std::vector<std::string>{"2021年（令和3年）お年玉付郵便はがき", "",
-                                                          "", Fields(lines[4])[3]}));
+    EXPECT_EQ(std::filesystem::path(Fields(lines[0])[3]).filename(), "otoshidama-2026.ban");
+    EXPECT_EQ(Fields(lines[5]), (std::vector<std::string>{"2021年（令和3年）お年玉付郵便はがき", "",
+                                                          "", Fields(lines[5])[3]}));
 }
 
 TEST_F(DrawsCommandTest, SearchAndQuickTakeADrawName)
@@ -70,6 +73,60 @@ TEST_F(DrawsCommandTest, ResultOfAShippedDrawAddsTheClaimReminder)
     // No winner, no reminder.
     const std::string loser = WriteFile("l.dat", "X,B,000001\r\n");
     EXPECT_EQ(Lines(Run({"search", loser, "otoshidama-2024"}).out).size(), 2u);
+}
+
+// A user's catalogue with a draw of 2027 (invented numbers) and the lines given.
+void WriteUserDraws(const std::filesystem::path& folder, const std::string& lines)
+{
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "draws.tsv", std::ios::binary) << lines;
+    std::ofstream(folder / "otoshidama-2027-own.ban", std::ios::binary)
+        << "1\x93\x99,1\r\n*,123456\r\n2\x93\x99,1\r\n*,*4321\r\n";
+}
+
+const std::string k2027 = "otoshidama-2027-own.ban\tお年玉付郵便はがき\t2027\t2027年の回\t\t"
+                          "2027-01-19\t2027-07-20\t\n";
+
+TEST_F(DrawsCommandTest, TheUsersOwnDrawsAreListedAndTakenByName)
+{
+    WriteUserDraws(UserDraws(), "# mine\n" + k2027 + "bad line\n");
+    SetEnvironment("KASUBERU_TEST_TODAY", "2027-06-30");
+    const CheckRun run = Run({"draws"});
+    const CheckRun quick = Run({"quick", "otoshidama-2027-own", "A", "554321"});
+    const std::string tickets = WriteFile("t.dat", "X,B,123456\r\n");
+    const CheckRun search = Run({"search", tickets, "otoshidama-2027-own"});
+    SetEnvironment("KASUBERU_TEST_TODAY", "");
+
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "draws.tsv の 3 行目: 欄の数が 8 ではありません\n");
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(Fields(lines[0]),
+              (std::vector<std::string>{"2027年の回", "2027年1月19日～7月20日", "あと 20 日",
+                                        (UserDraws() / "otoshidama-2027-own.ban").string()}));
+    EXPECT_EQ(quick.out, "A 554321 当たり！ 2等 \n");
+    EXPECT_EQ(search.exitCode, 0);
+    EXPECT_EQ(Lines(search.out).back(),
+              "引換期間は 2027年7月20日 までです（あと 20 日）。お早めに引き換えてください。");
+}
+
+TEST_F(DrawsCommandTest, TitlesReachTheTerminalWithoutControlCharacters)
+{
+    // An escape sequence that would clear the screen, a bell, DEL and C1 controls, an emoji and
+    // an accented letter that code page 932 cannot hold, and bytes that are not UTF-8.
+    const std::string title = "\x1b[2Jタイトル\x07\x7f\xc2\x9b😀é\xff終";
+    WriteUserDraws(UserDraws(), "otoshidama-2027-own.ban\tL\t2027\t" + title + "\t\t\t\t\n");
+    const std::string r = "\uFFFD";
+    const CheckRun utf8 = Run({"draws"});
+    EXPECT_EQ(Fields(Lines(utf8.out)[0])[0], r + "[2Jタイトル" + r + r + r + "😀é" + r + "終");
+    const CheckRun cp932 = Run({"draws", "--encoding", "cp932"});
+    EXPECT_EQ(Fields(Lines(cp932.out)[0])[0], "?[2J\x83\x5e\x83\x43\x83\x67\x83\x8b???"
+                                              "??"
+                                              "?\x8f\x49");
+    for (const CheckRun* run : {&utf8, &cp932}) {
+        EXPECT_EQ(run->out.find('\x1b'), std::string::npos);
+        EXPECT_EQ(run->out.find('\x07'), std::string::npos);
+    }
 }
 
 } // namespace

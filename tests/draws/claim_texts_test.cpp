@@ -1,6 +1,9 @@
 #include "draws/claim_texts.h"
+#include "program_run.h"
 
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 namespace kasuberu {
 namespace {
@@ -64,6 +67,64 @@ TEST(ClaimTexts, PeriodAcrossTheNewYearAndALeapDay)
     EXPECT_EQ(ClaimPeriodText(jumbo), "2026年1月8日〜2027年1月7日");
     EXPECT_EQ(DaysLeftText(jumbo, {2026, 12, 31}), "あと 7 日");
     EXPECT_EQ(DaysLeftText(Draw({2024, 1, 18}, {2024, 7, 17}), {2024, 2, 28}), "あと 140 日");
+}
+
+TEST(ClaimTexts, AOneDayPeriod)
+{
+    const DrawEntry oneDay = Draw({2026, 3, 1}, {2026, 3, 1});
+    EXPECT_EQ(DaysLeftText(oneDay, {2026, 2, 28}), "1 日後に始まります");
+    EXPECT_EQ(DaysLeftText(oneDay, {2026, 3, 1}), "本日まで");
+    EXPECT_EQ(ClaimReminderLine(oneDay, {2026, 3, 1}), "引換期間は本日 2026年3月1日 までです。");
+    EXPECT_EQ(DaysLeftText(oneDay, {2026, 3, 2}), "終了しました");
+}
+
+// The C library's own reading of the local date, written independently of LocalToday.
+CalendarDate LibraryToday()
+{
+    const std::time_t now = std::time(nullptr);
+    char text[16] = {};
+    std::strftime(text, sizeof text, "%Y-%m-%d", std::localtime(&now));
+    CalendarDate date;
+    EXPECT_TRUE(ParseIsoDate(text, date)) << text;
+    return date;
+}
+
+void ExpectSameDay(const CalendarDate& a, const CalendarDate& b)
+{
+    EXPECT_EQ(DaysBetween(a, b), 0) << a.year << "-" << a.month << "-" << a.day << " / " << b.year
+                                    << "-" << b.month << "-" << b.day;
+}
+
+TEST(ClaimTexts, TodayFollowsTheRealClockUnlessATestFixesIt)
+{
+    test::SetEnvironment(kTodayVariable, "");
+    // Read around the others, so that a midnight between the readings shows and is allowed for.
+    const CalendarDate before = LibraryToday();
+    const CalendarDate today = Today();
+    const CalendarDate local = LocalToday();
+    const CalendarDate after = LibraryToday();
+    if (DaysBetween(before, after) == 0) {
+        ExpectSameDay(today, before);
+        ExpectSameDay(local, before);
+        // A period that ends in 10 days by the C library's calendar.
+        std::tm end{};
+        end.tm_year = before.year - 1900;
+        end.tm_mon = before.month - 1;
+        end.tm_mday = before.day + 10;
+        end.tm_hour = 12;
+        std::mktime(&end);
+        const DrawEntry soon = Draw(before, {end.tm_year + 1900, end.tm_mon + 1, end.tm_mday});
+        EXPECT_EQ(DaysLeftText(soon, Today()), "あと 10 日");
+        EXPECT_NE(ClaimReminderLine(soon, Today()), "");
+    }
+
+    test::SetEnvironment(kTodayVariable, "2027-07-01");
+    ExpectSameDay(Today(), {2027, 7, 1});
+    for (const char* ignored : {"2027-7-1", "2027-02-30", "tomorrow"}) {
+        test::SetEnvironment(kTodayVariable, ignored);
+        ExpectSameDay(Today(), LocalToday());
+    }
+    test::SetEnvironment(kTodayVariable, "");
 }
 
 TEST(ClaimTexts, WithoutAPeriodOnlyTheTitle)

@@ -52,6 +52,10 @@ TEST(DrawCatalogue, BadLinesAreRefusedWithTheirLineNumber)
         {"a.ban\tL\t+202\tT\t\t\t\t", "年が正しくありません"},
         {"a.ban\tL\t2025\tT\t2025-02-30\t\t\t", "日付が正しくありません"},
         {"a.ban\tL\t2025\tT\t\t2025-1-21\t2025-07-22\t", "日付が正しくありません"},
+        {"a.ban\tL\t2025\tT\t2025-+1-20\t\t\t", "日付が正しくありません"},
+        {"a.ban\tL\t2025\tT\t\t2025-01-2x\t2025-07-22\t", "日付が正しくありません"},
+        {"a.ban\tL\t2025\tT\t\t2025-01-21\t 025-07-22\t", "日付が正しくありません"},
+        {"a.ban\tL\t2025\tT\t\t2025/01/21\t2025-07-22\t", "日付が正しくありません"},
         {"a.ban\tL\t2025\tT\t\t2025-01-21\t\t", "引換期間が正しくありません"},
         {"a.ban\tL\t2025\tT\t\t2025-07-22\t2025-01-21\t", "引換期間が正しくありません"},
         {kGoodLine, "同じファイルが2回あります"},
@@ -64,6 +68,23 @@ TEST(DrawCatalogue, BadLinesAreRefusedWithTheirLineNumber)
         EXPECT_EQ(error, std::string("draws.tsv の 3 行目: ") + c.fault) << c.line;
         EXPECT_TRUE(entries.empty());
     }
+}
+
+TEST(DrawCatalogue, AByteOrderMarkIsSkippedAndBadLinesCanBeSkippedToo)
+{
+    std::vector<DrawEntry> entries;
+    std::string error;
+    ASSERT_TRUE(ParseDrawCatalogue("\xEF\xBB\xBF" + kGoodLine + "\n", entries, error)) << error;
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, "otoshidama-2025");
+
+    // A user's catalogue keeps its good lines and names the bad ones.
+    std::vector<std::string> faults;
+    ReadDrawLines("\xEF\xBB\xBF# h\nbroken\n" + kGoodLine + "\n" + kGoodLine + "\n", entries,
+                  faults);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(faults, (std::vector<std::string>{"draws.tsv の 2 行目: 欄の数が 8 ではありません",
+                                                "draws.tsv の 4 行目: 同じファイルが2回あります"}));
 }
 
 class DrawFolderTest : public ::testing::Test
@@ -92,13 +113,17 @@ protected:
     std::filesystem::path m_dir;
 };
 
-TEST_F(DrawFolderTest, InstalledFolderBeforeTheSourceTree)
+TEST_F(DrawFolderTest, InstalledFolderBeforeTheSourceTreeOfABuild)
 {
     const std::filesystem::path bin = m_dir / "bin";
     std::filesystem::create_directories(bin);
+    // An installed program without its draws finds none: never the source tree's.
+    EXPECT_EQ(FindDrawsFolder(bin), std::filesystem::path());
+    EXPECT_EQ(FindDrawsFolder({}), std::filesystem::path());
+    // A program of a build, with the marker its build wrote.
     const std::filesystem::path source = std::filesystem::path(KASUBERU_SHIPPED_DRAWS);
+    Write(bin / kBuildTreeMarker, source.string() + "\n");
     EXPECT_EQ(FindDrawsFolder(bin), source.lexically_normal());
-    EXPECT_EQ(FindDrawsFolder({}), source.lexically_normal());
 
     const std::filesystem::path installed = (bin / KASUBERU_DRAWS_FROM_BIN).lexically_normal();
     Write(installed / "draws.tsv", kGoodLine + "\n");

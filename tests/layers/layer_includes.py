@@ -14,7 +14,7 @@ LAYERS = {
     "store": ([], False),
     "match": (["store"], False),
     "report": (["match", "store"], False),
-    "draws": ([], False),
+    "draws": (["store"], False),
     "import": (["report", "match", "store"], False),
     "print": (["report", "match", "store"], True),
     "cli": (["draws", "import", "report", "match", "store"], False),

@@ -12,4 +12,8 @@ namespace kasuberu::test {
 int RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
                const std::filesystem::path& out = {}, const std::filesystem::path& err = {});
 
+// Sets an environment variable of this process (and so of the programs it runs); an empty value
+// removes it.
+void SetEnvironment(const std::string& name, const std::string& value);
+
 } // namespace kasuberu::test

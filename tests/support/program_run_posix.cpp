@@ -34,4 +34,13 @@ int RunProgram(const std::filesystem::path& program, const std::vector<std::stri
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+void SetEnvironment(const std::string& name, const std::string& value)
+{
+    if (value.empty()) {
+        ::unsetenv(name.c_str());
+    } else {
+        ::setenv(name.c_str(), value.c_str(), 1);
+    }
+}
+
 } // namespace kasuberu::test

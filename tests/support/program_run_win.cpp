@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+
 namespace kasuberu::test {
 namespace {
 
@@ -74,6 +76,12 @@ int RunProgram(const std::filesystem::path& program, const std::vector<std::stri
                         GetExitCodeProcess(process.hProcess, &exitCode);
     CloseHandle(process.hProcess);
     return exited ? static_cast<int>(exitCode) : -1;
+}
+
+void SetEnvironment(const std::string& name, const std::string& value)
+{
+    // An empty value removes the variable.
+    _putenv_s(name.c_str(), value.c_str());
 }
 
 } // namespace kasuberu::test

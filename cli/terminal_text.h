@@ -1,0 +1,19 @@
+#pragma once
+// Text from outside the program (a catalogue's titles, a folder's path) made safe for a
+// terminal: no control character reaches it, so no escape sequence can move the cursor, change
+// the title or colours, or hide a line.
+
+#include "cli/check_arguments.h"
+
+#include <string>
+#include <string_view>
+
+namespace kasuberu {
+
+// UTF-8 text in the output's encoding. Control characters (C0, DEL, C1) and bytes that are not
+// UTF-8 become a replacement: U+FFFD in UTF-8, '?' in code page 932, where every character it
+// cannot hold becomes '?' as well. The wave dash is written as the full-width tilde, which code
+// page 932 holds.
+std::string TerminalText(std::string_view utf8, TextEncoding encoding);
+
+} // namespace kasuberu

@@ -1,0 +1,149 @@
+#include "draws/user_draws.h"
+
+#include "store/replacement_file.h"
+
+#include <system_error>
+
+namespace kasuberu {
+namespace {
+
+constexpr const char* kHeader =
+    "# カスベルの当たり番号の一覧（UTF-8、タブ区切り）。# で始まる行と空行は読み飛ばします。\n"
+    "# file\tlottery\tyear\ttitle\tdraw\tclaim_from\tclaim_to\tnote\n";
+
+std::string IsoDate(const CalendarDate& date)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
+// The catalogue's bytes now (nothing: there is none); false when it is there but unreadable.
+bool CurrentBytes(const std::filesystem::path& folder, std::optional<std::string>& bytes,
+                  std::string& error)
+{
+    std::error_code ec;
+    const std::filesystem::file_status status =
+        std::filesystem::status(folder / kCatalogueFileName, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        bytes.reset();
+        return true;
+    }
+    std::string read;
+    if (!ReadCatalogueBytes(folder, read, error)) {
+        return false;
+    }
+    bytes = std::move(read);
+    return true;
+}
+
+bool NameTaken(const DrawCatalogue& catalogue, std::string_view file)
+{
+    for (const DrawEntry& entry : catalogue.entries) {
+        if (entry.file == file) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+std::string DrawCatalogueLine(const DrawEntry& entry)
+{
+    std::string line = entry.file + '\t' + entry.lottery + '\t' + std::to_string(entry.year) +
+                       '\t' + entry.title + '\t' +
+                       (entry.drawDate ? IsoDate(*entry.drawDate) : std::string()) + '\t';
+    if (entry.claim) {
+        line += IsoDate(entry.claim->from) + '\t' + IsoDate(entry.claim->to);
+    } else {
+        line += '\t';
+    }
+    return line + '\t' + entry.note + '\n';
+}
+
+std::string DrawCatalogueText(const std::vector<DrawEntry>& entries)
+{
+    std::string text = kHeader;
+    for (const DrawEntry& entry : entries) {
+        text += DrawCatalogueLine(entry);
+    }
+    return text;
+}
+
+bool LoadUserDraws(const std::filesystem::path& folder, UserDraws& draws, std::string& error)
+{
+    draws = UserDraws();
+    draws.catalogue.folder = folder;
+    if (folder.empty() || !CurrentBytes(folder, draws.readBytes, error)) {
+        if (folder.empty()) {
+            error = "当選番号を保存するフォルダーがわかりません";
+        }
+        return false;
+    }
+    if (draws.readBytes) {
+        ReadDrawLines(*draws.readBytes, draws.catalogue.entries, draws.faults, &draws.skippedLines);
+    }
+    for (DrawEntry& entry : draws.catalogue.entries) {
+        entry.own = true;
+    }
+    return true;
+}
+
+bool SaveUserDraws(UserDraws& draws, std::string& error)
+{
+    const std::filesystem::path& folder = draws.catalogue.folder;
+    std::string text = DrawCatalogueText(draws.catalogue.entries);
+    for (const std::string& line : draws.skippedLines) {
+        text += line + '\n';
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    ReplacementFile file(folder / kCatalogueFileName);
+    const std::string cannotWrite = std::string(kCatalogueFileName) + " に書き込めません";
+    if (ec || file.Create() != 0 || !file.Print("%s", text.c_str())) {
+        error = cannotWrite;
+        return false;
+    }
+    // Checked once the new text is written, right before it takes the old one's place, so that
+    // a write by another program in the meantime is seen and never overwritten.
+    std::optional<std::string> now;
+    if (!CurrentBytes(folder, now, error) || now != draws.readBytes) {
+        error = std::string(kCatalogueFileName) +
+                " はほかのプログラムが書き換えました。読み込み直してからやり直してください";
+        return false;
+    }
+    if (file.Commit() != 0) {
+        error = cannotWrite;
+        return false;
+    }
+    draws.readBytes = std::move(text);
+    return true;
+}
+
+std::string NewUserDrawFile(const UserDraws& draws, const DrawCatalogue& shipped,
+                            std::string_view stem, int year)
+{
+    const std::string base = std::string(stem) + "-" + std::to_string(year) + "-own";
+    for (int n = 1;; ++n) {
+        const std::string file = base + (n == 1 ? std::string() : std::to_string(n)) + ".ban";
+        std::error_code ec;
+        if (!NameTaken(draws.catalogue, file) && !NameTaken(shipped, file) &&
+            !std::filesystem::exists(draws.catalogue.folder / file, ec) && !ec) {
+            return file;
+        }
+    }
+}
+
+bool AddUserDraw(const std::filesystem::path& folder, DrawEntry entry, std::string& error)
+{
+    UserDraws draws;
+    if (!LoadUserDraws(folder, draws, error)) {
+        return false;
+    }
+    entry.own = true;
+    draws.catalogue.entries.insert(draws.catalogue.entries.begin(), std::move(entry));
+    return SaveUserDraws(draws, error);
+}
+
+} // namespace kasuberu

@@ -1,0 +1,61 @@
+#pragma once
+// The user's own draws: winning-number files the user typed in, kept in the per-user data folder
+// with a catalogue in the shipped format (draws.tsv). Unlike the shipped catalogue, a bad line
+// is skipped and reported rather than refusing the whole list, and it is kept as it is when the
+// catalogue is written again, so a line from a newer version or a slip of a hand edit is never
+// lost. Every write replaces the whole catalogue safely, and only when nobody else changed it
+// since it was read.
+
+#include "draws/draw_catalogue.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kasuberu {
+
+// The folder of the user's draws: $XDG_DATA_HOME/kasuberu/draws (an absolute XDG_DATA_HOME),
+// else ~/.local/share/kasuberu/draws; %APPDATA%\kasuberu\draws on Windows. Empty when the
+// platform gives no such place. The folder need not exist yet.
+std::filesystem::path UserDrawsFolder();
+
+struct UserDraws
+{
+    DrawCatalogue catalogue;               // entries marked own, in the file's order
+    std::vector<std::string> faults;       // one message per skipped line, naming the line (UTF-8)
+    std::vector<std::string> skippedLines; // those lines as they are, written back unchanged
+    // The catalogue's bytes when it was read (nothing: there was none), to tell whether another
+    // program wrote it since.
+    std::optional<std::string> readBytes;
+};
+
+// Reads folder/draws.tsv. A missing catalogue is an empty list. False with error (UTF-8) only
+// when the file is there but cannot be read or is far too large.
+bool LoadUserDraws(const std::filesystem::path& folder, UserDraws& draws, std::string& error);
+
+// Writes draws.catalogue.entries (then the skipped lines) as the catalogue, creating the folder
+// when needed. Refused, with nothing written, when the catalogue on disk is no longer the one
+// read (another program wrote it): the caller reads it again and retries. On success readBytes
+// holds the new text.
+bool SaveUserDraws(UserDraws& draws, std::string& error);
+
+// The catalogue text of entries, with the shipped catalogue's header comment.
+std::string DrawCatalogueText(const std::vector<DrawEntry>& entries);
+
+// A file name for a new draw (stem-year-own.ban, then -own2, -own3...): used neither by the
+// user's catalogue, nor the shipped one, nor any file in the user's folder, so that a user's
+// draw never takes a shipped draw's name.
+std::string NewUserDrawFile(const UserDraws& draws, const DrawCatalogue& shipped,
+                            std::string_view stem, int year);
+
+// Adds entry (its file already written in the user's folder) to the catalogue, reading it
+// afresh first so that draws added meanwhile by another program are kept. False with error,
+// and nothing changed, when the catalogue cannot be read or written.
+bool AddUserDraw(const std::filesystem::path& folder, DrawEntry entry, std::string& error);
+
+// The draw's line as the catalogue holds it.
+std::string DrawCatalogueLine(const DrawEntry& entry);
+
+} // namespace kasuberu
