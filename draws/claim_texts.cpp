@@ -1,5 +1,7 @@
 #include "draws/claim_texts.h"
 
+#include <algorithm>
+
 namespace kasuberu {
 namespace {
 
@@ -71,6 +73,37 @@ std::string ClaimReminderLine(const DrawEntry& entry, const CalendarDate& today)
                " 日）。お早めに引き換えてください。";
     }
     return {};
+}
+
+std::vector<const DrawEntry*> DrawsToRemind(const std::vector<const DrawEntry*>& draws,
+                                            const CalendarDate& today)
+{
+    std::vector<const DrawEntry*> remind;
+    for (const DrawEntry* entry : draws) {
+        if (!entry->claim) {
+            continue;
+        }
+        const int started = DaysBetween(entry->claim->from, today);
+        const int left = DaysBetween(today, entry->claim->to);
+        if (started >= 0 && left >= 0 && (left <= kReminderDays || started <= kJustStartedDays)) {
+            remind.push_back(entry);
+        }
+    }
+    std::stable_sort(remind.begin(), remind.end(), [](const DrawEntry* a, const DrawEntry* b) {
+        return DaysBetween(b->claim->to, a->claim->to) < 0;
+    });
+    return remind;
+}
+
+std::string DeadlineReminderText(const std::vector<const DrawEntry*>& draws,
+                                 const CalendarDate& today)
+{
+    std::string text;
+    for (const DrawEntry* entry : draws) {
+        text += (text.empty() ? "引換期限　" : "、") + entry->title + "（" +
+                DaysLeftText(*entry, today) + "）";
+    }
+    return text;
 }
 
 } // namespace kasuberu

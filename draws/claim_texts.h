@@ -6,6 +6,7 @@
 #include "draws/draw_catalogue.h"
 
 #include <string>
+#include <vector>
 
 namespace kasuberu {
 
@@ -27,5 +28,17 @@ std::string ClaimStatusText(const DrawEntry& entry, const CalendarDate& today);
 // The line added to the result message after a search that found winners: says so when the
 // period ends within kReminderDays days or has ended; empty otherwise.
 std::string ClaimReminderLine(const DrawEntry& entry, const CalendarDate& today);
+
+// A draw whose claim period started within this many days is named at start-up as well.
+inline constexpr int kJustStartedDays = 7;
+
+// The draws to name at start-up: those whose claim period is open on today and ends within
+// kReminderDays days or started within kJustStartedDays days, the nearest end first.
+std::vector<const DrawEntry*> DrawsToRemind(const std::vector<const DrawEntry*>& draws,
+                                            const CalendarDate& today);
+
+// The start-up line for those draws: "引換期限　<title>（あと 20 日）、<title>（本日まで）".
+std::string DeadlineReminderText(const std::vector<const DrawEntry*>& draws,
+                                 const CalendarDate& today);
 
 } // namespace kasuberu

@@ -146,4 +146,22 @@ bool AddUserDraw(const std::filesystem::path& folder, DrawEntry entry, std::stri
     return SaveUserDraws(draws, error);
 }
 
+bool SaveNewUserDraw(const std::filesystem::path& folder, const DrawEntry& entry,
+                     const std::string& bytes, std::string& error)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::filesystem::path path = folder / entry.file;
+    ReplacementFile file(path);
+    if (ec || file.Create() != 0 || !file.Print("%s", bytes.c_str()) || file.Commit() != 0) {
+        error = entry.file + " に書き込めません";
+        return false;
+    }
+    if (!AddUserDraw(folder, entry, error)) {
+        std::filesystem::remove(path, ec);
+        return false;
+    }
+    return true;
+}
+
 } // namespace kasuberu

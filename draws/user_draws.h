@@ -55,6 +55,12 @@ std::string NewUserDrawFile(const UserDraws& draws, const DrawCatalogue& shipped
 // and nothing changed, when the catalogue cannot be read or written.
 bool AddUserDraw(const std::filesystem::path& folder, DrawEntry entry, std::string& error);
 
+// Writes a new draw's winning-number file (bytes) into the user's folder and adds entry for it
+// to the catalogue: the catalogue never names a file that is not there, and a file whose entry
+// could not be added is removed again. False with error when either write fails.
+bool SaveNewUserDraw(const std::filesystem::path& folder, const DrawEntry& entry,
+                     const std::string& bytes, std::string& error);
+
 // The draw's line as the catalogue holds it.
 std::string DrawCatalogueLine(const DrawEntry& entry);
 

@@ -127,6 +127,38 @@ TEST(ClaimTexts, TodayFollowsTheRealClockUnlessATestFixesIt)
     test::SetEnvironment(kTodayVariable, "");
 }
 
+TEST(ClaimTexts, StartUpNamesOpenPeriodsEndingSoonOrJustStartedNearestEndFirst)
+{
+    DrawEntry ending = Draw({2027, 1, 19}, {2027, 7, 20});
+    ending.title = "A";
+    DrawEntry started = Draw({2027, 6, 25}, {2027, 12, 31});
+    started.title = "B";
+    DrawEntry later = Draw({2027, 6, 1}, {2027, 12, 31});
+    later.title = "C";
+    DrawEntry none = ending;
+    none.claim.reset();
+    const std::vector<const DrawEntry*> all{&later, &started, &none, &ending};
+    struct Case
+    {
+        CalendarDate today;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{2027, 6, 20}, "引換期限　A（あと 30 日）"},
+        {{2027, 6, 19}, ""},
+        {{2027, 6, 30}, "引換期限　A（あと 20 日）、B（あと 184 日）"},
+        {{2027, 7, 2}, "引換期限　A（あと 18 日）、B（あと 182 日）"},
+        {{2027, 7, 3}, "引換期限　A（あと 17 日）"},
+        {{2027, 7, 20}, "引換期限　A（本日まで）"},
+        {{2027, 7, 21}, ""},
+        {{2027, 6, 24}, "引換期限　A（あと 26 日）"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DeadlineReminderText(DrawsToRemind(all, c.today), c.today), c.text)
+            << c.today.month << "/" << c.today.day;
+    }
+}
+
 TEST(ClaimTexts, WithoutAPeriodOnlyTheTitle)
 {
     DrawEntry entry = kPostcard;
