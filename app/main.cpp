@@ -29,6 +29,7 @@ void RunWindows(std::unique_ptr<MainWindow>& window)
     ClearSearchTable();
     ClearPrizeTable();
     window->show();
+    window->showDeadlineReminder();
     ExitAfterFirstPaintIfAsked(window.get());
     QApplication::exec();
 }

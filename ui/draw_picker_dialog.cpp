@@ -38,9 +38,10 @@ DrawPickerDialog::DrawPickerDialog(QWidget* parent) : ModalResultDialog(parent)
     connect(m_drawList, &QTreeWidget::itemDoubleClicked, this, &DrawPickerDialog::chooseSelected);
 }
 
-const DrawEntry* DrawPickerDialog::choose(const DrawCatalogue& catalogue, const CalendarDate& today)
+const DrawEntry* DrawPickerDialog::choose(const DrawCatalogue& shipped, const DrawCatalogue& user,
+                                          const CalendarDate& today)
 {
-    fillRows(catalogue, today);
+    fillRows(shipped, user, today);
     if (exec() != ResultOk) {
         return nullptr;
     }
@@ -49,20 +50,25 @@ const DrawEntry* DrawPickerDialog::choose(const DrawCatalogue& catalogue, const 
     return row >= 0 ? m_rowEntries[static_cast<std::size_t>(row)] : nullptr;
 }
 
-void DrawPickerDialog::fillRows(const DrawCatalogue& catalogue, const CalendarDate& today)
+void DrawPickerDialog::fillRows(const DrawCatalogue& shipped, const DrawCatalogue& user,
+                                const CalendarDate& today)
 {
     m_rowEntries.clear();
-    for (const DrawEntry& entry : catalogue.entries) {
-        m_rowEntries.push_back(&entry);
+    for (const DrawCatalogue* catalogue : {&shipped, &user}) {
+        for (const DrawEntry& entry : catalogue->entries) {
+            m_rowEntries.push_back(&entry);
+        }
     }
-    // Newest first whatever order the catalogue was written in; draws of one year keep it.
+    // Newest first whatever order the catalogues were written in; draws of one year keep it,
+    // the shipped ones before the user's.
     std::stable_sort(m_rowEntries.begin(), m_rowEntries.end(),
                      [](const DrawEntry* a, const DrawEntry* b) { return a->year > b->year; });
     m_drawList->clear();
     for (const DrawEntry* entry : m_rowEntries) {
         const std::string period = ClaimPeriodText(*entry);
         auto* item = new QTreeWidgetItem(m_drawList);
-        item->setText(0, QString::fromStdString(entry->title));
+        item->setText(0, QString::fromStdString(entry->title) +
+                             (entry->own ? QStringLiteral(u"（自分で入力）") : QString()));
         item->setText(1, period.empty() ? QStringLiteral(u"不明") : QString::fromStdString(period));
         item->setText(2, QString::fromStdString(DaysLeftText(*entry, today)));
     }

@@ -1,6 +1,7 @@
 #pragma once
-// The dialog that lists the draws shipped with the program, newest first, each with its claim
-// period and how many days are left to claim, and lets the user choose one to load.
+// The dialog that lists the draws shipped with the program and the user's own (marked as such),
+// newest first, each with its claim period and how many days are left to claim, and lets the
+// user choose one to load.
 
 #include "draws/calendar_date.h"
 #include "draws/draw_catalogue.h"
@@ -18,12 +19,14 @@ class DrawPickerDialog : public ModalResultDialog
 public:
     explicit DrawPickerDialog(QWidget* parent = nullptr);
 
-    // Lists the catalogue's draws as they stand on today, shows the dialog modally and returns
+    // Lists the catalogues' draws as they stand on today, shows the dialog modally and returns
     // the entry chosen (with OK or a double-click on its row), or nullptr when cancelled.
-    const DrawEntry* choose(const DrawCatalogue& catalogue, const CalendarDate& today);
+    const DrawEntry* choose(const DrawCatalogue& shipped, const DrawCatalogue& user,
+                            const CalendarDate& today);
 
 private:
-    void fillRows(const DrawCatalogue& catalogue, const CalendarDate& today);
+    void fillRows(const DrawCatalogue& shipped, const DrawCatalogue& user,
+                  const CalendarDate& today);
     void chooseSelected();
 
     QTreeWidget* m_drawList = nullptr;

@@ -4,6 +4,7 @@
 #include "store/records.h"
 #include "ui/about_box.h"
 #include "ui/draw_picker_dialog.h"
+#include "ui/postcard_entry_dialog.h"
 #include "ui/quick_check_dialog.h"
 #include "ui/search_entry_dialog.h"
 #include "ui/tally_dialog.h"
@@ -171,6 +172,12 @@ void MainWindow::createMenus()
     // The shipped draws, apart from the file commands above and before 終了, which stays last.
     addMenuItem(file, "chooseDrawAction", QStringLiteral(u"当選番号を選ぶ…"),
                 &MainWindow::chooseDraw);
+    addMenuItem(file, "enterPostcardDrawAction", QStringLiteral(u"お年玉の当選番号を入力(&Y)…"),
+                &MainWindow::enterPostcardDraw);
+    m_loadRemindedAction =
+        addMenuItem(file, "loadRemindedDrawAction", QStringLiteral(u"引換期限の近い回を読み込む"),
+                    &MainWindow::loadRemindedDraw);
+    m_loadRemindedAction->setEnabled(false);
     file->addSeparator();
     addMenuItem(file, "exitAction", QStringLiteral(u"終了(&E)"), &MainWindow::exitProgram);
 
@@ -205,6 +212,7 @@ void MainWindow::createDialogs()
     m_quickCheckDialog = new QuickCheckDialog(this);
     m_tallyDialog = new TallyDialog(this);
     m_drawPicker = new DrawPickerDialog(this);
+    m_postcardEntryDialog = new PostcardEntryDialog(this);
 }
 
 int MainWindow::resultTicketSlot(int row) const

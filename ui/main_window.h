@@ -6,6 +6,7 @@
 
 #include "draws/calendar_date.h"
 #include "draws/draw_catalogue.h"
+#include "draws/user_draws.h"
 
 #include <QMainWindow>
 
@@ -25,6 +26,7 @@ namespace kasuberu {
 class AboutBox;
 class Cp932TableModel;
 class DrawPickerDialog;
+class PostcardEntryDialog;
 class QuickCheckDialog;
 class SearchEntryDialog;
 class TallyDialog;
@@ -57,6 +59,9 @@ public:
     void exportResults();
     void printWinners();
     void chooseDraw();
+    void enterPostcardDraw();
+    // Loads the draw the start-up reminder names first (its menu item, or a double-click on it).
+    void loadRemindedDraw();
     void exitProgram();
     void editSearchData();
     void editWinningNumbers();
@@ -75,6 +80,9 @@ public:
     // claim periods are told from (today on the local calendar unless set); tests fix both.
     void setDrawsFolder(const std::filesystem::path& folder);
     void setToday(const CalendarDate& today);
+    // Names in the status bar the draws, shipped or the user's, whose claim period ends soon or
+    // has just started; run once at start-up.
+    void showDeadlineReminder();
     // The winning numbers now hold what was loaded from file; an empty path means they are no
     // file's (cleared, typed in, or a failed load). While file is a shipped draw, the status bar
     // shows its claim period and a search with winners may remind the user of it.
@@ -101,6 +109,12 @@ private:
     CalendarDate today() const;
     // Reads the draws' catalogue; false with a message for the user when it cannot.
     bool readDrawCatalogue(DrawCatalogue& catalogue, QString& error) const;
+    // Reads the user's own draws; false with a message for the user when the catalogue is there
+    // but cannot be read. Lines it skipped are in draws.faults.
+    bool readUserDraws(UserDraws& draws, QString& error) const;
+    // The entry (shipped or the user's) whose file is file, or nothing.
+    std::optional<DrawEntry> findListedDraw(const std::filesystem::path& file) const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showClaimStatus();
     // The reminder of the loaded draw's claim period for a search result, or empty.
     QString claimReminder() const;
@@ -113,6 +127,10 @@ private:
     QLabel* m_winningListLabel = nullptr;
     QTreeView* m_winningList = nullptr;
     QLabel* m_claimStatus = nullptr;
+    QLabel* m_deadlineReminder = nullptr;
+    QAction* m_loadRemindedAction = nullptr;
+    // The file of the draw the reminder names first.
+    std::filesystem::path m_remindedDraw;
     Cp932TableModel* m_resultModel = nullptr;
     Cp932TableModel* m_winningModel = nullptr;
     // What the result list shows, as last given to fillResultList: the export writes the same.
@@ -126,10 +144,12 @@ private:
     QuickCheckDialog* m_quickCheckDialog = nullptr;
     TallyDialog* m_tallyDialog = nullptr;
     DrawPickerDialog* m_drawPicker = nullptr;
+    PostcardEntryDialog* m_postcardEntryDialog = nullptr;
 
     std::filesystem::path m_drawsFolder;
     std::optional<CalendarDate> m_today;
-    // The shipped draw the winning numbers were loaded from, while they still are its numbers.
+    // The draw (shipped or the user's) the winning numbers were loaded from, while they still are
+    // its numbers.
     std::optional<DrawEntry> m_loadedDraw;
 };
 

@@ -1,13 +1,18 @@
-// The main window's part of the shipped draws: choosing one to load, and its claim period in the
-// status bar and after a search.
+// The main window's part of the draws, shipped and the user's own: choosing one to load, typing
+// a year's postcard numbers in, the claim period in the status bar and after a search, and the
+// deadline reminder at start-up.
 
 #include "ui/main_window.h"
 
 #include "draws/claim_texts.h"
 #include "draws/draws_folder.h"
+#include "draws/postcard_draw.h"
 #include "ui/draw_picker_dialog.h"
+#include "ui/postcard_entry_dialog.h"
 #include "ui/toolkit/message_box.h"
 
+#include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -20,6 +25,21 @@ void MainWindow::createClaimStatus()
     m_claimStatus = new QLabel(statusBar());
     m_claimStatus->setObjectName(QStringLiteral("claimStatusLabel"));
     statusBar()->addWidget(m_claimStatus, 1);
+    m_deadlineReminder = new QLabel(statusBar());
+    m_deadlineReminder->setObjectName(QStringLiteral("deadlineReminderLabel"));
+    m_deadlineReminder->setToolTip(QStringLiteral(u"ダブルクリックでこの回を読み込みます"));
+    m_deadlineReminder->installEventFilter(this);
+    m_deadlineReminder->hide();
+    statusBar()->addWidget(m_deadlineReminder, 1);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_deadlineReminder && event->type() == QEvent::MouseButtonDblClick) {
+        loadRemindedDraw();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::setDrawsFolder(const std::filesystem::path& folder)
@@ -40,7 +60,7 @@ std::filesystem::path MainWindow::drawsFolder() const
 
 CalendarDate MainWindow::today() const
 {
-    return m_today ? *m_today : LocalToday();
+    return m_today ? *m_today : Today();
 }
 
 bool MainWindow::readDrawCatalogue(DrawCatalogue& catalogue, QString& error) const
@@ -63,6 +83,36 @@ bool MainWindow::readDrawCatalogue(DrawCatalogue& catalogue, QString& error) con
     return true;
 }
 
+bool MainWindow::readUserDraws(UserDraws& draws, QString& error) const
+{
+    std::string reason;
+    if (!LoadUserDraws(UserDrawsFolder(), draws, reason)) {
+        error = QStringLiteral(u"自分で入力した当選番号の一覧を読み込めません。\n") +
+                QString::fromStdString(reason);
+        return false;
+    }
+    return true;
+}
+
+std::optional<DrawEntry> MainWindow::findListedDraw(const std::filesystem::path& file) const
+{
+    DrawCatalogue catalogue;
+    QString error;
+    // A file from anywhere else, or no catalogue to tell by, is simply no listed draw.
+    if (readDrawCatalogue(catalogue, error)) {
+        if (const DrawEntry* entry = FindDrawByFile(catalogue, file)) {
+            return *entry;
+        }
+    }
+    UserDraws user;
+    if (readUserDraws(user, error)) {
+        if (const DrawEntry* entry = FindDrawByFile(user.catalogue, file)) {
+            return *entry;
+        }
+    }
+    return std::nullopt;
+}
+
 bool MainWindow::isInDrawsFolder(const std::filesystem::path& path) const
 {
     const std::filesystem::path folder = drawsFolder();
@@ -74,28 +124,98 @@ void MainWindow::chooseDraw()
 {
     // Checked before the save question, so that nothing is asked for a list that cannot open.
     DrawCatalogue catalogue;
+    UserDraws user;
     QString error;
-    if (!readDrawCatalogue(catalogue, error)) {
+    QString userError;
+    const bool shippedRead = readDrawCatalogue(catalogue, error);
+    const bool userRead = readUserDraws(user, userError);
+    if (!shippedRead && user.catalogue.entries.empty()) {
         MessageBox::Warn(this, error);
         return;
     }
+    // The lines of the user's catalogue that were skipped are named; the list still opens.
+    if (!userRead || !user.faults.empty()) {
+        QString faults = userRead ? QStringLiteral(u"自分で入力した当選番号の一覧に読めない行が"
+                                                   u"あります。その行は一覧に出しません。")
+                                  : userError;
+        for (const std::string& fault : user.faults) {
+            faults += QLatin1Char('\n') + QString::fromStdString(fault);
+        }
+        MessageBox::Warn(this, faults);
+    }
     openWinningNumbersFrom([&] {
-        const DrawEntry* entry = m_drawPicker->choose(catalogue, today());
-        return entry != nullptr ? DrawFilePath(catalogue, *entry) : std::filesystem::path();
+        const DrawEntry* entry = m_drawPicker->choose(catalogue, user.catalogue, today());
+        if (entry == nullptr) {
+            return std::filesystem::path();
+        }
+        return DrawFilePath(entry->own ? user.catalogue : catalogue, *entry);
     });
+}
+
+void MainWindow::enterPostcardDraw()
+{
+    const std::optional<PostcardDraw> draw = m_postcardEntryDialog->ask(today().year + 1);
+    if (!draw) {
+        return;
+    }
+    openWinningNumbersFrom([&] {
+        DrawCatalogue shipped;
+        QString error;
+        readDrawCatalogue(shipped, error);
+        UserDraws user;
+        std::string reason;
+        const std::filesystem::path folder = UserDrawsFolder();
+        if (!LoadUserDraws(folder, user, reason)) {
+            MessageBox::Warn(this, QStringLiteral(u"当選番号を保存できません。\n") +
+                                       QString::fromStdString(reason));
+            return std::filesystem::path();
+        }
+        const std::string file = NewUserDrawFile(user, shipped, "otoshidama", draw->year);
+        if (!SaveNewUserDraw(folder, PostcardEntry(*draw, file), PostcardWinningFile(*draw),
+                             reason)) {
+            MessageBox::Warn(this, QStringLiteral(u"当選番号を保存できません。\n") +
+                                       QString::fromStdString(reason));
+            return std::filesystem::path();
+        }
+        return folder / file;
+    });
+}
+
+void MainWindow::showDeadlineReminder()
+{
+    DrawCatalogue catalogue;
+    UserDraws user;
+    QString error;
+    readDrawCatalogue(catalogue, error);
+    readUserDraws(user, error);
+    std::vector<const DrawEntry*> all;
+    for (const DrawCatalogue* list : {&catalogue, &user.catalogue}) {
+        for (const DrawEntry& entry : list->entries) {
+            all.push_back(&entry);
+        }
+    }
+    const CalendarDate day = today();
+    const std::vector<const DrawEntry*> remind = DrawsToRemind(all, day);
+    m_remindedDraw = remind.empty() ? std::filesystem::path()
+                                    : DrawFilePath(remind.front()->own ? user.catalogue : catalogue,
+                                                   *remind.front());
+    m_deadlineReminder->setText(QString::fromStdString(DeadlineReminderText(remind, day)));
+    m_deadlineReminder->setVisible(!remind.empty());
+    m_loadRemindedAction->setEnabled(!remind.empty());
+}
+
+void MainWindow::loadRemindedDraw()
+{
+    if (m_remindedDraw.empty()) {
+        return;
+    }
+    const std::filesystem::path file = m_remindedDraw;
+    openWinningNumbersFrom([&] { return file; });
 }
 
 void MainWindow::setWinningSource(const std::filesystem::path& file)
 {
-    m_loadedDraw.reset();
-    DrawCatalogue catalogue;
-    QString error;
-    // A file from anywhere else, or no catalogue to tell by, is simply no shipped draw.
-    if (!file.empty() && readDrawCatalogue(catalogue, error)) {
-        if (const DrawEntry* entry = FindDrawByFile(catalogue, file)) {
-            m_loadedDraw = *entry;
-        }
-    }
+    m_loadedDraw = file.empty() ? std::nullopt : findListedDraw(file);
     showClaimStatus();
 }
 

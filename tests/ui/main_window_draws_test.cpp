@@ -5,6 +5,7 @@
 
 #include "main_window_fixture.h"
 
+#include "draws/user_draws.h"
 #include "store/entry_tables.h"
 #include "ui/main_window.h"
 
@@ -13,8 +14,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -78,10 +81,16 @@ private slots:
     void searchResultRemindsOfTheDeadline_data();
     void searchResultRemindsOfTheDeadline();
     void printedListNamesTheDrawAndItsClaimPeriod();
+    void postcardNumbersAreRefusedAtTheBox();
+    void typedPostcardNumbersAreKeptWithTheirPeriod();
+    void startUpRemindsOfTheNearestDeadline();
+    void damagedUserCatalogueStillListsTheShippedDraws();
 
 private:
     void trigger(const char* action);
     QString drawsPath(const QString& file) const;
+    // Types 2027's numbers (invented for the test) into お年玉の当選番号を入力… and presses OK.
+    void enter2027();
     // Runs ファイル → 当選番号を選ぶ… and chooses the row with the title through OK.
     void chooseDraw(const QString& title);
     QString claimStatus() const;
@@ -123,6 +132,8 @@ void MainWindowDrawsTest::init()
 void MainWindowDrawsTest::cleanup()
 {
     m_window.reset();
+    std::error_code error;
+    std::filesystem::remove_all(UserDrawsFolder(), error);
     QFile::remove(m_dir.filePath(QStringLiteral("mine.ban")));
 }
 
@@ -179,7 +190,9 @@ void MainWindowDrawsTest::menuItemHasItsOwnGroupBeforeExit()
                                  QStringLiteral(u"クリア(&C)"), QStringLiteral("-"),
                                  QStringLiteral(u"インポート…"), QStringLiteral(u"書き出し…"),
                                  QStringLiteral(u"印刷…"), QStringLiteral("-"),
-                                 QStringLiteral(u"当選番号を選ぶ…"), QStringLiteral("-"),
+                                 QStringLiteral(u"当選番号を選ぶ…"),
+                                 QStringLiteral(u"お年玉の当選番号を入力(&Y)…"),
+                                 QStringLiteral(u"引換期限の近い回を読み込む"), QStringLiteral("-"),
                                  QStringLiteral(u"終了(&E)")}));
 }
 
@@ -500,6 +513,138 @@ void MainWindowDrawsTest::printedListNamesTheDrawAndItsClaimPeriod()
     }
     QVERIFY2(text.contains(QStringLiteral(u"2025年の回")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral(u"2025年1月21日")), qPrintable(text));
+}
+
+void MainWindowDrawsTest::enter2027()
+{
+    const int result = RunModal(
+        [&] { trigger("enterPostcardDrawAction"); },
+        [&](QDialog* dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral(u"お年玉の当選番号を入力"));
+            dialog->findChild<QSpinBox*>(QStringLiteral("yearBox"))->setValue(2027);
+            const QList<QPair<const char*, QString>> boxes{
+                {"firstBox", QStringLiteral("123456")},
+                {"secondBox", QStringLiteral("6789")},
+                {"thirdBox", QStringLiteral("01 23 45")},
+                {"claimFromBox", QStringLiteral("2027-01-19")},
+                {"claimToBox", QStringLiteral("2027-07-20")}};
+            for (const auto& [name, text] : boxes) {
+                QTest::keyClicks(dialog->findChild<QLineEdit*>(QLatin1String(name)), text);
+            }
+            QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("prizeListPreview"))->text(),
+                     QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき\n"
+                                    u"1等　* / 123456\n"
+                                    u"2等　* / *6789\n"
+                                    u"3等　* / *01　* / *23　* / *45"));
+            dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+        });
+    QCOMPARE(result, 1);
+}
+
+void MainWindowDrawsTest::postcardNumbersAreRefusedAtTheBox()
+{
+    const int result = RunModal(
+        [&] { trigger("enterPostcardDrawAction"); },
+        [&](QDialog* dialog) {
+            auto* first = dialog->findChild<QLineEdit*>(QStringLiteral("firstBox"));
+            auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("okButton"));
+            QTest::keyClicks(first, QStringLiteral("12345"));
+            ok->click();
+            QCOMPARE(Describe(MessageBox::TakeShown()),
+                     QStringList{QStringLiteral(u"!1等は 6 けたの数字で入力してください。")});
+            QVERIFY(dialog->isVisible());
+            QTest::keyClicks(first, QStringLiteral("6"));
+            QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("secondBox")),
+                             QStringLiteral("50a7"));
+            ok->click();
+            QCOMPARE(Describe(MessageBox::TakeShown()),
+                     QStringList{QStringLiteral(u"!2等は下 4 けたの数字で入力してください。")});
+            dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+        });
+    QCOMPARE(result, 2);
+    QCOMPARE(PrizeCount(), 0);
+    QVERIFY(!std::filesystem::exists(UserDrawsFolder() / "draws.tsv"));
+}
+
+void MainWindowDrawsTest::typedPostcardNumbersAreKeptWithTheirPeriod()
+{
+    m_window->setToday(Day(2027, 2, 1));
+    enter2027();
+    QCOMPARE(
+        Rows(m_window->findChild<QTreeView*>(QStringLiteral("winningList"))),
+        (QStringList{QStringLiteral("*|123456"), QStringLiteral("*|*6789"), QStringLiteral("*|*01"),
+                     QStringLiteral("*|*23"), QStringLiteral("*|*45")}));
+    QCOMPARE(WinningDirty(), 0);
+    QCOMPARE(claimStatus(), QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき　引換期間 "
+                                           u"2027年1月19日〜7月20日（あと 169 日）"));
+    // In the list of draws beside the shipped ones, newest first, marked as the user's.
+    const int result = RunModal(
+        [&] { trigger("chooseDrawAction"); },
+        [&](QDialog* dialog) {
+            const auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
+            QCOMPARE(Rows(list).front(),
+                     QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき（自分で入力）|2027年1月"
+                                    u"19日〜7月20日|あと 169 日"));
+            QCOMPARE(list->topLevelItemCount(), 4);
+            dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+        });
+    QCOMPARE(result, 2);
+}
+
+void MainWindowDrawsTest::startUpRemindsOfTheNearestDeadline()
+{
+    enter2027();
+    ClearPrizeTable();
+    // Restarted 20 days before the end of the claim period.
+    m_window = std::make_unique<MainWindow>();
+    m_window->setDrawsFolder(drawsPath(QString()).toStdU16String());
+    m_window->setToday(Day(2027, 6, 30));
+    m_window->showDeadlineReminder();
+    auto* reminder = m_window->findChild<QLabel*>(QStringLiteral("deadlineReminderLabel"));
+    QCOMPARE(reminder->text(),
+             QStringLiteral(u"引換期限　2027年（令和9年）お年玉付郵便はがき（あと 20 日）"));
+    QVERIFY(!reminder->isHidden());
+    QCOMPARE(PrizeCount(), 0);
+    QTest::mouseDClick(reminder, Qt::LeftButton);
+    QCOMPARE(PrizeCount(), 3);
+    QVERIFY(claimStatus().endsWith(QStringLiteral(u"（あと 20 日）")));
+    // A search with a winner reminds of the period as for a shipped draw.
+    PutTicket(1, "A", "B", "123456");
+    SetSearchCount(1);
+    trigger("findWinnersAction");
+    QVERIFY(Describe(MessageBox::TakeShown())
+                .join(QString())
+                .contains(QStringLiteral(u"引換期間は 2027年7月20日 までです（あと 20 日）。")));
+
+    // Nothing to remind of on a day far from any period: no text, the menu item disabled.
+    m_window->setToday(Day(2027, 3, 30));
+    m_window->showDeadlineReminder();
+    QVERIFY(reminder->isHidden());
+    QVERIFY(!m_window->findChild<QAction*>(QStringLiteral("loadRemindedDrawAction"))->isEnabled());
+}
+
+void MainWindowDrawsTest::damagedUserCatalogueStillListsTheShippedDraws()
+{
+    std::filesystem::create_directories(UserDrawsFolder());
+    QFile catalogue(QString::fromStdU16String((UserDrawsFolder() / "draws.tsv").u16string()));
+    QVERIFY(catalogue.open(QIODevice::WriteOnly));
+    catalogue.write("# mine\nbroken line\n");
+    catalogue.close();
+    const int result = RunModal(
+        [&] { trigger("chooseDrawAction"); },
+        [&](QDialog* dialog) {
+            QCOMPARE(
+                dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"))->topLevelItemCount(),
+                3);
+            dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+        });
+    QCOMPARE(result, 2);
+    const QString shown = Describe(MessageBox::TakeShown()).join(QString());
+    QVERIFY2(shown.contains(QStringLiteral(u"draws.tsv の 2 行目: 欄の数が 8 ではありません")),
+             qPrintable(shown));
+    // Nothing was rewritten.
+    QVERIFY(catalogue.open(QIODevice::ReadOnly));
+    QCOMPARE(catalogue.readAll(), QByteArray("# mine\nbroken line\n"));
 }
 
 QTEST_MAIN(MainWindowDrawsTest)

@@ -1,10 +1,14 @@
 // Every window test starts as the program does: the Japanese gothic mapped to the font we ship,
-// and Qt's own texts in Japanese. Runs as the test's application object is created.
+// and Qt's own texts in Japanese. Runs as the test's application object is created. The user's
+// own data (the draws typed in) goes to a folder of the test process's own, never the real
+// user's.
 
 #include "ui/toolkit/program_look.h"
 #include "ui/toolkit/qt_translation.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -12,6 +16,9 @@ void SetUpAsTheProgramDoes()
 {
     kasuberu::InstallFontSubstitutes();
     kasuberu::InstallQtJapanese();
+    static QTemporaryDir userData;
+    qputenv("XDG_DATA_HOME", userData.path().toLocal8Bit());
+    qputenv("APPDATA", QDir::toNativeSeparators(userData.path()).toLocal8Bit());
 }
 
 } // namespace

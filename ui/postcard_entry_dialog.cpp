@@ -1,0 +1,191 @@
+#include "ui/postcard_entry_dialog.h"
+
+#include "ui/toolkit/dialog_controls.h"
+#include "ui/toolkit/message_box.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+
+namespace kasuberu {
+namespace {
+
+QLineEdit* AddDigitsBox(QWidget* parent, const char* name, int maxLength, const QRect& geometry,
+                        QLabel* label)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setMaxLength(maxLength);
+    box->setGeometry(geometry);
+    label->setBuddy(box);
+    return box;
+}
+
+// An ISO date box: empty (nothing known) or a day that exists.
+bool ReadDate(const QLineEdit* box, std::optional<CalendarDate>& date)
+{
+    const QString text = box->text().trimmed();
+    date.reset();
+    if (text.isEmpty()) {
+        return true;
+    }
+    CalendarDate read;
+    if (!ParseIsoDate(text.toStdString(), read)) {
+        return false;
+    }
+    date = read;
+    return true;
+}
+
+} // namespace
+
+PostcardEntryDialog::PostcardEntryDialog(QWidget* parent) : ModalResultDialog(parent)
+{
+    setObjectName(QStringLiteral("postcardEntryDialog"));
+    setWindowTitle(QStringLiteral(u"お年玉の当選番号を入力"));
+    SetFixedDialogFrame(this, 420, 330);
+
+    QLabel* yearLabel = AddLabel(this, "yearLabel", QStringLiteral(u"年(&Y)"), {8, 12, 110, 20});
+    m_yearBox = new QSpinBox(this);
+    m_yearBox->setObjectName(QStringLiteral("yearBox"));
+    m_yearBox->setRange(2019, 2099);
+    m_yearBox->setGeometry(120, 10, 80, 24);
+    yearLabel->setBuddy(m_yearBox);
+    m_reiwaLabel = AddLabel(this, "reiwaLabel", QString(), {208, 12, 120, 20});
+
+    QLabel* firstLabel =
+        AddLabel(this, "firstLabel", QStringLiteral(u"1等（6けた）(&1)"), {8, 44, 110, 20});
+    m_firstBox = AddDigitsBox(this, "firstBox", 6, {120, 42, 90, 24}, firstLabel);
+    QLabel* secondLabel =
+        AddLabel(this, "secondLabel", QStringLiteral(u"2等（下4けた）(&2)"), {8, 76, 110, 20});
+    m_secondBox = AddDigitsBox(this, "secondBox", 4, {120, 74, 90, 24}, secondLabel);
+    QLabel* thirdLabel =
+        AddLabel(this, "thirdLabel", QStringLiteral(u"3等（下2けた）(&3)"), {8, 108, 110, 20});
+    m_thirdBox = AddDigitsBox(this, "thirdBox", 20, {120, 106, 140, 24}, thirdLabel);
+    AddLabel(this, "thirdHint", QStringLiteral(u"2つか3つ、空白で区切る"), {268, 108, 150, 20});
+
+    QLabel* claimLabel =
+        AddLabel(this, "claimLabel", QStringLiteral(u"引換期間(&P)"), {8, 140, 110, 20});
+    m_claimFromBox = AddDigitsBox(this, "claimFromBox", 10, {120, 138, 110, 24}, claimLabel);
+    m_claimFromBox->setAccessibleName(QStringLiteral(u"引換期間の始まり"));
+    AddLabel(this, "claimRangeSign", QStringLiteral(u"～"), {234, 140, 16, 20});
+    m_claimToBox = new QLineEdit(this);
+    m_claimToBox->setObjectName(QStringLiteral("claimToBox"));
+    m_claimToBox->setMaxLength(10);
+    m_claimToBox->setGeometry(252, 138, 110, 24);
+    m_claimToBox->setAccessibleName(QStringLiteral(u"引換期間の終わり"));
+    for (QLineEdit* box : {m_claimFromBox, m_claimToBox}) {
+        box->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
+    }
+    AddLabel(this, "claimHint", QStringLiteral(u"わかるときだけ"), {366, 140, 54, 20});
+
+    AddLabel(this, "previewLabel", QStringLiteral(u"作る当たり番号"), {8, 172, 200, 20});
+    m_preview = AddLabel(this, "prizeListPreview", QString(), {8, 192, 404, 96});
+    m_preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_preview->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    QPushButton* okButton = AddButton(this, "okButton", QStringLiteral("OK"), {244, 297, 81, 25});
+    QPushButton* cancelButton =
+        AddButton(this, "cancelButton", QStringLiteral(u"キャンセル"), {331, 297, 81, 25});
+    okButton->setDefault(true);
+    SetTabOrder({m_yearBox, m_firstBox, m_secondBox, m_thirdBox, m_claimFromBox, m_claimToBox,
+                 okButton, cancelButton});
+
+    connect(okButton, &QPushButton::clicked, this, &PostcardEntryDialog::confirm);
+    connect(cancelButton, &QPushButton::clicked, this, &PostcardEntryDialog::reject);
+    connect(m_yearBox, &QSpinBox::valueChanged, this, &PostcardEntryDialog::showPreview);
+    for (QLineEdit* box : {m_firstBox, m_secondBox, m_thirdBox, m_claimFromBox, m_claimToBox}) {
+        connect(box, &QLineEdit::textChanged, this, &PostcardEntryDialog::showPreview);
+    }
+}
+
+std::optional<PostcardDraw> PostcardEntryDialog::ask(int year)
+{
+    m_yearBox->setValue(year);
+    for (QLineEdit* box : {m_firstBox, m_secondBox, m_thirdBox, m_claimFromBox, m_claimToBox}) {
+        box->clear();
+    }
+    showPreview();
+    m_firstBox->setFocus();
+    if (exec() != ResultOk) {
+        return std::nullopt;
+    }
+    QString fault;
+    QWidget* faultBox = nullptr;
+    return typedDraw(fault, faultBox);
+}
+
+PostcardDraw PostcardEntryDialog::typedDraw(QString& fault, QWidget*& faultBox) const
+{
+    PostcardDraw draw;
+    draw.year = m_yearBox->value();
+    draw.first = m_firstBox->text().trimmed().toStdString();
+    draw.second = m_secondBox->text().trimmed().toStdString();
+    const QStringList third = m_thirdBox->text().split(
+        QRegularExpression(QStringLiteral(u"[\\s,、，　]+")), Qt::SkipEmptyParts);
+    for (const QString& number : third) {
+        draw.third.push_back(number.toStdString());
+    }
+    fault = QString::fromStdString(PostcardDrawFault(draw));
+    const QString text = fault;
+    faultBox = text.startsWith(QStringLiteral(u"1等"))   ? static_cast<QWidget*>(m_firstBox)
+               : text.startsWith(QStringLiteral(u"2等")) ? static_cast<QWidget*>(m_secondBox)
+               : text.startsWith(QStringLiteral(u"3等")) ? static_cast<QWidget*>(m_thirdBox)
+                                                         : static_cast<QWidget*>(m_yearBox);
+    std::optional<CalendarDate> from;
+    std::optional<CalendarDate> to;
+    if (!ReadDate(m_claimFromBox, from) || !ReadDate(m_claimToBox, to) ||
+        from.has_value() != to.has_value()) {
+        if (fault.isEmpty()) {
+            fault = QStringLiteral(u"引換期間は YYYY-MM-DD の形で、始まりと終わりの両方を入力"
+                                   u"してください（わからないときは両方とも空欄に）。");
+            faultBox = from ? m_claimToBox : m_claimFromBox;
+        }
+        return draw;
+    }
+    if (from) {
+        draw.claim = ClaimPeriod{*from, *to};
+        if (fault.isEmpty()) {
+            fault = QString::fromStdString(PostcardDrawFault(draw));
+            faultBox = m_claimToBox;
+        }
+    }
+    return draw;
+}
+
+void PostcardEntryDialog::showPreview()
+{
+    const int year = m_yearBox->value();
+    m_reiwaLabel->setText(QStringLiteral(u"（令和%1年）").arg(year - 2018));
+    QString fault;
+    QWidget* faultBox = nullptr;
+    const PostcardDraw draw = typedDraw(fault, faultBox);
+    QStringList lines{QString::fromStdString(PostcardTitle(year))};
+    for (const PrizeListClass& cls : PostcardPrizeList(draw)) {
+        QStringList pairs;
+        for (const auto& [group, number] : cls.pairs) {
+            pairs.append(QString::fromStdString(group) + QStringLiteral(" / ") +
+                         QString::fromStdString(number));
+        }
+        lines.append(QString::fromStdString(cls.name) + QStringLiteral(u"　") +
+                     pairs.join(QStringLiteral(u"　")));
+    }
+    m_preview->setText(lines.join(QLatin1Char('\n')));
+}
+
+void PostcardEntryDialog::confirm()
+{
+    QString fault;
+    QWidget* faultBox = nullptr;
+    typedDraw(fault, faultBox);
+    if (!fault.isEmpty()) {
+        MessageBox::Warn(this, fault);
+        faultBox->setFocus();
+        return;
+    }
+    accept();
+}
+
+} // namespace kasuberu

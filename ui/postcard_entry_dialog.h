@@ -1,0 +1,45 @@
+#pragma once
+// お年玉の当選番号を入力: a year's お年玉付郵便はがき numbers in the postcard's own terms (1等 six
+// digits, 2等 the last four, 3等 two or three numbers of two digits) and, when the user knows
+// it, the claim period. Shows the prize list it will make before OK, and refuses at the box
+// anything but digits of the right length.
+
+#include "draws/postcard_draw.h"
+#include "ui/toolkit/modal_result_dialog.h"
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+
+namespace kasuberu {
+
+class PostcardEntryDialog : public ModalResultDialog
+{
+    Q_OBJECT
+public:
+    explicit PostcardEntryDialog(QWidget* parent = nullptr);
+
+    // Shows the dialog emptied, for the year given, and returns the draw typed when OK was
+    // pressed with sound numbers, or nothing when cancelled.
+    std::optional<PostcardDraw> ask(int year);
+
+private:
+    // The draw as the boxes hold it now; fault gets the first wrong box's message (or empty)
+    // and faultBox that box.
+    PostcardDraw typedDraw(QString& fault, QWidget*& faultBox) const;
+    void showPreview();
+    void confirm();
+
+    QSpinBox* m_yearBox;
+    QLabel* m_reiwaLabel;
+    QLineEdit* m_firstBox;
+    QLineEdit* m_secondBox;
+    QLineEdit* m_thirdBox;
+    QLineEdit* m_claimFromBox;
+    QLineEdit* m_claimToBox;
+    QLabel* m_preview;
+};
+
+} // namespace kasuberu
