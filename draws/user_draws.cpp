@@ -2,6 +2,8 @@
 
 #include "store/replacement_file.h"
 
+#include <algorithm>
+
 #include <system_error>
 
 namespace kasuberu {
@@ -144,6 +146,68 @@ bool AddUserDraw(const std::filesystem::path& folder, DrawEntry entry, std::stri
     entry.own = true;
     draws.catalogue.entries.insert(draws.catalogue.entries.begin(), std::move(entry));
     return SaveUserDraws(draws, error);
+}
+
+bool ChangeUserDraw(UserDraws& draws, std::string_view name, const std::string& title,
+                    const std::optional<ClaimPeriod>& claim, std::string& error)
+{
+    const std::vector<DrawEntry> before = draws.catalogue.entries;
+    for (DrawEntry& entry : draws.catalogue.entries) {
+        if (entry.name == name) {
+            entry.title = title;
+            entry.claim = claim;
+            if (SaveUserDraws(draws, error)) {
+                return true;
+            }
+            draws.catalogue.entries = before;
+            return false;
+        }
+    }
+    error = std::string(name) + " は自分で入力した回ではありません";
+    return false;
+}
+
+bool RemoveUserDraw(UserDraws& draws, std::string_view name, std::string& error)
+{
+    const std::vector<DrawEntry> before = draws.catalogue.entries;
+    std::vector<DrawEntry>& entries = draws.catalogue.entries;
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&](const DrawEntry& entry) { return entry.name == name; });
+    if (found == entries.end()) {
+        error = std::string(name) + " は自分で入力した回ではありません";
+        return false;
+    }
+    const std::filesystem::path file = DrawFilePath(draws.catalogue, *found);
+    entries.erase(found);
+    if (!SaveUserDraws(draws, error)) {
+        entries = before;
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    return true;
+}
+
+std::string DrawTitleFault(std::string_view title)
+{
+    if (title.empty()) {
+        return "表題を入力してください。";
+    }
+    for (const char c : title) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            return "表題に制御文字は使えません。";
+        }
+    }
+    // C1 controls, as UTF-8: C2 80 .. C2 9F.
+    for (std::size_t at = 0; at + 1 < title.size(); ++at) {
+        const auto lead = static_cast<unsigned char>(title[at]);
+        const auto next = static_cast<unsigned char>(title[at + 1]);
+        if (lead == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            return "表題に制御文字は使えません。";
+        }
+    }
+    return {};
 }
 
 bool SaveNewUserDraw(const std::filesystem::path& folder, const DrawEntry& entry,

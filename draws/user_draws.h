@@ -61,6 +61,19 @@ bool AddUserDraw(const std::filesystem::path& folder, DrawEntry entry, std::stri
 bool SaveNewUserDraw(const std::filesystem::path& folder, const DrawEntry& entry,
                      const std::string& bytes, std::string& error);
 
+// Gives the user's draw called name a new title and claim period, or removes it (its file too,
+// once the catalogue no longer names it), and writes the catalogue as SaveUserDraws does. False
+// with error, the catalogue on disk unchanged, when the draw is not the user's or the write is
+// refused.
+bool ChangeUserDraw(UserDraws& draws, std::string_view name, const std::string& title,
+                    const std::optional<ClaimPeriod>& claim, std::string& error);
+bool RemoveUserDraw(UserDraws& draws, std::string_view name, std::string& error);
+
+// What is wrong with a title the user typed (UTF-8): empty, or holding a control character
+// (which the catalogue's TAB-separated lines and a terminal cannot take); empty when it is
+// sound. Characters that Shift-JIS cannot hold are refused by the box already.
+std::string DrawTitleFault(std::string_view title);
+
 // The draw's line as the catalogue holds it.
 std::string DrawCatalogueLine(const DrawEntry& entry);
 

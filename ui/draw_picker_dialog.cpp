@@ -1,7 +1,9 @@
 #include "ui/draw_picker_dialog.h"
 
 #include "draws/claim_texts.h"
+#include "ui/draw_details_dialog.h"
 #include "ui/toolkit/dialog_controls.h"
+#include "ui/toolkit/message_box.h"
 #include "ui/toolkit/report_list.h"
 
 #include <QPushButton>
@@ -26,22 +28,38 @@ DrawPickerDialog::DrawPickerDialog(QWidget* parent) : ModalResultDialog(parent)
     m_drawList->setColumnWidth(0, 290);
     m_drawList->setColumnWidth(1, 190);
 
+    m_changeButton =
+        AddButton(this, "changeButton", QStringLiteral(u"変更(&M)…"), {8, 192, 81, 25});
+    m_removeButton =
+        AddButton(this, "removeButton", QStringLiteral(u"削除(&R)"), {95, 192, 81, 25});
+    m_detailsDialog = new DrawDetailsDialog(this);
     QPushButton* okButton = AddButton(this, "okButton", QStringLiteral("OK"), {464, 192, 81, 25});
     QPushButton* cancelButton =
         AddButton(this, "cancelButton", QStringLiteral(u"キャンセル"), {551, 192, 81, 25});
     // Enter in the list chooses the selected draw, as OK does.
     okButton->setDefault(true);
-    SetTabOrder({m_drawList, okButton, cancelButton});
+    SetTabOrder({m_drawList, m_changeButton, m_removeButton, okButton, cancelButton});
+    // A button that takes the focus would leave Enter to it: OK stays the default.
+    for (QPushButton* button : {m_changeButton, m_removeButton}) {
+        button->setAutoDefault(false);
+    }
 
     connect(okButton, &QPushButton::clicked, this, &DrawPickerDialog::chooseSelected);
     connect(cancelButton, &QPushButton::clicked, this, &DrawPickerDialog::reject);
     connect(m_drawList, &QTreeWidget::itemDoubleClicked, this, &DrawPickerDialog::chooseSelected);
+    connect(m_drawList, &QTreeWidget::currentItemChanged, this,
+            &DrawPickerDialog::enableOwnButtons);
+    connect(m_changeButton, &QPushButton::clicked, this, &DrawPickerDialog::changeOwnDraw);
+    connect(m_removeButton, &QPushButton::clicked, this, &DrawPickerDialog::removeOwnDraw);
 }
 
-const DrawEntry* DrawPickerDialog::choose(const DrawCatalogue& shipped, const DrawCatalogue& user,
+const DrawEntry* DrawPickerDialog::choose(const DrawCatalogue& shipped, UserDraws& user,
                                           const CalendarDate& today)
 {
-    fillRows(shipped, user, today);
+    m_shipped = &shipped;
+    m_user = &user;
+    m_today = today;
+    fillRows();
     if (exec() != ResultOk) {
         return nullptr;
     }
@@ -50,11 +68,60 @@ const DrawEntry* DrawPickerDialog::choose(const DrawCatalogue& shipped, const Dr
     return row >= 0 ? m_rowEntries[static_cast<std::size_t>(row)] : nullptr;
 }
 
-void DrawPickerDialog::fillRows(const DrawCatalogue& shipped, const DrawCatalogue& user,
-                                const CalendarDate& today)
+const DrawEntry* DrawPickerDialog::currentEntry() const
 {
+    const int row = m_drawList->indexOfTopLevelItem(m_drawList->currentItem());
+    return row >= 0 ? m_rowEntries[static_cast<std::size_t>(row)] : nullptr;
+}
+
+void DrawPickerDialog::enableOwnButtons()
+{
+    const DrawEntry* entry = currentEntry();
+    const bool own = entry != nullptr && entry->own;
+    m_changeButton->setEnabled(own);
+    m_removeButton->setEnabled(own);
+}
+
+void DrawPickerDialog::changeOwnDraw()
+{
+    const DrawEntry* entry = currentEntry();
+    if (entry == nullptr || !entry->own) {
+        return;
+    }
+    const std::string name = entry->name;
+    std::string title = entry->title;
+    std::optional<ClaimPeriod> claim = entry->claim;
+    if (!m_detailsDialog->edit(QStringLiteral(u"自分で入力した回の変更"), title, claim)) {
+        return;
+    }
+    std::string error;
+    if (!ChangeUserDraw(*m_user, name, title, claim, error)) {
+        MessageBox::Warn(this, QString::fromStdString(error));
+    }
+    fillRows();
+}
+
+void DrawPickerDialog::removeOwnDraw()
+{
+    const DrawEntry* entry = currentEntry();
+    if (entry == nullptr || !entry->own ||
+        !MessageBox::Ask(this, QStringLiteral(u"「%1」を一覧から削除します。")
+                                   .arg(QString::fromStdString(entry->title)))) {
+        return;
+    }
+    std::string error;
+    if (!RemoveUserDraw(*m_user, entry->name, error)) {
+        MessageBox::Warn(this, QString::fromStdString(error));
+    }
+    fillRows();
+}
+
+void DrawPickerDialog::fillRows()
+{
+    const CalendarDate& today = m_today;
     m_rowEntries.clear();
-    for (const DrawCatalogue* catalogue : {&shipped, &user}) {
+    for (const DrawCatalogue* catalogue :
+         {m_shipped, static_cast<const DrawCatalogue*>(&m_user->catalogue)}) {
         for (const DrawEntry& entry : catalogue->entries) {
             m_rowEntries.push_back(&entry);
         }
@@ -75,6 +142,7 @@ void DrawPickerDialog::fillRows(const DrawCatalogue& shipped, const DrawCatalogu
     if (m_drawList->topLevelItemCount() > 0) {
         m_drawList->setCurrentItem(m_drawList->topLevelItem(0));
     }
+    enableOwnButtons();
     m_drawList->setFocus();
 }
 

@@ -30,8 +30,9 @@ void MainWindow::editWinningNumbers()
 {
     if (m_winningEntryDialog->exec() == ModalResultDialog::ResultOk) {
         fillWinningList(0);
-        // Committed numbers are the user's own, even when they still match a shipped draw.
-        setWinningSource({});
+        // Committed numbers are the user's own, even when they still match a shipped draw; added
+        // to the list of draws, they are that draw's.
+        setWinningSource(m_winningEntryDialog->takeAddedDraw());
     }
     m_filterBox->setFocus();
 }

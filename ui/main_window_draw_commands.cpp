@@ -144,7 +144,7 @@ void MainWindow::chooseDraw()
         MessageBox::Warn(this, faults);
     }
     openWinningNumbersFrom([&] {
-        const DrawEntry* entry = m_drawPicker->choose(catalogue, user.catalogue, today());
+        const DrawEntry* entry = m_drawPicker->choose(catalogue, user, today());
         if (entry == nullptr) {
             return std::filesystem::path();
         }

@@ -1,5 +1,6 @@
 #include "ui/postcard_entry_dialog.h"
 
+#include "ui/claim_period_boxes.h"
 #include "ui/toolkit/dialog_controls.h"
 #include "ui/toolkit/message_box.h"
 
@@ -21,22 +22,6 @@ QLineEdit* AddDigitsBox(QWidget* parent, const char* name, int maxLength, const 
     box->setGeometry(geometry);
     label->setBuddy(box);
     return box;
-}
-
-// An ISO date box: empty (nothing known) or a day that exists.
-bool ReadDate(const QLineEdit* box, std::optional<CalendarDate>& date)
-{
-    const QString text = box->text().trimmed();
-    date.reset();
-    if (text.isEmpty()) {
-        return true;
-    }
-    CalendarDate read;
-    if (!ParseIsoDate(text.toStdString(), read)) {
-        return false;
-    }
-    date = read;
-    return true;
 }
 
 } // namespace
@@ -68,17 +53,9 @@ PostcardEntryDialog::PostcardEntryDialog(QWidget* parent) : ModalResultDialog(pa
 
     QLabel* claimLabel =
         AddLabel(this, "claimLabel", QStringLiteral(u"引換期間(&P)"), {8, 140, 110, 20});
-    m_claimFromBox = AddDigitsBox(this, "claimFromBox", 10, {120, 138, 110, 24}, claimLabel);
-    m_claimFromBox->setAccessibleName(QStringLiteral(u"引換期間の始まり"));
-    AddLabel(this, "claimRangeSign", QStringLiteral(u"～"), {234, 140, 16, 20});
-    m_claimToBox = new QLineEdit(this);
-    m_claimToBox->setObjectName(QStringLiteral("claimToBox"));
-    m_claimToBox->setMaxLength(10);
-    m_claimToBox->setGeometry(252, 138, 110, 24);
-    m_claimToBox->setAccessibleName(QStringLiteral(u"引換期間の終わり"));
-    for (QLineEdit* box : {m_claimFromBox, m_claimToBox}) {
-        box->setPlaceholderText(QStringLiteral("YYYY-MM-DD"));
-    }
+    m_claimBoxes = std::make_unique<ClaimPeriodBoxes>(this, claimLabel, 120, 138);
+    m_claimFromBox = m_claimBoxes->from();
+    m_claimToBox = m_claimBoxes->to();
     AddLabel(this, "claimHint", QStringLiteral(u"わかるときだけ"), {366, 140, 54, 20});
 
     AddLabel(this, "previewLabel", QStringLiteral(u"作る当たり番号"), {8, 172, 200, 20});
@@ -100,6 +77,8 @@ PostcardEntryDialog::PostcardEntryDialog(QWidget* parent) : ModalResultDialog(pa
         connect(box, &QLineEdit::textChanged, this, &PostcardEntryDialog::showPreview);
     }
 }
+
+PostcardEntryDialog::~PostcardEntryDialog() = default;
 
 std::optional<PostcardDraw> PostcardEntryDialog::ask(int year)
 {
@@ -134,23 +113,10 @@ PostcardDraw PostcardEntryDialog::typedDraw(QString& fault, QWidget*& faultBox) 
                : text.startsWith(QStringLiteral(u"2等")) ? static_cast<QWidget*>(m_secondBox)
                : text.startsWith(QStringLiteral(u"3等")) ? static_cast<QWidget*>(m_thirdBox)
                                                          : static_cast<QWidget*>(m_yearBox);
-    std::optional<CalendarDate> from;
-    std::optional<CalendarDate> to;
-    if (!ReadDate(m_claimFromBox, from) || !ReadDate(m_claimToBox, to) ||
-        from.has_value() != to.has_value()) {
-        if (fault.isEmpty()) {
-            fault = QStringLiteral(u"引換期間は YYYY-MM-DD の形で、始まりと終わりの両方を入力"
-                                   u"してください（わからないときは両方とも空欄に）。");
-            faultBox = from ? m_claimToBox : m_claimFromBox;
-        }
-        return draw;
-    }
-    if (from) {
-        draw.claim = ClaimPeriod{*from, *to};
-        if (fault.isEmpty()) {
-            fault = QString::fromStdString(PostcardDrawFault(draw));
-            faultBox = m_claimToBox;
-        }
+    QString claimFault;
+    if (!m_claimBoxes->read(draw.claim, claimFault) && fault.isEmpty()) {
+        fault = claimFault;
+        faultBox = m_claimBoxes->faultBox();
     }
     return draw;
 }

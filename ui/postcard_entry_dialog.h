@@ -7,6 +7,7 @@
 #include "draws/postcard_draw.h"
 #include "ui/toolkit/modal_result_dialog.h"
 
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -15,11 +16,14 @@ class QSpinBox;
 
 namespace kasuberu {
 
+class ClaimPeriodBoxes;
+
 class PostcardEntryDialog : public ModalResultDialog
 {
     Q_OBJECT
 public:
     explicit PostcardEntryDialog(QWidget* parent = nullptr);
+    ~PostcardEntryDialog() override;
 
     // Shows the dialog emptied, for the year given, and returns the draw typed when OK was
     // pressed with sound numbers, or nothing when cancelled.
@@ -37,6 +41,7 @@ private:
     QLineEdit* m_firstBox;
     QLineEdit* m_secondBox;
     QLineEdit* m_thirdBox;
+    std::unique_ptr<ClaimPeriodBoxes> m_claimBoxes;
     QLineEdit* m_claimFromBox;
     QLineEdit* m_claimToBox;
     QLabel* m_preview;

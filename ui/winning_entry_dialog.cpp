@@ -1,6 +1,9 @@
 #include "ui/winning_entry_dialog.h"
 
+#include "draws/user_draws.h"
 #include "report/slot_number.h"
+#include "store/winning_file.h"
+#include "ui/draw_details_dialog.h"
 #include "ui/toolkit/cp932_line_edit.h"
 #include "ui/toolkit/cp932_table_model.h"
 #include "ui/toolkit/dialog_controls.h"
@@ -13,13 +16,16 @@
 #include <QPushButton>
 #include <QTreeView>
 
+#include <system_error>
+#include <utility>
+
 namespace kasuberu {
 
 WinningEntryDialog::WinningEntryDialog(QWidget* parent) : ActivatedDialog(parent)
 {
     setObjectName(QStringLiteral("winningEntryDialog"));
     setWindowTitle(QStringLiteral(u"当たり番号登録"));
-    SetFixedDialogFrame(this, 377, 209);
+    SetFixedDialogFrame(this, 377, 241);
 
     // Created in tab order: the pair list, the buttons, then the boxes.
     m_pairList = new QTreeView(this);
@@ -36,6 +42,11 @@ WinningEntryDialog::WinningEntryDialog(QWidget* parent) : ActivatedDialog(parent
     m_cancelButton = AddButton(this, "cancelButton", QStringLiteral(u"ｷｬﾝｾﾙ"), {272, 136, 89, 25});
     QPushButton* commitButton =
         AddButton(this, "commitButton", QStringLiteral(u"登録"), {272, 168, 89, 25});
+    QPushButton* addToListButton =
+        AddButton(this, "addToDrawListButton", QStringLiteral(u"当選番号の一覧に加える(&L)…"),
+                  {16, 208, 241, 25});
+    addToListButton->setAutoDefault(false);
+    m_detailsDialog = new DrawDetailsDialog(this);
     QLabel* nameLabel = AddLabel(this, "nameLabel", QStringLiteral(u"種別名称"), {16, 10, 60, 12});
     m_classNumberBox = AddBox(this, "classNumberBox", 2, {16, 26, 25, 21}, nullptr);
     m_classNumberBox->setAccessibleName(QStringLiteral(u"種別番号"));
@@ -45,13 +56,15 @@ WinningEntryDialog::WinningEntryDialog(QWidget* parent) : ActivatedDialog(parent
     QLabel* numberLabel = AddLabel(this, "numberLabel", QStringLiteral(u"番号"), {120, 61, 28, 12});
     m_numberBox = AddBox(this, "numberBox", 16, {152, 57, 105, 21}, numberLabel);
     SetTabOrder({m_pairList, previousButton, nextButton, m_addPairButton, m_cancelButton,
-                 commitButton, m_classNumberBox, m_nameBox, m_groupBox, m_numberBox});
+                 commitButton, addToListButton, m_classNumberBox, m_nameBox, m_groupBox,
+                 m_numberBox});
 
     connect(previousButton, &QPushButton::clicked, this, &WinningEntryDialog::showPreviousClass);
     connect(nextButton, &QPushButton::clicked, this, &WinningEntryDialog::showNextClass);
     connect(m_addPairButton, &QPushButton::clicked, this, &WinningEntryDialog::addPair);
     connect(m_cancelButton, &QPushButton::clicked, this, &WinningEntryDialog::reject);
     connect(commitButton, &QPushButton::clicked, this, &WinningEntryDialog::commit);
+    connect(addToListButton, &QPushButton::clicked, this, &WinningEntryDialog::addToDrawList);
     OnDoubleClick(m_pairList, [this] { takeBackSelectedPair(); });
     OnEnterKey(m_pairList, [this] { editSelectedPair(); });
     OnEnterKey(m_classNumberBox, [this] { jumpToClass(); });
@@ -108,6 +121,53 @@ void WinningEntryDialog::commit()
         m_copy.Commit(*number, m_nameBox->bytes());
         accept();
     }
+}
+
+void WinningEntryDialog::addToDrawList()
+{
+    const std::optional<int> number = StrictToInt(this, m_classNumberBox->text());
+    if (!number) {
+        return;
+    }
+    std::string title;
+    std::optional<ClaimPeriod> claim;
+    if (!m_detailsDialog->edit(QStringLiteral(u"当選番号の一覧に加える"), title, claim)) {
+        return;
+    }
+    // Registered as 登録 does, then kept as a draw of the user's: the numbers stay in the table
+    // even when the list cannot be written.
+    m_copy.Commit(*number, m_nameBox->bytes());
+    const std::filesystem::path folder = UserDrawsFolder();
+    UserDraws draws;
+    std::string error;
+    DrawEntry entry;
+    entry.lottery = "当選番号";
+    entry.year = claim ? claim->from.year : Today().year;
+    entry.title = title;
+    entry.claim = claim;
+    std::error_code ec;
+    if (LoadUserDraws(folder, draws, error)) {
+        entry.file = NewUserDrawFile(draws, DrawCatalogue(), "draw", entry.year);
+        entry.name = entry.file.substr(0, entry.file.size() - 4);
+        std::filesystem::create_directories(folder, ec);
+        if (SaveWinningFile(folder / entry.file) != 0) {
+            error = entry.file + " に書き込めません";
+        } else if (!AddUserDraw(folder, entry, error)) {
+            std::filesystem::remove(folder / entry.file, ec);
+        } else {
+            m_addedDraw = folder / entry.file;
+            accept();
+            return;
+        }
+    }
+    MessageBox::Warn(this, QStringLiteral(u"当選番号の一覧に加えられません。\n") +
+                               QString::fromStdString(error));
+    accept();
+}
+
+std::filesystem::path WinningEntryDialog::takeAddedDraw()
+{
+    return std::exchange(m_addedDraw, std::filesystem::path());
 }
 
 bool WinningEntryDialog::takeBackSelectedPair()

@@ -7,11 +7,14 @@
 #include "report/prize_working_copy.h"
 #include "ui/toolkit/activated_dialog.h"
 
+#include <filesystem>
+
 class QTreeView;
 
 namespace kasuberu {
 
 class Cp932LineEdit;
+class DrawDetailsDialog;
 class Cp932TableModel;
 
 class WinningEntryDialog : public ActivatedDialog
@@ -26,6 +29,11 @@ public:
     void showNextClass();     // ">"
     void addPair();           // "組番号登録": the pair in the group and number boxes
     void commit();            // "登録"
+    // "当選番号の一覧に加える…": registers as 登録 does and keeps the numbers, with a title and
+    // claim period asked for, as a draw of the user's.
+    void addToDrawList();
+    // The file of the draw the last addToDrawList made (empty: none), taken once.
+    std::filesystem::path takeAddedDraw();
     // Takes the selected pair back into the group and number boxes (double-click on the pair
     // list). False when the class-number box held no integer.
     bool takeBackSelectedPair();
@@ -47,6 +55,8 @@ private:
     Cp932TableModel* m_pairModel;
     QPushButton* m_addPairButton;
     QPushButton* m_cancelButton;
+    DrawDetailsDialog* m_detailsDialog;
+    std::filesystem::path m_addedDraw;
 };
 
 } // namespace kasuberu

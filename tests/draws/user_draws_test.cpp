@@ -129,5 +129,42 @@ TEST_F(UserDrawsTest, ANewDrawNeverTakesAShippedOrExistingName)
     EXPECT_EQ(NewUserDrawFile(draws, shipped, "otoshidama", 2027), "otoshidama-2027-own4.ban");
 }
 
+TEST_F(UserDrawsTest, OnlyTheUsersOwnDrawsAreChangedOrRemoved)
+{
+    std::string error;
+    std::filesystem::create_directories(m_folder);
+    ASSERT_TRUE(SaveNewUserDraw(m_folder, Draw("a-2026-own.ban", 2026), "1\x93\x99,0\r\n", error));
+    ASSERT_TRUE(SaveNewUserDraw(m_folder, Draw("b-2027-own.ban", 2027), "1\x93\x99,0\r\n", error));
+    UserDraws draws;
+    ASSERT_TRUE(LoadUserDraws(m_folder, draws, error));
+    EXPECT_FALSE(ChangeUserDraw(draws, "otoshidama-2025", "T", std::nullopt, error));
+    EXPECT_EQ(error, "otoshidama-2025 は自分で入力した回ではありません");
+    ASSERT_TRUE(ChangeUserDraw(draws, "a-2026-own", "新しい表題", std::nullopt, error)) << error;
+    ASSERT_TRUE(RemoveUserDraw(draws, "b-2027-own", error)) << error;
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "b-2027-own.ban"));
+
+    UserDraws read;
+    ASSERT_TRUE(LoadUserDraws(m_folder, read, error));
+    ASSERT_EQ(read.catalogue.entries.size(), 1u);
+    EXPECT_EQ(read.catalogue.entries[0].title, "新しい表題");
+    EXPECT_FALSE(read.catalogue.entries[0].claim);
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "a-2026-own.ban"));
+
+    // A change refused because another program wrote meanwhile leaves the list as it was.
+    ASSERT_TRUE(AddUserDraw(m_folder, Draw("c-2028-own.ban", 2028), error));
+    EXPECT_FALSE(RemoveUserDraw(read, "a-2026-own", error));
+    EXPECT_EQ(read.catalogue.entries.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "a-2026-own.ban"));
+}
+
+TEST(DrawTitle, EmptyOrControlCharactersAreRefused)
+{
+    EXPECT_EQ(DrawTitleFault("2027年の回"), "");
+    EXPECT_EQ(DrawTitleFault(""), "表題を入力してください。");
+    for (const char* title : {"a\tb", "\x1b[2J", "a\x7f", "a\xc2\x9b", "a\nb"}) {
+        EXPECT_EQ(DrawTitleFault(title), "表題に制御文字は使えません。") << title;
+    }
+}
+
 } // namespace
 } // namespace kasuberu

@@ -85,6 +85,8 @@ private slots:
     void typedPostcardNumbersAreKeptWithTheirPeriod();
     void startUpRemindsOfTheNearestDeadline();
     void damagedUserCatalogueStillListsTheShippedDraws();
+    void onlyTheUsersOwnDrawsAreChangedOrRemoved();
+    void numbersTypedInTheWinningDialogJoinTheList();
 
 private:
     void trigger(const char* action);
@@ -645,6 +647,96 @@ void MainWindowDrawsTest::damagedUserCatalogueStillListsTheShippedDraws()
     // Nothing was rewritten.
     QVERIFY(catalogue.open(QIODevice::ReadOnly));
     QCOMPARE(catalogue.readAll(), QByteArray("# mine\nbroken line\n"));
+}
+
+void MainWindowDrawsTest::onlyTheUsersOwnDrawsAreChangedOrRemoved()
+{
+    m_window->setToday(Day(2027, 2, 1));
+    enter2027();
+    const int result = RunModal(
+        [&] { trigger("chooseDrawAction"); },
+        [&](QDialog* dialog) {
+            auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
+            auto* change = dialog->findChild<QPushButton*>(QStringLiteral("changeButton"));
+            auto* remove = dialog->findChild<QPushButton*>(QStringLiteral("removeButton"));
+            list->setCurrentItem(list->topLevelItem(1)); // shipped
+            QVERIFY(!change->isEnabled() && !remove->isEnabled());
+            list->setCurrentItem(list->topLevelItem(0)); // the user's 2027
+            QVERIFY(change->isEnabled() && remove->isEnabled());
+            const int changed = RunModal(
+                [&] { change->click(); },
+                [&](QDialog* details) {
+                    auto* title = details->findChild<QLineEdit*>(QStringLiteral("titleBox"));
+                    QCOMPARE(title->text(), QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき"));
+                    title->setText(QStringLiteral(u"わが家の2027年"));
+                    auto* to = details->findChild<QLineEdit*>(QStringLiteral("claimToBox"));
+                    to->setText(QStringLiteral("2027-07-31"));
+                    details->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+                });
+            QCOMPARE(changed, 1);
+            QCOMPARE(Rows(list).front(),
+                     QStringLiteral(u"わが家の2027年（自分で入力）|2027年1月19日〜7月31日|あと "
+                                    u"180 日"));
+            MessageBox::SetNextAnswer(MessageAnswer::Yes);
+            list->setCurrentItem(list->topLevelItem(0));
+            remove->click();
+            QCOMPARE(list->topLevelItemCount(), 3);
+            dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+        });
+    QCOMPARE(result, 2);
+    QCOMPARE(Describe(MessageBox::TakeShown()),
+             QStringList{QStringLiteral(u"?「わが家の2027年」を一覧から削除します。")});
+    UserDraws draws;
+    std::string error;
+    QVERIFY(LoadUserDraws(UserDrawsFolder(), draws, error));
+    QVERIFY(draws.catalogue.entries.empty());
+}
+
+void MainWindowDrawsTest::numbersTypedInTheWinningDialogJoinTheList()
+{
+    m_window->setToday(Day(2027, 2, 1));
+    const int result = RunModal(
+        [&] { trigger("editWinningNumbersAction"); },
+        [&](QDialog* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("nameBox"))
+                ->setText(QStringLiteral(u"特賞"));
+            QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("groupBox")),
+                             QStringLiteral("*"));
+            QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("numberBox")),
+                             QStringLiteral("777777"));
+            dialog->findChild<QPushButton*>(QStringLiteral("addPairButton"))->click();
+            const int added = RunModal(
+                [&] {
+                    dialog->findChild<QPushButton*>(QStringLiteral("addToDrawListButton"))->click();
+                },
+                [&](QDialog* details) {
+                    QCOMPARE(details->windowTitle(), QStringLiteral(u"当選番号の一覧に加える"));
+                    auto* ok = details->findChild<QPushButton*>(QStringLiteral("okButton"));
+                    auto* title = details->findChild<QLineEdit*>(QStringLiteral("titleBox"));
+                    ok->click(); // no title
+                    title->setText(QStringLiteral(u"町内会\x1b[2Jくじ"));
+                    ok->click();
+                    QCOMPARE(Describe(MessageBox::TakeShown()),
+                             (QStringList{QStringLiteral(u"!表題を入力してください。"),
+                                          QStringLiteral(u"!表題に制御文字は使えません。")}));
+                    title->setText(QStringLiteral(u"町内会くじ"));
+                    details->findChild<QLineEdit*>(QStringLiteral("claimFromBox"))
+                        ->setText(QStringLiteral("2027-02-01"));
+                    details->findChild<QLineEdit*>(QStringLiteral("claimToBox"))
+                        ->setText(QStringLiteral("2027-02-28"));
+                    ok->click();
+                });
+            QCOMPARE(added, 1);
+        });
+    QCOMPARE(result, 1);
+    QCOMPARE(PrizeCount(), 1);
+    QCOMPARE(claimStatus(),
+             QStringLiteral(u"町内会くじ　引換期間 2027年2月1日〜2月28日（あと 27 日）"));
+    UserDraws draws;
+    std::string error;
+    QVERIFY(LoadUserDraws(UserDrawsFolder(), draws, error));
+    QCOMPARE(draws.catalogue.entries.size(), std::size_t(1));
+    QCOMPARE(draws.catalogue.entries[0].file, std::string("draw-2027-own.ban"));
 }
 
 QTEST_MAIN(MainWindowDrawsTest)
