@@ -154,7 +154,7 @@ void MainWindow::chooseDraw()
 
 void MainWindow::enterPostcardDraw()
 {
-    const std::optional<PostcardDraw> draw = m_postcardEntryDialog->ask(today().year + 1);
+    const std::optional<PostcardDraw> draw = m_postcardEntryDialog->ask(today().year);
     if (!draw) {
         return;
     }

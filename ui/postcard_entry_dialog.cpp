@@ -30,7 +30,7 @@ PostcardEntryDialog::PostcardEntryDialog(QWidget* parent) : ModalResultDialog(pa
 {
     setObjectName(QStringLiteral("postcardEntryDialog"));
     setWindowTitle(QStringLiteral(u"お年玉の当選番号を入力"));
-    SetFixedDialogFrame(this, 420, 330);
+    SetFixedDialogFrame(this, 460, 330);
 
     QLabel* yearLabel = AddLabel(this, "yearLabel", QStringLiteral(u"年(&Y)"), {8, 12, 110, 20});
     m_yearBox = new QSpinBox(this);
@@ -56,16 +56,16 @@ PostcardEntryDialog::PostcardEntryDialog(QWidget* parent) : ModalResultDialog(pa
     m_claimBoxes = std::make_unique<ClaimPeriodBoxes>(this, claimLabel, 120, 138);
     m_claimFromBox = m_claimBoxes->from();
     m_claimToBox = m_claimBoxes->to();
-    AddLabel(this, "claimHint", QStringLiteral(u"わかるときだけ"), {366, 140, 54, 20});
+    AddLabel(this, "claimHint", QStringLiteral(u"わかるときだけ"), {370, 140, 86, 20});
 
     AddLabel(this, "previewLabel", QStringLiteral(u"作る当たり番号"), {8, 172, 200, 20});
-    m_preview = AddLabel(this, "prizeListPreview", QString(), {8, 192, 404, 96});
+    m_preview = AddLabel(this, "prizeListPreview", QString(), {8, 192, 444, 96});
     m_preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_preview->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    QPushButton* okButton = AddButton(this, "okButton", QStringLiteral("OK"), {244, 297, 81, 25});
+    QPushButton* okButton = AddButton(this, "okButton", QStringLiteral("OK"), {284, 297, 81, 25});
     QPushButton* cancelButton =
-        AddButton(this, "cancelButton", QStringLiteral(u"キャンセル"), {331, 297, 81, 25});
+        AddButton(this, "cancelButton", QStringLiteral(u"キャンセル"), {371, 297, 81, 25});
     okButton->setDefault(true);
     SetTabOrder({m_yearBox, m_firstBox, m_secondBox, m_thirdBox, m_claimFromBox, m_claimToBox,
                  okButton, cancelButton});

@@ -617,6 +617,12 @@ void MainWindowDrawsTest::startUpRemindsOfTheNearestDeadline()
     QVERIFY(Describe(MessageBox::TakeShown())
                 .join(QString())
                 .contains(QStringLiteral(u"引換期間は 2027年7月20日 までです（あと 20 日）。")));
+    // And the printed list names the draw and its period.
+    QString text;
+    PrintToPdf(*m_window, m_dir.filePath(QStringLiteral("2027.pdf")), text);
+    QVERIFY2(text.contains(QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral(u"2027年1月19日")), qPrintable(text));
 
     // Nothing to remind of on a day far from any period: no text, the menu item disabled.
     m_window->setToday(Day(2027, 3, 30));

@@ -57,6 +57,8 @@ xvfb_setup()
     mkdir -p "$SHOT_DIR" "$WORK_DIR/runtime"
     chmod 700 "$WORK_DIR/runtime"
     export XDG_RUNTIME_DIR=$WORK_DIR/runtime
+    # The user's own data (draws typed in) in the work folder, never the real user's.
+    export XDG_DATA_HOME=$WORK_DIR/data
     # The real X platform, whatever the caller's environment says, and the widgets on the bus.
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
     export LANG=C.UTF-8 LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
