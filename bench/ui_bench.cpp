@@ -4,6 +4,7 @@
 // program to its first painted window, and the peak memory with full tables.
 
 #include "bench/child_peak_memory.h"
+#include "bench/user_draws_fixture.h"
 #include "match/winning_search.h"
 #include "store/entry_tables.h"
 #include "store/search_file.h"
@@ -127,12 +128,17 @@ void PeakMemoryWithFullTables(benchmark::State& state)
 
 // The real program from its start to the first paint of the main window (it then quits, see
 // app/first_paint_exit.h), with its own runtime directory so that a running copy does not
-// refuse it.
+// refuse it, and a data folder of its own holding state.range(0) draws of the user's, whose
+// catalogue start-up reads for the deadline reminder.
 void StartUpToFirstPaint(benchmark::State& state)
 {
     QTemporaryDir runtime;
     QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QTemporaryDir data;
+    WriteUserDraws(std::filesystem::path(data.path().toStdU16String()) / "kasuberu" / "draws",
+                   static_cast<int>(state.range(0)));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     env.insert(QStringLiteral("KASUBERU_EXIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
@@ -161,7 +167,12 @@ BENCHMARK_CAPTURE(ResultListAfterSearch, realistic, FillRealisticTables)
 BENCHMARK_CAPTURE(ResultListAfterSearch, hostile, FillHostileTables)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenCommand)->Unit(benchmark::kMillisecond);
 BENCHMARK(PeakMemoryWithFullTables)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(StartUpToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(StartUpToFirstPaint)
+    ->Arg(0)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
 
 } // namespace
 } // namespace kasuberu

@@ -131,14 +131,18 @@ void DrawPickerDialog::fillRows()
     std::stable_sort(m_rowEntries.begin(), m_rowEntries.end(),
                      [](const DrawEntry* a, const DrawEntry* b) { return a->year > b->year; });
     m_drawList->clear();
+    // Added to the list at once, so that a long list of the user's draws is laid out once.
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(m_rowEntries.size()));
     for (const DrawEntry* entry : m_rowEntries) {
         const std::string period = ClaimPeriodText(*entry);
-        auto* item = new QTreeWidgetItem(m_drawList);
-        item->setText(0, QString::fromStdString(entry->title) +
-                             (entry->own ? QStringLiteral(u"（自分で入力）") : QString()));
-        item->setText(1, period.empty() ? QStringLiteral(u"不明") : QString::fromStdString(period));
-        item->setText(2, QString::fromStdString(DaysLeftText(*entry, today)));
+        items.append(new QTreeWidgetItem(
+            QStringList{QString::fromStdString(entry->title) +
+                            (entry->own ? QStringLiteral(u"（自分で入力）") : QString()),
+                        period.empty() ? QStringLiteral(u"不明") : QString::fromStdString(period),
+                        QString::fromStdString(DaysLeftText(*entry, today))}));
     }
+    m_drawList->addTopLevelItems(items);
     if (m_drawList->topLevelItemCount() > 0) {
         m_drawList->setCurrentItem(m_drawList->topLevelItem(0));
     }
