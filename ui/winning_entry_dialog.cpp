@@ -55,9 +55,10 @@ WinningEntryDialog::WinningEntryDialog(QWidget* parent) : ActivatedDialog(parent
     m_groupBox = AddBox(this, "groupBox", 8, {36, 57, 73, 21}, groupLabel);
     QLabel* numberLabel = AddLabel(this, "numberLabel", QStringLiteral(u"番号"), {120, 61, 28, 12});
     m_numberBox = AddBox(this, "numberBox", 16, {152, 57, 105, 21}, numberLabel);
+    // The order the dialog has always had, then the button added since.
     SetTabOrder({m_pairList, previousButton, nextButton, m_addPairButton, m_cancelButton,
-                 commitButton, addToListButton, m_classNumberBox, m_nameBox, m_groupBox,
-                 m_numberBox});
+                 commitButton, m_classNumberBox, m_nameBox, m_groupBox, m_numberBox,
+                 addToListButton});
 
     connect(previousButton, &QPushButton::clicked, this, &WinningEntryDialog::showPreviousClass);
     connect(nextButton, &QPushButton::clicked, this, &WinningEntryDialog::showNextClass);
