@@ -122,8 +122,8 @@ const CheckOption kEncodingOption{
 const CheckOperand kTicketsOperand{"TICKETS",
                                    "検索データのファイル（*.dat、Shift-JIS のカンマ区切り）"};
 const CheckOperand kWinningOperand{
-    "WINNING",
-    "当たり番号のファイル（*.ban）、または同梱の当たり番号の名前（例: otoshidama-2025）"};
+    "WINNING", "当たり番号のファイル（*.ban）、または同梱か自分で入力した当たり番号の名前（例: "
+               "otoshidama-2025、otoshidama-2027-own）"};
 
 const CheckExitStatus kWon{kExitWon, "当たりがあります"};
 const CheckExitStatus kNoWinner{kExitNoWinner, "当たりがありません"};
@@ -172,7 +172,8 @@ const std::vector<CheckCommandSpec>& CheckCommands()
          {kDone, kError},
          RunTallyCheck},
         {"draws",
-         "同梱の当たり番号を新しい順に一覧にします（名前、引換期間、残りの日数、ファイル）",
+         "同梱の当たり番号と自分で入力した当たり番号を新しい順に一覧にします（名前、引換期間、"
+         "残りの日数、ファイル）",
          {},
          {kEncodingOption},
          {kDone, kError},
