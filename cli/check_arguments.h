@@ -1,6 +1,8 @@
 #pragma once
 // The command line of kasuberu-check, parsed without touching any file.
 
+#include "import/csv_reader.h"
+
 #include <string>
 #include <vector>
 
@@ -51,6 +53,8 @@ struct CheckArguments
     std::string numberColumn;
     std::string ticketsFile;
     bool appendTickets = false;
+    bool dropUnkeptLines = false; // --append may drop the lines of TICKETS that no ticket keeps
+    CsvEncodingChoice csvEncoding = CsvEncodingChoice::Detect;
     std::vector<std::string> operands;
     std::vector<std::string> words; // every argument after the program's name, as given
 };

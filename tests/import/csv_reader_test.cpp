@@ -172,7 +172,7 @@ TEST(CsvReaderTest, ReportsProgressAndStopsWhenCancelled)
 {
     const std::string bytes(200 * 1024, 'a');
     std::vector<std::uint64_t> seen;
-    const CsvTable read = ReadCsvBytes(bytes, [&](std::uint64_t done, std::uint64_t total) {
+    const CsvTable read = ReadCsvBytes(bytes, {}, [&](std::uint64_t done, std::uint64_t total) {
         EXPECT_EQ(total, bytes.size());
         seen.push_back(done);
         return true;
@@ -182,7 +182,7 @@ TEST(CsvReaderTest, ReportsProgressAndStopsWhenCancelled)
     EXPECT_EQ(seen.back(), bytes.size());
 
     int calls = 0;
-    const CsvTable cancelled = ReadCsvBytes(bytes, [&](std::uint64_t, std::uint64_t) {
+    const CsvTable cancelled = ReadCsvBytes(bytes, {}, [&](std::uint64_t, std::uint64_t) {
         ++calls;
         return false;
     });
