@@ -190,6 +190,30 @@ TEST_F(SearchCommandTest, CsvWritesTheListAsShownInUtf8WithBom)
     EXPECT_EQ(lines[0], "\xef\xbb\xbf" + header.substr(0, header.size() - 1));
     EXPECT_EQ(lines[2], "2," + kSatoUtf8 + ",B1246,205037," + kSecondUtf8 + " \r");
 }
+// The list as CSV keeps the exit statuses of the search: 0 with a winner, 1 without.
+TEST_F(SearchCommandTest, CsvKeepsTheExitStatusOfTheSearch)
+{
+    const std::string none = WriteFile("none.ban", "X,1\r\n*,no such number\r\n");
+    const std::string cards = Example("cards.dat");
+    const struct
+    {
+        std::string winning;
+        const char* show;
+        int exitCode;
+    } cases[] = {
+        {Example("otoshidama-2026.ban"), "all", 0},
+        {Example("otoshidama-2026.ban"), "winners", 0},
+        {none, "all", 1},
+        {none, "winners", 1},
+    };
+    for (const auto& c : cases) {
+        const CheckRun run = Run({"search", "--csv", "--show", c.show, cards, c.winning});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.winning << " " << c.show;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out.substr(0, 3), "\xef\xbb\xbf");
+    }
+}
+
 TEST_F(SearchCommandTest, OutputThatCannotBeWrittenIsAnError)
 {
 #ifndef __linux__
