@@ -217,8 +217,8 @@ const std::vector<CheckCommandSpec>& CheckCommands()
            "--append のファイルの、くじとして読み込まない行を捨てて書き込みます",
            ApplyDropUnkeptLines},
           {"--csv-encoding", "auto|utf-8|cp932", "auto",
-           "CSV ファイルの文字コード。auto はバイトから判別します（UTF-8 として正しいバイトなら "
-           "UTF-8）",
+           "CSV ファイルの文字コード。auto はバイトから判別し、UTF-8 として正しければ UTF-8 と"
+           "します。Shift-JIS のファイルが UTF-8 と判別されたときは cp932 を指定します",
            ApplyCsvEncoding},
           kEncodingOption},
          {{kExitWon, "すべての行を取り込み、検索データのファイルに書き込みました"},
