@@ -62,8 +62,13 @@ struct ImportPlan
     int refused = 0;
     int rowsNotRead = 0; // rows beyond what a table can take, not checked
 
-    // The rows that would fill slots: those taken and those not read.
-    int Wanted() const { return static_cast<int>(tickets.size()) + rowsNotRead; }
+    // The rows that would fill slots: those taken and those not read. Rows not read were never
+    // checked, so then the refused rows count too: a refusal among the rows read must not make
+    // room that the rows not read would seem to fit in, and be dropped unseen.
+    int Wanted() const
+    {
+        return static_cast<int>(tickets.size()) + rowsNotRead + (rowsNotRead > 0 ? refused : 0);
+    }
 };
 
 // The first records kept whole for the preview and the column choice: a header row and ten rows.

@@ -323,7 +323,8 @@ void ImportDialog::showOutcome(const ImportPlan& plan, int taken)
     if (plan.refused > 0) {
         summary += QStringLiteral(u"%1行は取り込みませんでした。").arg(plan.refused);
     }
-    const int left = plan.Wanted() - taken;
+    // The rows checked and found good, and those never read, that found no slot.
+    const int left = static_cast<int>(plan.tickets.size()) - taken + plan.rowsNotRead;
     if (taken > 0 && left > 0) {
         summary += QStringLiteral(u"空きがなく%1行を取り込みませんでした。").arg(left);
     }

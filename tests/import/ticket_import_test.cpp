@@ -202,6 +202,18 @@ TEST_F(ApplyImportTest, RowsBeyondTheTableCountAgainstTheFreeSlots)
     EXPECT_EQ(Tickets(), std::vector<std::string>{"old|9|99"});
     EXPECT_EQ(ApplyImportPlan(plan, ImportMode::Replace, true), kSearchCapacity);
     EXPECT_EQ(Tickets().back(), "n|1|9999");
+
+    // A header, a refused row and a table's worth of rows: the last row is not read, and the
+    // refused row makes no room for it.
+    std::string withHeader = "name,group,number\nrefused,,1\n";
+    for (int i = 0; i < kSearchCapacity; ++i) {
+        withHeader += "n,1," + std::to_string(i) + "\n";
+    }
+    const ImportPlan refused = PlanOf(withHeader);
+    EXPECT_EQ(refused.tickets.size(), static_cast<std::size_t>(kSearchCapacity - 1));
+    EXPECT_EQ(refused.rowsNotRead, 1);
+    EXPECT_EQ(refused.Wanted(), kSearchCapacity + 1);
+    EXPECT_EQ(ApplyImportPlan(refused, ImportMode::Replace, false), -1);
 }
 
 } // namespace
