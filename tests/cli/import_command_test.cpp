@@ -330,7 +330,7 @@ TEST_F(ImportCommandTest, FreeSlotsCountTheRowsWantedAfterTheHeader)
         const CheckRun run = Run({"import", "--out", tickets, WriteFile("book.csv", csv)});
         if (rows == kSearchCapacityForTest) {
             EXPECT_EQ(run.exitCode, 0);
-            EXPECT_EQ(Lines(run.out)[1], kTakenCaption + "\t10000");
+            EXPECT_EQ(Lines(run.out).at(1), kTakenCaption + "\t10000");
             EXPECT_EQ(Lines(ReadTickets()).size(), 10000u);
         } else {
             EXPECT_EQ(run.exitCode, 2);
@@ -364,7 +364,7 @@ TEST_F(ImportCommandTest, ReadsTheCsvInTheEncodingChosen)
     EXPECT_EQ(ToHex(ReadTickets()), ToHex(Hex("84 71 84 72") + ",1,2\r\n")); // бв
     const CheckRun cp932 = Run({"import", "--csv-encoding", "cp932", "--out", tickets, csv});
     EXPECT_EQ(cp932.exitCode, 0);
-    EXPECT_EQ(Lines(cp932.out)[0], kEncodingCaption + "\tShift-JIS");
+    EXPECT_EQ(Lines(cp932.out).at(0), kEncodingCaption + "\tShift-JIS");
     EXPECT_EQ(ToHex(ReadTickets()), ToHex(Hex("d0 b1 d0 b2") + ",1,2\r\n")); // ﾐｱﾐｲ
     // UTF-8 chosen for a file that is not.
     const CheckRun utf8 = Run({"import", "--csv-encoding", "utf-8", "--out", tickets,
