@@ -64,7 +64,7 @@ void MainWindow::importTickets()
     }
     // As after opening a search-data file.
     ImportDialog dialog(
-        std::move(table), [this] { fillResultList(0, 0); }, this);
+        std::move(table), [this] { fillResultList(ResultView::AllTickets(false)); }, this);
     dialog.exec();
 }
 
