@@ -152,7 +152,8 @@ const std::vector<CheckCommandSpec>& CheckCommands()
            ApplyShow},
           {"--csv", "", "",
            "一覧を CSV（UTF-8、BOM 付き）で出力します。--show の選んだくじを、見出しの行のあとに"
-           "並べます",
+           "並べます。組と番号は表計算ソフトで先頭の 0 が消えない =\"…\" の形で、=・+・-・@ で"
+           "始まる名前などは数式にならないよう先頭に ' を付けて書きます",
            ApplyCsv},
           {"--xlsx", "FILE", "",
            "一覧を、表示の代わりに Excel ブック（.xlsx）に書き出します。--show の選んだくじを、"
