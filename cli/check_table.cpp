@@ -32,15 +32,16 @@ bool ApplyShow(std::string_view value, CheckArguments& arguments)
 {
     constexpr std::string_view classPrefix = "class=";
     if (value == "all" || value == "winners") {
-        arguments.show = value == "all" ? ShowMode::All : ShowMode::Winners;
+        arguments.show = value == "all" ? ResultView::AllTickets(true) : ResultView::Winners();
         return true;
     }
     if (value.substr(0, classPrefix.size()) != classPrefix) {
         return false;
     }
-    arguments.show = ShowMode::OneClass;
-    arguments.showClass = StrictNumber(value.substr(classPrefix.size()), 1, 32);
-    return arguments.showClass > 0;
+    // K counts from 1, the view's class from 0.
+    const int k = StrictNumber(value.substr(classPrefix.size()), 1, 32);
+    arguments.show = ResultView::OneClass(k - 1);
+    return k > 0;
 }
 
 bool ApplyDigits(std::string_view value, CheckArguments& arguments)
@@ -59,6 +60,12 @@ bool ApplyRow(std::string_view value, CheckArguments& arguments)
 bool ApplyPdf(std::string_view value, CheckArguments& arguments)
 {
     arguments.pdfPath = value;
+    return !value.empty();
+}
+
+bool ApplyXlsx(std::string_view value, CheckArguments& arguments)
+{
+    arguments.xlsxPath = value;
     return !value.empty();
 }
 
@@ -162,8 +169,14 @@ const std::vector<CheckCommandSpec>& CheckCommands()
            ApplyShow},
           {"--csv", "", "",
            "一覧を CSV（UTF-8、BOM 付き）で出力します。--show の選んだくじを、見出しの行のあとに"
-           "並べます",
+           "並べます。組と番号は表計算ソフトで先頭の 0 が消えない =\"…\" の形で、=・+・-・@ で"
+           "始まる名前などは数式にならないよう先頭に ' を付けて書きます",
            ApplyCsv},
+          {"--xlsx", "FILE", "",
+           "一覧を、表示の代わりに Excel ブック（.xlsx）に書き出します。--show の選んだくじを、"
+           "見出しの行のあとに並べます（組と番号は文字列）。同梱の当たり番号なら、その回の名前と"
+           "引換期間を上に書きます",
+           ApplyXlsx},
           {"--pdf", "FILE", "",
            "当たったくじを当たり種別ごとに並べた印刷用の一覧（A4）を、一覧の代わりに PDF に書き出し"
            "ます。--show class=K ならその種別だけです",

@@ -63,7 +63,7 @@ void MainWindow::importTickets()
     }
     // As after opening a search-data file.
     ImportDialog dialog(
-        std::move(preview), read, [this] { fillResultList(0, 0); }, this);
+        std::move(preview), read, [this] { fillResultList(ResultView::AllTickets(false)); }, this);
     dialog.exec();
 }
 

@@ -191,7 +191,7 @@ void ImportDialogTest::cancelLeavesTheTicketsAsTheyWere()
 {
     PutTicket(1, "A", "12", "345678");
     SetSearchCount(1);
-    m_window->fillResultList(0, 0);
+    m_window->fillResultList(ResultView::AllTickets(false));
     queueCsv(kAddressBook);
     const int result = importThrough([](QDialog* dialog) {
         Child<QRadioButton>(dialog, "replaceButton")->setChecked(true);
@@ -224,7 +224,7 @@ void ImportDialogTest::appendsOrReplacesAndListsTheRowsNotTakenAsIs()
     QFETCH(QStringList, rows);
     PutTicket(1, "A", "99", "000001");
     SetSearchCount(1);
-    m_window->fillResultList(0, 0);
+    m_window->fillResultList(ResultView::AllTickets(false));
     queueCsv(kAddressBook);
     importThrough([&](QDialog* dialog) {
         Child<QRadioButton>(dialog, replace ? "replaceButton" : "appendButton")->setChecked(true);
