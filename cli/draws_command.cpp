@@ -107,15 +107,21 @@ std::string WinningFileOperand(const std::string& operand)
     return file.empty() ? operand : file.string();
 }
 
-std::string ClaimReminderFor(const std::string& winningFile)
+std::optional<DrawEntry> ListedDrawOf(const std::string& winningFile)
 {
     const AllDraws draws = LoadAllDraws();
     for (const DrawCatalogue* catalogue : {&draws.shipped, &draws.user.catalogue}) {
         if (const DrawEntry* entry = FindDrawByFile(*catalogue, winningFile)) {
-            return Cp932(ClaimReminderLine(*entry, Today()));
+            return *entry;
         }
     }
-    return {};
+    return std::nullopt;
+}
+
+std::string ClaimReminderFor(const std::string& winningFile)
+{
+    const std::optional<DrawEntry> draw = ListedDrawOf(winningFile);
+    return draw ? Cp932(ClaimReminderLine(*draw, Today())) : std::string();
 }
 
 } // namespace kasuberu
