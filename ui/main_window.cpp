@@ -220,8 +220,12 @@ void MainWindow::exitProgram()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    offerToSaveBeforeClosing();
-    event->accept();
+    // A save that did not happen keeps the window, and with it the unsaved records.
+    if (offerToSaveBeforeClosing()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 void MainWindow::layOutControls()
