@@ -1,6 +1,8 @@
 #include "report/result_csv.h"
 
 #include "report/cp932_codec.h"
+#include "report/cp932_literal.h"
+#include "report/result_columns.h"
 #include "report/result_rows.h"
 #include "store/replacement_file.h"
 
@@ -10,10 +12,11 @@
 namespace kasuberu {
 namespace {
 
-// The result list's column captions: Ｎｏ．, 名前, 組, 番号, 当たり種別.
-constexpr std::string_view kCaptions[] = {"\x82\x6d\x82\x8f\x81\x44", "\x96\xbc\x91\x4f",
-                                          "\x91\x67", "\x94\xd4\x8d\x86",
-                                          "\x93\x96\x82\xbd\x82\xe8\x8e\xed\x95\xca"};
+// The result list's column captions as code page 932 bytes.
+const char* Caption(ResultColumn column)
+{
+    return Cp932Literal(ResultColumnCaption(column));
+}
 
 // Appends one field, quoted when it holds a comma, a quote or a line break. No code page 932
 // trail byte is one of these, so testing the bytes is safe in both encodings.
@@ -54,7 +57,10 @@ void AppendLine(std::string& out, std::initializer_list<std::string_view> fields
 std::string ResultCsv(int mode, int argument, ResultCsvEncoding encoding)
 {
     std::string out = encoding == ResultCsvEncoding::Utf8WithBom ? "\xef\xbb\xbf" : "";
-    AppendLine(out, {kCaptions[0], kCaptions[1], kCaptions[2], kCaptions[3], kCaptions[4]},
+    AppendLine(out,
+               {Caption(ResultColumn::RowNumber), Caption(ResultColumn::Name),
+                Caption(ResultColumn::Group), Caption(ResultColumn::Number),
+                Caption(ResultColumn::Classes)},
                encoding);
     VisitResultRows(mode, argument, [&](const ResultRow& row) {
         AppendLine(out, {row.caption, row.name, row.group, row.number, row.classText}, encoding);
