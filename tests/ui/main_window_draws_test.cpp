@@ -112,13 +112,9 @@ void MainWindowDrawsTest::initTestCase()
 
 void MainWindowDrawsTest::init()
 {
-    MessageBox::SetTestMode(true);
-    FileDialog::SetTestMode(true);
-    m_window = std::make_unique<MainWindow>();
+    m_window = StartWindow();
     m_window->setDrawsFolder(drawsPath(QString()).toStdU16String());
     m_window->setToday(Day(2025, 6, 15));
-    ClearSearchTable();
-    ClearPrizeTable();
 }
 
 void MainWindowDrawsTest::cleanup()

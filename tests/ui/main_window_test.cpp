@@ -117,11 +117,7 @@ private:
 
 void MainWindowTest::init()
 {
-    MessageBox::SetTestMode(true);
-    FileDialog::SetTestMode(true);
-    m_window = std::make_unique<MainWindow>();
-    ClearSearchTable();
-    ClearPrizeTable();
+    m_window = StartWindow();
 }
 
 void MainWindowTest::cleanup()
