@@ -25,4 +25,7 @@ constexpr std::string_view ResultColumnCaption(ResultColumn column)
     return kResultColumnCaptions[static_cast<std::size_t>(column)];
 }
 
+// The caption of column as code page 932 bytes, for the exported files.
+const char* ResultColumnCp932Caption(ResultColumn column);
+
 } // namespace kasuberu

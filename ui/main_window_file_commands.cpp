@@ -44,7 +44,9 @@ const Collection& SearchData()
         QStringLiteral("dat"),
         QStringLiteral(
             u"検索データ(*.dat)|*.DAT|検索データ(*.csv)|*.CSV|すべてのファイル(*.*)|*.*"),
-        [](MainWindow& window, const std::filesystem::path&) { window.fillResultList(0, 0); }};
+        [](MainWindow& window, const std::filesystem::path&) {
+            window.fillResultList(ResultView::AllTickets(false));
+        }};
     return collection;
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+// The result list's cells as they go into a spreadsheet file (CSV or Excel): the rules that
+// keep what the user reads and never let a spreadsheet run a cell as a formula.
+
+#include "report/result_rows.h"
+#include "report/result_view.h"
+
+#include <string_view>
+
+namespace kasuberu {
+
+// Whether a spreadsheet would take a cell that starts like text as a formula: '=', '+', '-',
+// '@', or a tab or carriage return, which spreadsheets strip before they look. Such a text is
+// written so that it stays text. The bytes are the same in code page 932 and UTF-8.
+bool LooksLikeFormula(std::string_view text);
+
+// The row's class names as exported: one space between names, without the space that the list
+// puts after the last one.
+std::string_view ExportedClassText(const ResultRow& row, const ResultView& view);
+
+} // namespace kasuberu
