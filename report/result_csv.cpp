@@ -62,7 +62,8 @@ std::string ResultCsv(int mode, int argument, ResultCsvEncoding encoding)
     return out;
 }
 
-int SaveResultCsv(const char* path, int mode, int argument, ResultCsvEncoding encoding)
+int SaveResultCsv(const std::filesystem::path& path, int mode, int argument,
+                  ResultCsvEncoding encoding)
 {
     ReplacementFile file(path);
     if (file.Create() != 0) {

@@ -3,6 +3,7 @@
 // comma-separated file for spreadsheet programs: a header row of the list's captions, one line
 // per row, CR LF line ends, fields quoted where RFC 4180 needs it.
 
+#include <filesystem>
 #include <string>
 
 namespace kasuberu {
@@ -18,6 +19,7 @@ std::string ResultCsv(int mode, int argument, ResultCsvEncoding encoding);
 
 // Writes ResultCsv to path with the store's safe save: the previous file is replaced only once
 // the new one is on disk. 0, -1 when nothing can be created, -2 when a write fails.
-int SaveResultCsv(const char* path, int mode, int argument, ResultCsvEncoding encoding);
+int SaveResultCsv(const std::filesystem::path& path, int mode, int argument,
+                  ResultCsvEncoding encoding);
 
 } // namespace kasuberu

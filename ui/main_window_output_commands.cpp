@@ -11,7 +11,6 @@
 #include "ui/toolkit/message_box.h"
 
 #include <QDate>
-#include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -34,7 +33,7 @@ void MainWindow::exportResults()
     }
     const ResultCsvEncoding encoding =
         filter == 2 ? ResultCsvEncoding::Cp932 : ResultCsvEncoding::Utf8WithBom;
-    if (SaveResultCsv(QFile::encodeName(path).constData(), m_shownMode, m_shownArgument,
+    if (SaveResultCsv(std::filesystem::path(path.toStdU16String()), m_shownMode, m_shownArgument,
                       encoding) != 0) {
         MessageBox::Warn(this, QStringLiteral(u"書き込みができません"));
     }

@@ -80,11 +80,10 @@ TEST_F(ResultCsvFileTest, SavesWhatItBuildsAndCreatesNothingWhereItCannot)
     std::snprintf(entry.number, sizeof entry.number, "%s", "111111");
     PutSearchEntry(1, entry);
     SetSearchCount(1);
-    ASSERT_EQ(SaveResultCsv(PathOf("results.csv").c_str(), 0, 0, ResultCsvEncoding::Cp932), 0);
+    ASSERT_EQ(SaveResultCsv(PathOf("results.csv"), 0, 0, ResultCsvEncoding::Cp932), 0);
     EXPECT_EQ(ToHex(ReadBytes("results.csv")), ToHex(kHeaderCp932 + "1,\"a,b\",01,111111,\r\n"));
-    EXPECT_EQ(
-        SaveResultCsv(PathOf("missing/results.csv").c_str(), 0, 0, ResultCsvEncoding::Utf8WithBom),
-        -1);
+    EXPECT_EQ(SaveResultCsv(PathOf("missing/results.csv"), 0, 0, ResultCsvEncoding::Utf8WithBom),
+              -1);
     EXPECT_FALSE(std::filesystem::exists(PathOf("missing")));
 }
 
