@@ -99,8 +99,8 @@ printf '\xef\xbb\xbf氏名,組,番号\r\n山田 太郎,12,345678\r\n"佐藤,花�
     >"$WORK_DIR/more.csv"
 xvfb_open_file "$WORK_DIR/more.csv" 'ファイル(F)' 'インポート…'
 xvfb_probe wait dialog '^インポート$' >/dev/null
-texts=$(xvfb_probe texts '^インポート$')
-grep -qF 'UTF-8 (BOM付き)' <<<"$texts" || xvfb_fail "the import dialog says '$texts'"
+# The encoding is a choice: a combo box, which AT-SPI names by its current item.
+xvfb_probe wait 'combo box' '^UTF-8 \(BOM付き\)$' '^インポート$' >/dev/null
 xvfb_shot import-dialog
 xvfb_probe press 'push button' '^取り込む' '^インポート$'
 xvfb_probe wait label '^2件を取り込みました。$' '^インポート$' >/dev/null
