@@ -39,7 +39,7 @@ const std::string kWriteFailedUtf8 =
     Hex("e6 9b b8 e3 81 8d e8 be bc e3 81 bf e3 81 8c e3 81 a7 e3 81 8d e3 81 be e3 81 9b e3 82 "
         "93 3a 20");
 
-using CheckPdfTest = PrintTest;
+using CheckPdfTest = PdfToolTest;
 
 TEST_F(CheckPdfTest, WritesTheWinnersOfTheExampleCards)
 {

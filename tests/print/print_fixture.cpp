@@ -1,13 +1,10 @@
 #include "print_fixture.h"
 
-#include "file_bytes.h"
 #include "temp_folder.h"
 
 #include "report/cp932_codec.h"
 
 #include <cstdlib>
-
-#include <sys/wait.h>
 
 namespace kasuberu::test {
 
@@ -24,15 +21,6 @@ std::string Quoted(const std::string& arg)
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     }
     return quoted + "'";
-}
-
-ToolRun RunShell(const std::string& command)
-{
-    const std::filesystem::path out = ProcessFolder() / "tool-stdout";
-    const std::filesystem::path err = ProcessFolder() / "tool-stderr";
-    const int status =
-        std::system((command + " >" + Quoted(out.string()) + " 2>" + Quoted(err.string())).c_str());
-    return ToolRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, FileBytes(out), FileBytes(err)};
 }
 
 std::string PdfText(const std::filesystem::path& pdf, int page)
@@ -75,6 +63,14 @@ std::string Cp932(const std::string& utf8)
     std::string bytes;
     EXPECT_TRUE(Utf8ToCp932(utf8, bytes)) << utf8;
     return bytes;
+}
+
+void PdfToolTest::SetUp()
+{
+    PrintTest::SetUp();
+    if (const std::string missing = ShellToolsMissing(); !missing.empty()) {
+        GTEST_SKIP() << missing;
+    }
 }
 
 void PrintTest::SetUp()

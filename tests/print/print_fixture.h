@@ -19,6 +19,8 @@ struct ToolRun
 };
 
 // Runs command with /bin/sh and collects its output.
+// Why the shell and poppler's tools cannot run here, or empty where they can.
+std::string ShellToolsMissing();
 ToolRun RunShell(const std::string& command);
 // arg quoted for /bin/sh.
 std::string Quoted(const std::string& arg);
@@ -41,6 +43,13 @@ protected:
     void SetUp() override;
     // A folder of the current test's own inside the process's folder.
     std::filesystem::path m_dir;
+};
+
+// A PrintTest that runs the shell or poppler's tools: skipped where they are missing.
+class PdfToolTest : public PrintTest
+{
+protected:
+    void SetUp() override;
 };
 
 } // namespace kasuberu::test

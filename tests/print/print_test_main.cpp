@@ -1,5 +1,5 @@
-// The tests' main(): a GUI application on the offscreen platform, which Qt's fonts and PDF
-// writer need, then the tests.
+// The tests' main(): a GUI application, which Qt's fonts and PDF writer need, on the offscreen
+// platform unless the caller names one (Wine gives the offscreen one no window), then the tests.
 
 #include <QGuiApplication>
 
@@ -7,7 +7,9 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QGuiApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -32,7 +32,7 @@ std::string WithoutSpaces(std::string text)
     return text;
 }
 
-using WinnersPdfTest = PrintTest;
+using WinnersPdfTest = PdfToolTest;
 
 TEST_F(WinnersPdfTest, EveryWinnerUnderItsClassesWithTheHeadingAndTheReminder)
 {

@@ -125,7 +125,8 @@ void ImportDialogTest::cleanup()
 
 void ImportDialogTest::queueCsv(const QByteArray& bytes)
 {
-    const QString path = m_dir.filePath(QStringLiteral("tickets.csv"));
+    // A name outside every ANSI code page: on Windows it opens only through the wide path.
+    const QString path = m_dir.filePath(QStringLiteral(u"tickets-𠮷한.csv"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);

@@ -116,7 +116,9 @@ void ResultsOutputTest::exportWritesTheListAsShown()
     QFETCH(ResultView, view);
     QFETCH(QStringList, names);
     searchShowing(filterIndex);
-    FileDialog::SetNextFileName(path("results.csv"));
+    // A name outside every ANSI code page: on Windows it is written only through the wide path.
+    const QString results = m_dir.filePath(QStringLiteral(u"results-𠮷한.csv"));
+    FileDialog::SetNextFileName(results);
     FileDialog::SetNextFilterIndex(chosenFilter);
     Trigger(*m_window, "exportAction");
     const QList<FileDialogRequest> dialogs = FileDialog::TakeShown();
@@ -125,7 +127,7 @@ void ResultsOutputTest::exportWritesTheListAsShown()
     QCOMPARE(FileDialog::NameFilters(dialogs[0].filter).size(), ResultXlsxAvailable() ? 3 : 2);
     QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
 
-    QFile file(path("results.csv"));
+    QFile file(results);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     const bool utf8 = chosenFilter == 1;
