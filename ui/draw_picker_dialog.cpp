@@ -4,6 +4,7 @@
 #include "ui/toolkit/dialog_controls.h"
 #include "ui/toolkit/report_list.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -70,6 +71,15 @@ void DrawPickerDialog::fillRows(const DrawCatalogue& catalogue, const CalendarDa
         m_drawList->setCurrentItem(m_drawList->topLevelItem(0));
     }
     m_drawList->setFocus();
+}
+
+void DrawPickerDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        reject();
+        return;
+    }
+    ModalResultDialog::keyPressEvent(event);
 }
 
 // OK with no row selected does nothing: the dialog closes only with a draw or by cancelling.

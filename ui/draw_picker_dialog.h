@@ -22,6 +22,10 @@ public:
     // the entry chosen (with OK or a double-click on its row), or nullptr when cancelled.
     const DrawEntry* choose(const DrawCatalogue& catalogue, const CalendarDate& today);
 
+protected:
+    // Escape cancels the list, as in the other dialogs that are not entry forms.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void fillRows(const DrawCatalogue& catalogue, const CalendarDate& today);
     void chooseSelected();

@@ -164,12 +164,13 @@ void MainWindow::createMenus()
                 &MainWindow::clearWinningNumbers);
     // Tickets in from other programs, results out to them.
     file->addSeparator();
-    addMenuItem(file, "importAction", QStringLiteral(u"インポート…"), &MainWindow::importTickets);
-    addMenuItem(file, "exportAction", QStringLiteral(u"書き出し…"), &MainWindow::exportResults);
-    addMenuItem(file, "printAction", QStringLiteral(u"印刷…"), &MainWindow::printWinners);
+    addMenuItem(file, "importAction", QStringLiteral(u"インポート(&I)…"),
+                &MainWindow::importTickets);
+    addMenuItem(file, "exportAction", QStringLiteral(u"書き出し(&X)…"), &MainWindow::exportResults);
+    addMenuItem(file, "printAction", QStringLiteral(u"印刷(&P)…"), &MainWindow::printWinners);
     file->addSeparator();
     // The shipped draws, apart from the file commands above and before 終了, which stays last.
-    addMenuItem(file, "chooseDrawAction", QStringLiteral(u"当選番号を選ぶ…"),
+    addMenuItem(file, "chooseDrawAction", QStringLiteral(u"当選番号を選ぶ(&D)…"),
                 &MainWindow::chooseDraw);
     file->addSeparator();
     addMenuItem(file, "exitAction", QStringLiteral(u"終了(&E)"), &MainWindow::exitProgram);

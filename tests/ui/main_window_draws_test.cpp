@@ -62,7 +62,9 @@ private slots:
     void cleanup();
 
     void menuItemHasItsOwnGroupBeforeExit();
+    void everyMenuItemHasAnAccessKeyOfItsOwn();
     void listShowsTheDrawsNewestFirstWithTheirPeriods();
+    void escapeClosesTheList();
     void choosingADrawLoadsIt_data();
     void choosingADrawLoadsIt();
     void savePromptComesBeforeTheList_data();
@@ -177,10 +179,37 @@ void MainWindowDrawsTest::menuItemHasItsOwnGroupBeforeExit()
     }
     QCOMPARE(items, (QStringList{QStringLiteral(u"開く(&O)"), QStringLiteral(u"保存(&S)"),
                                  QStringLiteral(u"クリア(&C)"), QStringLiteral("-"),
-                                 QStringLiteral(u"インポート…"), QStringLiteral(u"書き出し…"),
-                                 QStringLiteral(u"印刷…"), QStringLiteral("-"),
-                                 QStringLiteral(u"当選番号を選ぶ…"), QStringLiteral("-"),
-                                 QStringLiteral(u"終了(&E)")}));
+                                 QStringLiteral(u"インポート(&I)…"),
+                                 QStringLiteral(u"書き出し(&X)…"), QStringLiteral(u"印刷(&P)…"),
+                                 QStringLiteral("-"), QStringLiteral(u"当選番号を選ぶ(&D)…"),
+                                 QStringLiteral("-"), QStringLiteral(u"終了(&E)")}));
+}
+
+void MainWindowDrawsTest::everyMenuItemHasAnAccessKeyOfItsOwn()
+{
+    for (const QMenu* menu : m_window->findChildren<QMenu*>()) {
+        QStringList keys;
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator()) {
+                continue;
+            }
+            const QKeySequence key = QKeySequence::mnemonic(action->text());
+            QVERIFY2(!key.isEmpty(), qPrintable(action->text()));
+            QVERIFY2(!keys.contains(key.toString()), qPrintable(action->text()));
+            keys.append(key.toString());
+        }
+    }
+}
+
+void MainWindowDrawsTest::escapeClosesTheList()
+{
+    const int result = RunModal([&] { trigger("chooseDrawAction"); },
+                                [&](QDialog* dialog) {
+                                    QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+                                    QVERIFY(!dialog->isVisible());
+                                });
+    QCOMPARE(result, 2);
+    QCOMPARE(PrizeCount(), 0);
 }
 
 void MainWindowDrawsTest::listShowsTheDrawsNewestFirstWithTheirPeriods()

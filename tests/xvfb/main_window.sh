@@ -45,7 +45,7 @@ expect_rows 結果一覧 19 $'2\t佐藤 花子\tB1246\t205037\t2等 ' $'3\t鈴�
 xvfb_shot main-window-searched "$MAIN_WINDOW"
 
 xvfb_log "ファイル → 当選番号を選ぶ…: the shipped draws, newest first, with their claim periods"
-xvfb_menu 'ファイル(F)' '当選番号を選ぶ…'
+xvfb_menu 'ファイル(F)' '当選番号を選ぶ(D)…'
 xvfb_probe wait dialog "$PICKER_TITLE" >/dev/null
 draws=$(xvfb_probe rows 当選番号の一覧 "$PICKER_TITLE")
 years=$(cut -f1 <<<"$draws" | cut -c1-4)
@@ -97,7 +97,7 @@ xvfb_probe wait frame "$MAIN_TITLE" >/dev/null
 xvfb_log "import two tickets from a CSV through ファイル → インポート…: the list grows by two"
 printf '\xef\xbb\xbf氏名,組,番号\r\n山田 太郎,12,345678\r\n"佐藤,花子",13,111111\r\n' \
     >"$WORK_DIR/more.csv"
-xvfb_open_file "$WORK_DIR/more.csv" 'ファイル(F)' 'インポート…'
+xvfb_open_file "$WORK_DIR/more.csv" 'ファイル(F)' 'インポート(I)…'
 xvfb_probe wait dialog '^インポート$' >/dev/null
 texts=$(xvfb_probe texts '^インポート$')
 grep -qF 'UTF-8 (BOM付き)' <<<"$texts" || xvfb_fail "the import dialog says '$texts'"

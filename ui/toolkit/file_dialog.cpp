@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QQueue>
 
+#include <utility>
+
 namespace kasuberu {
 namespace {
 
@@ -36,6 +38,13 @@ QString BothCases(const QString& patterns)
 
 } // namespace
 
+FileDialogRequest::FileDialogRequest(FileDialogKind kind_, QString defaultSuffix_, QString filter_,
+                                     int filterIndex_, QString title_)
+    : kind(kind_), defaultSuffix(std::move(defaultSuffix_)), filter(std::move(filter_)),
+      filterIndex(filterIndex_), title(std::move(title_))
+{
+}
+
 QStringList FileDialog::NameFilters(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -52,6 +61,9 @@ std::unique_ptr<QFileDialog> FileDialog::Create(QWidget* parent, const FileDialo
     auto dialog = std::make_unique<QFileDialog>(parent);
     const bool save = request.kind == FileDialogKind::Save;
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (!request.title.isEmpty()) {
+        dialog->setWindowTitle(request.title);
+    }
     // Opening does not insist on an existing file: the load reports a missing one itself.
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setDefaultSuffix(request.defaultSuffix);

@@ -21,10 +21,16 @@ enum class FileDialogKind
 
 struct FileDialogRequest
 {
+    FileDialogRequest() = default;
+    // The title may be left out: most dialogs keep the platform's.
+    FileDialogRequest(FileDialogKind kind_, QString defaultSuffix_, QString filter_,
+                      int filterIndex_ = 1, QString title_ = {});
+
     FileDialogKind kind = FileDialogKind::Open;
     QString defaultSuffix; // added when the typed name has no extension, e.g. "dat"
     QString filter;        // "description|pattern|description|pattern..."
     int filterIndex = 1;   // counted from 1
+    QString title; // the window's title; empty for the platform's (開く, 名前を付けて保存)
 };
 
 class FileDialog
