@@ -22,15 +22,9 @@ bool LoadShippedCatalogue(DrawCatalogue& catalogue, std::string& error)
     return LoadDrawCatalogue(folder, catalogue, error);
 }
 
-// The console takes code page 932; the catalogue and the draw texts are UTF-8. Code page 932
-// holds the wave dash of "1月20日〜7月21日" only as the full-width tilde.
-std::string Cp932(std::string utf8)
+// The console takes code page 932; the catalogue and the draw texts are UTF-8.
+std::string Cp932(const std::string& utf8)
 {
-    const std::string waveDash = "\u301c";
-    for (std::size_t at = utf8.find(waveDash); at != std::string::npos;
-         at = utf8.find(waveDash, at)) {
-        utf8.replace(at, waveDash.size(), "\uff5e");
-    }
     std::string bytes;
     return Utf8ToCp932(utf8, bytes) ? bytes : utf8;
 }

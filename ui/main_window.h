@@ -6,6 +6,7 @@
 
 #include "draws/calendar_date.h"
 #include "draws/draw_catalogue.h"
+#include "report/winning_rows.h"
 
 #include <QMainWindow>
 
@@ -102,6 +103,9 @@ private:
     // Reads the draws' catalogue; false with a message for the user when it cannot.
     bool readDrawCatalogue(DrawCatalogue& catalogue, QString& error) const;
     void showClaimStatus();
+    // The loaded shipped draw as the window names it: its title marked when the user has
+    // changed its numbers since; none when no shipped draw is loaded.
+    std::optional<DrawEntry> shownDraw() const;
     // The reminder of the loaded draw's claim period for a search result, or empty.
     QString claimReminder() const;
     void offerToSaveBeforeClosing();
@@ -129,8 +133,10 @@ private:
 
     std::filesystem::path m_drawsFolder;
     std::optional<CalendarDate> m_today;
-    // The shipped draw the winning numbers were loaded from, while they still are its numbers.
+    // The shipped draw the winning numbers were loaded from, until other numbers are loaded or
+    // they are cleared, and its numbers as loaded.
     std::optional<DrawEntry> m_loadedDraw;
+    WinningRows m_loadedDrawNumbers;
 };
 
 } // namespace kasuberu

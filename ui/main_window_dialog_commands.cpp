@@ -30,8 +30,8 @@ void MainWindow::editWinningNumbers()
 {
     if (m_winningEntryDialog->exec() == ModalResultDialog::ResultOk) {
         fillWinningList(0);
-        // Committed numbers are the user's own, even when they still match a shipped draw.
-        setWinningSource({});
+        // A loaded shipped draw stays, marked as edited once its numbers differ.
+        showClaimStatus();
     }
     m_filterBox->setFocus();
 }

@@ -47,9 +47,9 @@ void MainWindow::printWinners()
     const int onlyClass = m_shownMode == 2 ? m_shownArgument : -1;
     const CalendarDate date = today();
     WinnersHeading heading{QString(), QString(), QDate(date.year, date.month, date.day)};
-    if (m_loadedDraw) {
-        heading.drawTitle = QString::fromStdString(m_loadedDraw->title);
-        heading.claimPeriod = QString::fromStdString(ClaimPeriodText(*m_loadedDraw));
+    if (const std::optional<DrawEntry> draw = shownDraw()) {
+        heading.drawTitle = QString::fromStdString(draw->title);
+        heading.claimPeriod = QString::fromStdString(ClaimPeriodText(*draw));
     }
     const WinnersDocument document = CollectWinners(heading, onlyClass);
     if (document.sections.empty()) {

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -220,10 +221,10 @@ void MainWindowDrawsTest::listShowsTheDrawsNewestFirstWithTheirPeriods()
                      QCOMPARE(dialog->windowTitle(), QStringLiteral(u"当選番号を選ぶ"));
                      const auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
                      QCOMPARE(Rows(list), (QStringList{
-                                              QStringLiteral(u"2025年の回|2025年1月21日〜7月"
+                                              QStringLiteral(u"2025年の回|2025年1月21日～7月"
                                                              u"22日|あと 37 日"),
                                               QStringLiteral(u"2021年の回|不明|"),
-                                              QStringLiteral(u"2014年の回|2014年1月20日〜7月"
+                                              QStringLiteral(u"2014年の回|2014年1月20日～7月"
                                                              u"22日|終了しました"),
                                           }));
                      QCOMPARE(list->currentItem(), list->topLevelItem(0));
@@ -386,24 +387,29 @@ void MainWindowDrawsTest::savingAShippedDrawAsksForANewFile()
 
 void MainWindowDrawsTest::statusBarShowsTheClaimPeriod_data()
 {
+    QTest::addColumn<QString>("draw");
     QTest::addColumn<CalendarDate>("today");
     QTest::addColumn<QString>("status");
+    const QString draw = QStringLiteral(u"2025年の回");
     QTest::newRow("inside the period")
-        << Day(2025, 6, 15)
-        << QStringLiteral(u"2025年の回　引換期間 2025年1月21日〜7月22日（あと 37 日）");
+        << draw << Day(2025, 6, 15)
+        << QStringLiteral(u"2025年の回　引換期間 2025年1月21日～7月22日（あと 37 日）");
     QTest::newRow("the last day")
-        << Day(2025, 7, 22)
-        << QStringLiteral(u"2025年の回　引換期間 2025年1月21日〜7月22日（本日まで）");
+        << draw << Day(2025, 7, 22)
+        << QStringLiteral(u"2025年の回　引換期間 2025年1月21日～7月22日（本日まで）");
     QTest::newRow("the day after")
-        << Day(2025, 7, 23) << QStringLiteral(u"2025年の回　引換期間は終了しました");
+        << draw << Day(2025, 7, 23) << QStringLiteral(u"2025年の回　引換期間は終了しました");
+    QTest::newRow("no known period") << QStringLiteral(u"2021年の回") << Day(2025, 6, 15)
+                                     << QStringLiteral(u"2021年の回　引換期間は不明");
 }
 
 void MainWindowDrawsTest::statusBarShowsTheClaimPeriod()
 {
+    QFETCH(QString, draw);
     QFETCH(CalendarDate, today);
     QFETCH(QString, status);
     m_window->setToday(today);
-    chooseDraw(QStringLiteral(u"2025年の回"));
+    chooseDraw(draw);
     QCOMPARE(claimStatus(), status);
     m_window->show();
     QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("claimStatusLabel"))->isVisible());
@@ -415,7 +421,7 @@ void MainWindowDrawsTest::statusBarFollowsTheWinningNumbers_data()
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("status");
     const QString shown =
-        QStringLiteral(u"2025年の回　引換期間 2025年1月21日〜7月22日（あと 37 日）");
+        QStringLiteral(u"2025年の回　引換期間 2025年1月21日～7月22日（あと 37 日）");
     QTest::newRow("cleared") << QStringLiteral("clear") << QString();
     QTest::newRow("a file from elsewhere opened") << QStringLiteral("open copy") << QString();
     QTest::newRow("a malformed file opened") << QStringLiteral("open malformed") << QString();
@@ -423,7 +429,10 @@ void MainWindowDrawsTest::statusBarFollowsTheWinningNumbers_data()
     QTest::newRow("the shipped file opened through 開く")
         << QStringLiteral("open shipped 2014")
         << QStringLiteral(u"2014年の回　引換期間は終了しました");
-    QTest::newRow("edited and committed") << QStringLiteral("commit") << QString();
+    QTest::newRow("committed unchanged") << QStringLiteral("commit") << shown;
+    QTest::newRow("changed and committed")
+        << QStringLiteral("change")
+        << QStringLiteral(u"2025年の回（編集済み）　引換期間 2025年1月21日～7月22日（あと 37 日）");
     QTest::newRow("entry dialog cancelled") << QStringLiteral("cancel") << shown;
 }
 
@@ -452,15 +461,26 @@ void MainWindowDrawsTest::statusBarFollowsTheWinningNumbers()
         FileDialog::SetNextFileName(path);
         trigger("openWinningNumbersAction");
     } else {
-        const bool commit = step == QLatin1String("commit");
+        const bool commit = step != QLatin1String("cancel");
         RunModal([&] { trigger("editWinningNumbersAction"); },
                  [&](QDialog* dialog) {
+                     if (step == QLatin1String("change")) {
+                         // A third class, named X, in the free slot the dialog opens on.
+                         QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("groupBox")),
+                                          QStringLiteral("1"));
+                         QTest::keyClicks(
+                             dialog->findChild<QLineEdit*>(QStringLiteral("numberBox")),
+                             QStringLiteral("999999"));
+                         dialog->findChild<QPushButton*>(QStringLiteral("addPairButton"))->click();
+                         QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("nameBox")),
+                                          QStringLiteral("X"));
+                     }
                      dialog
                          ->findChild<QPushButton*>(commit ? QStringLiteral("commitButton")
                                                           : QStringLiteral("cancelButton"))
                          ->click();
                  });
-        QCOMPARE(PrizeCount(), 2);
+        QCOMPARE(PrizeCount(), step == QLatin1String("change") ? 3 : 2);
     }
     QCOMPARE(claimStatus(), status);
 }
@@ -528,7 +548,9 @@ void MainWindowDrawsTest::printedListNamesTheDrawAndItsClaimPeriod()
         return;
     }
     QVERIFY2(text.contains(QStringLiteral(u"2025年の回")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral(u"2025年1月21日")), qPrintable(text));
+    // The PDF's text gives the range sign back as the font maps its glyph; the sign itself is
+    // the window's, checked there.
+    QVERIFY2(text.contains(QStringLiteral(u"引換期間 2025年1月21日")), qPrintable(text));
 }
 
 QTEST_MAIN(MainWindowDrawsTest)

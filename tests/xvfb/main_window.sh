@@ -51,7 +51,7 @@ draws=$(xvfb_probe rows 当選番号の一覧 "$PICKER_TITLE")
 years=$(cut -f1 <<<"$draws" | cut -c1-4)
 [ "$years" = "$(sort -rn <<<"$years")" ] || xvfb_fail "the draws are not newest first:"$'\n'"$draws"
 # The 2023 draw's period ended on 2023-07-18; one card wins its 3等 (*73).
-draw_2023=$'2023年（令和5年）お年玉付郵便はがき\t2023年1月16日〜7月18日\t終了しました'
+draw_2023=$'2023年（令和5年）お年玉付郵便はがき\t2023年1月16日～7月18日\t終了しました'
 row=$(grep -nxF -- "$draw_2023" <<<"$draws" | cut -d: -f1) ||
     xvfb_fail "no row '$draw_2023':"$'\n'"$draws"
 xvfb_shot draw-picker "$(xvfb_find_window "$PICKER_TITLE" 10)"
