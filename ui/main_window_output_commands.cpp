@@ -9,10 +9,10 @@
 #include "report/result_csv.h"
 #include "ui/toolkit/file_dialog.h"
 #include "ui/toolkit/message_box.h"
+#include "ui/winners_preview_dialog.h"
 
 #include <QDate>
 #include <QFile>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 namespace kasuberu {
@@ -60,8 +60,7 @@ void MainWindow::printWinners()
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral(u"当たり一覧"));
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setObjectName(QStringLiteral("printPreview"));
+    WinnersPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [&document](QPrinter* target) { PaintWinners(document, *target); });
     preview.exec();
