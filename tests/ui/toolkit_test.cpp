@@ -10,13 +10,18 @@
 #include "ui/toolkit/program_look.h"
 #include "ui/toolkit/strict_integer.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -41,6 +46,8 @@ private slots:
     void exceptionInAHandlerIsShownAndTheLoopGoesOn();
     void windowsFontIsIpaPGothic();
     void qtDialogsSpeakJapanese();
+    void qtTextsMissingFromQtsTranslationAreOurs();
+    void datesAndNumbersAreJapaneseWhateverTheSystemLocale();
     void messageBoxShowsItsWholeTitle_data();
     void messageBoxShowsItsWholeTitle();
 };
@@ -218,6 +225,47 @@ void ToolkitTest::qtDialogsSpeakJapanese()
     request.kind = FileDialogKind::Save;
     QCOMPARE(FileDialog::Create(nullptr, request)->windowTitle(),
              QStringLiteral(u"名前を付けて保存"));
+    request.title = QStringLiteral(u"インポート");
+    QCOMPARE(FileDialog::Create(nullptr, request)->windowTitle(), QStringLiteral(u"インポート"));
+}
+
+void ToolkitTest::qtTextsMissingFromQtsTranslationAreOurs()
+{
+    // The file dialog's type column and the print dialog's page range.
+    QCOMPARE(
+        QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
+        QStringLiteral(u"フォルダ"));
+    QCOMPARE(QCoreApplication::translate("QPrintSettingsOutput", "Pages"),
+             QStringLiteral(u"ページ指定"));
+    // Qt's own translation still answers for the rest.
+    QCOMPARE(QCoreApplication::translate("QPrintSettingsOutput", "Copies"),
+             QStringLiteral(u"印刷部数"));
+}
+
+void ToolkitTest::datesAndNumbersAreJapaneseWhateverTheSystemLocale()
+{
+    const QDateTime modified(QDate(2026, 12, 16), QTime(12, 31, 17));
+    QCOMPARE(QLocale().toString(modified, QLocale::ShortFormat),
+             QStringLiteral("2026/12/16 12:31"));
+    QCOMPARE(QLocale().language(), QLocale::Japanese);
+    // The file dialog's date column, as the user sees it.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("a.dat")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const std::unique_ptr<QFileDialog> dialog =
+        FileDialog::Create(nullptr, {FileDialogKind::Open, QStringLiteral("dat"),
+                                     QStringLiteral(u"検索データ(*.dat)|*.DAT")});
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setDirectory(dir.path());
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    QVERIFY(model != nullptr);
+    QModelIndex index;
+    QTRY_VERIFY((index = model->index(file.fileName())).isValid() &&
+                model->rowCount(index.parent()) > 0);
+    const QString shown = model->index(index.row(), 3, index.parent()).data().toString();
+    QVERIFY2(shown.contains(QLatin1Char('/')), qPrintable(shown));
 }
 
 void ToolkitTest::messageBoxShowsItsWholeTitle_data()
