@@ -37,7 +37,6 @@ void RunWindows(std::unique_ptr<MainWindow>& window)
 
 int main(int argc, char** argv)
 {
-    UseJapaneseSystemDates();
     GuardedApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kasuberu"));
     QGuiApplication::setDesktopFileName(QStringLiteral(KASUBERU_APP_ID));

@@ -17,6 +17,3 @@ void SetUpAsTheProgramDoes()
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(SetUpAsTheProgramDoes)
-
-// Before main, as the program does before it makes its application object.
-const bool kJapaneseDates = (kasuberu::UseJapaneseSystemDates(), true);

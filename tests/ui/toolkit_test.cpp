@@ -10,6 +10,7 @@
 #include "ui/toolkit/program_look.h"
 #include "ui/toolkit/strict_integer.h"
 
+#include <QAbstractProxyModel>
 #include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <stdexcept>
 
@@ -257,15 +259,16 @@ void ToolkitTest::datesAndNumbersAreJapaneseWhateverTheSystemLocale()
     const std::unique_ptr<QFileDialog> dialog =
         FileDialog::Create(nullptr, {FileDialogKind::Open, QStringLiteral("dat"),
                                      QStringLiteral(u"検索データ(*.dat)|*.DAT")});
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setDirectory(dir.path());
-    auto* model = dialog->findChild<QFileSystemModel*>();
-    QVERIFY(model != nullptr);
-    QModelIndex index;
-    QTRY_VERIFY((index = model->index(file.fileName())).isValid() &&
-                model->rowCount(index.parent()) > 0);
-    const QString shown = model->index(index.row(), 3, index.parent()).data().toString();
-    QVERIFY2(shown.contains(QLatin1Char('/')), qPrintable(shown));
+    const auto* files = dialog->findChild<QFileSystemModel*>();
+    const auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(files != nullptr && list != nullptr);
+    QTRY_VERIFY(files->index(file.fileName()).isValid());
+    const QModelIndex source = files->index(file.fileName());
+    const auto* shownModel = qobject_cast<const QAbstractProxyModel*>(list->model());
+    const QModelIndex row = shownModel != nullptr ? shownModel->mapFromSource(source) : source;
+    const QString shown = row.siblingAtColumn(3).data().toString();
+    QCOMPARE(shown, QLocale().toString(files->lastModified(source), QLocale::ShortFormat));
 }
 
 void ToolkitTest::messageBoxShowsItsWholeTitle_data()

@@ -4,6 +4,9 @@
 #include "ui/toolkit/window_placement.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QQueue>
 
 #include <utility>
@@ -35,6 +38,25 @@ QString BothCases(const QString& patterns)
     }
     return all.join(QLatin1Char(' '));
 }
+
+// The dialog's list, with its date column written in the program's locale (Japanese): Qt
+// writes it in the system's, whatever the program chose.
+class JapaneseDatesModel : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        constexpr int kDateColumn = 3; // name, size, type, date modified
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role == Qt::DisplayRole && index.column() == kDateColumn && files != nullptr) {
+            return QLocale().toString(files->lastModified(mapToSource(index)),
+                                      QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
 
 } // namespace
 
@@ -72,6 +94,7 @@ std::unique_ptr<QFileDialog> FileDialog::Create(QWidget* parent, const FileDialo
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size()) {
         dialog->selectNameFilter(filters[request.filterIndex - 1]);
     }
+    dialog->setProxyModel(new JapaneseDatesModel(dialog.get()));
     CentreOnParentWhenShown(dialog.get());
     return dialog;
 }

@@ -1,6 +1,5 @@
 #include "ui/toolkit/qt_translation.h"
 
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -21,19 +20,6 @@ bool Install(const QString& name, const QString& folder)
 }
 
 } // namespace
-
-void UseJapaneseSystemDates()
-{
-    const QByteArray all = qgetenv("LC_ALL");
-    if (!all.isEmpty()) {
-        // What LC_ALL gave every other category, LANG now gives.
-        qputenv("LANG", all);
-        qunsetenv("LC_ALL");
-    }
-    for (const char* category : {"LC_TIME", "LC_NUMERIC"}) {
-        qputenv(category, QByteArrayLiteral("ja_JP.UTF-8"));
-    }
-}
 
 bool InstallQtJapanese()
 {
