@@ -115,7 +115,13 @@ QString FileDialog::Run(QWidget* parent, const FileDialogRequest& request, int& 
         return Test().Answer(request, QString());
     }
     const std::unique_ptr<QFileDialog> dialog = Create(parent, request);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
+    const int result = dialog->exec();
+    // After the overwrite question, a window manager (openbox) may leave the keyboard with no
+    // window once the dialog has closed: the window the dialog belonged to asks for it back.
+    if (parent != nullptr) {
+        parent->window()->activateWindow();
+    }
+    if (result != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return QString();
     }
     chosenFilter =
