@@ -97,13 +97,17 @@ xvfb_probe wait frame "$MAIN_TITLE" >/dev/null
 xvfb_log "import two tickets from a CSV through ファイル → インポート…: the list grows by two"
 printf '\xef\xbb\xbf氏名,組,番号\r\n山田 太郎,12,345678\r\n"佐藤,花子",13,111111\r\n' \
     >"$WORK_DIR/more.csv"
-xvfb_open_file "$WORK_DIR/more.csv" 'ファイル(F)' 'インポート(I)…'
-xvfb_probe wait dialog '^インポート$' >/dev/null
+# The file dialog is titled インポート, as the import dialog that follows it.
+xvfb_menu 'ファイル(F)' 'インポート(I)…'
+xvfb_probe wait 'push button' '^開く' '^インポート$' >/dev/null
+xvfb_probe set-text text '.' "$WORK_DIR/more.csv" '^インポート$'
+xvfb_probe press 'push button' '^開く' '^インポート$'
+xvfb_probe wait 'push button' '^取り込む' '^インポート$' >/dev/null
 texts=$(xvfb_probe texts '^インポート$')
 grep -qF 'UTF-8 (BOM付き)' <<<"$texts" || xvfb_fail "the import dialog says '$texts'"
 xvfb_shot import-dialog
 xvfb_probe press 'push button' '^取り込む' '^インポート$'
-xvfb_probe wait label '^2件を取り込みました。$' '^インポート$' >/dev/null
+xvfb_probe wait label '^2件を取り込みました。1行は変えて取り込みました。$' '^インポート$' >/dev/null
 xvfb_shot import-done
 xvfb_probe press 'push button' '^閉じる$' '^インポート$'
 xvfb_probe gone dialog '^インポート$'
