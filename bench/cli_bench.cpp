@@ -4,6 +4,7 @@
 // than a file may carry). Wall time per run, and the peak resident memory of a kasuberu-check
 // process; run from a Release build.
 
+#include "bench/bench_folder.h"
 #include "store/entry_tables.h"
 #include "store/fixed_text.h"
 #include "store/search_file.h"
@@ -64,28 +65,6 @@ void FillJapaneseNamedTables(unsigned seed)
         CopyText(cls.name, (std::to_string(n) + "\x93\x99").c_str()); // n等
         PutPrizeClass(n, cls);
     }
-}
-
-// A folder of this process's own, so that two runs side by side never write each other's files;
-// removed when the benchmark ends.
-const std::filesystem::path& BenchFolder()
-{
-    struct Folder
-    {
-        std::filesystem::path path;
-        ~Folder() { std::filesystem::remove_all(path); }
-    };
-    static const Folder folder = [] {
-        std::random_device random;
-        for (;;) {
-            std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                         ("kasuberu-bench-cli-" + std::to_string(random()));
-            if (std::filesystem::create_directory(path)) { // false when the name is taken
-                return Folder{path};
-            }
-        }
-    }();
-    return folder.path;
 }
 
 FullFiles WriteFullFiles(const char* name, FillTables fill)

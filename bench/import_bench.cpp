@@ -1,13 +1,23 @@
 // Importing tickets from CSV: a full table of 10000 rows read, guessed and checked, in UTF-8 and
-// in code page 932; and a 100 MB file read through, its rows beyond the table only counted.
+// in code page 932; a 100 MB file read through, its rows beyond the table only counted; and the
+// peak memory of kasuberu-check importing files of any shape, wide ones of mostly empty columns
+// too.
 
+#include "bench/bench_folder.h"
 #include "import/ticket_import.h"
 #include "report/cp932_codec.h"
 #include "store/records.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#ifndef _WIN32
+#include "bench/child_peak_memory.h"
+#endif
 
 namespace {
 
@@ -30,9 +40,13 @@ std::string AddressBook(int rows)
 void ImportRows(benchmark::State& state, const std::string& csv)
 {
     for (auto _ : state) {
-        const kasuberu::CsvTable table = kasuberu::ReadCsvBytes(csv);
-        const kasuberu::ImportPlan plan =
-            kasuberu::PlanImport(table, kasuberu::GuessColumns(table));
+        // As the import reads: the first rows whole, then the chosen columns of every row.
+        const kasuberu::CsvTable preview = kasuberu::ReadCsvBytes(
+            csv, kasuberu::PreviewReadOptions(kasuberu::CsvEncodingChoice::Detect));
+        const kasuberu::ColumnChoice choice = kasuberu::GuessColumns(preview);
+        const kasuberu::CsvTable table =
+            kasuberu::ReadCsvBytes(csv, kasuberu::RowsReadOptions(preview.encoding, choice));
+        const kasuberu::ImportPlan plan = kasuberu::PlanImport(table, choice);
         benchmark::DoNotOptimize(plan.tickets.data());
         if (plan.tickets.size() != static_cast<std::size_t>(kasuberu::kSearchCapacity)) {
             state.SkipWithError("not every row was taken");
@@ -71,6 +85,43 @@ void BM_Read100MegabyteFile(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * csv.size()));
 }
 BENCHMARK(BM_Read100MegabyteFile)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+#ifndef _WIN32
+// A header and 10000 rows, each with `columns` columns of which the first three hold a ticket.
+std::string WideFile(int columns)
+{
+    const std::string empty(static_cast<std::size_t>(columns - 3), ',');
+    std::string csv = "name,group,number" + empty + "\r\n";
+    for (int n = 0; n < kasuberu::kSearchCapacity; ++n) {
+        csv += "n" + std::to_string(n) + ",A1," + std::to_string(100000 + n) + empty + "\r\n";
+    }
+    return csv;
+}
+
+// The peak resident memory of kasuberu-check import, a fresh process each run; the time means
+// nothing, the process is traced to read its peak.
+void ImportPeakMemory(benchmark::State& state, int columns)
+{
+    const std::filesystem::path csv =
+        kasuberu::BenchFolder() / ("wide-" + std::to_string(columns) + ".csv");
+    std::ofstream(csv, std::ios::binary) << WideFile(columns);
+    const std::vector<std::string> args = {
+        "import", "--out", (kasuberu::BenchFolder() / "tickets.dat").string(), csv.string()};
+    long peakKilobytes = 0;
+    for (auto _ : state) {
+        const kasuberu::ChildPeak peak = kasuberu::RunForPeakMemory(KASUBERU_CHECK_PATH, args);
+        if (peak.exitStatus != 0 || peak.peakKilobytes < 0) {
+            state.SkipWithError("kasuberu-check import failed or its peak could not be read");
+            break;
+        }
+        peakKilobytes = std::max(peakKilobytes, peak.peakKilobytes);
+    }
+    state.counters["csv_MB"] = static_cast<double>(std::filesystem::file_size(csv)) / 1e6;
+    state.counters["peak_rss_MB"] = static_cast<double>(peakKilobytes) / 1024.0;
+}
+BENCHMARK_CAPTURE(ImportPeakMemory, columns_3, 3)->Iterations(3);
+BENCHMARK_CAPTURE(ImportPeakMemory, columns_1024, 1024)->Iterations(3);
+#endif
 
 } // namespace
 

@@ -84,7 +84,7 @@ void ResultListAfterSearch(benchmark::State& state, void (*fill)(unsigned))
     ShowMainWindow(window, fill);
     RunWinningSearch();
     for (auto _ : state) {
-        window.fillResultList(0, 1);
+        window.fillResultList(ResultView::AllTickets(true));
         Paint(window);
     }
 }

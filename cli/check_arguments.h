@@ -1,6 +1,9 @@
 #pragma once
 // The command line of kasuberu-check, parsed without touching any file.
 
+#include "import/csv_reader.h"
+#include "report/result_view.h"
+
 #include <string>
 #include <vector>
 
@@ -12,14 +15,6 @@ enum class TextEncoding
 {
     Utf8,  // texts converted between code page 932 and UTF-8
     Cp932, // texts passed through as bytes
-};
-
-// What search shows; the values are the result list's modes.
-enum class ShowMode
-{
-    All = 0,     // every ticket with its classes, then the outcome message
-    Winners = 1, // the winning tickets
-    OneClass = 2 // the winners of showClass
 };
 
 // What the command line asks for besides running a command.
@@ -38,12 +33,14 @@ struct CheckArguments
     // The arguments themselves are UTF-8 whatever encoding says: so on Windows, which hands them
     // over as UTF-16.
     bool argumentsInUtf8 = false;
-    ShowMode show = ShowMode::All;
-    int showClass = 0; // from 1; checked against the prize classes once they are loaded
+    // What search shows: every ticket with its classes (then the outcome message), the winners,
+    // or one class's, checked against the prize classes once they are loaded.
+    ResultView show = ResultView::AllTickets(true);
     int digits = 1;
-    int row = -1;        // the tally row whose tickets to list, or -1 for the counts
-    bool csv = false;    // search: the result list as CSV (UTF-8 with BOM)
-    std::string pdfPath; // search --pdf FILE: the list of winners as a PDF, not the rows
+    int row = -1;         // the tally row whose tickets to list, or -1 for the counts
+    bool csv = false;     // search: the result list as CSV (UTF-8 with BOM)
+    std::string pdfPath;  // search --pdf FILE: the list of winners as a PDF, not the rows
+    std::string xlsxPath; // search --xlsx FILE: the result list as an Excel workbook, not the rows
     // import: the columns as given (header name or number from 1; empty to guess), and the
     // tickets file to write (--out) or add to (--append).
     std::vector<std::string> nameColumns; // one, or two joined with a space
@@ -51,6 +48,8 @@ struct CheckArguments
     std::string numberColumn;
     std::string ticketsFile;
     bool appendTickets = false;
+    bool dropUnkeptLines = false; // --append may drop the lines of TICKETS that no ticket keeps
+    CsvEncodingChoice csvEncoding = CsvEncodingChoice::Detect;
     std::vector<std::string> operands;
     std::vector<std::string> words; // every argument after the program's name, as given
 };

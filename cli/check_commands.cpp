@@ -5,8 +5,11 @@
 #include "cli/command_line.h"
 #include "cli/draws_command.h"
 #include "cli/pdf_program.h"
+#include "draws/claim_texts.h"
+#include "export/result_xlsx.h"
 #include "match/winning_search.h"
 #include "report/cp932_codec.h"
+#include "report/cp932_literal.h"
 #include "report/messages.h"
 #include "report/quick_check.h"
 #include "report/result_csv.h"
@@ -99,6 +102,28 @@ int Finish(Console& console, int status)
     return console.Flush() ? status : kExitError;
 }
 
+// search --xlsx FILE, after the search: the rows as a workbook, headed by the draw when the
+// winning numbers are a shipped draw's.
+int SaveSearchXlsx(const CheckArguments& arguments, Console& console)
+{
+    XlsxHeading heading;
+    if (const std::optional<DrawEntry> draw =
+            ShippedDrawOf(WinningFileOperand(arguments.operands[1]))) {
+        heading = {draw->title, ClaimPeriodText(*draw)};
+    }
+    const int status = SaveResultXlsx(ArgumentPath(arguments.xlsxPath), arguments.show, heading);
+    if (status == -3) {
+        console.Error(Cp932Literal("このkasuberu-checkはExcelファイルを書き出せません（"
+                                   "libxlsxwriterなしでビルドされています）"));
+        return kExitError;
+    }
+    if (status != 0) {
+        console.Error(kWriteFailed, arguments.xlsxPath);
+        return kExitError;
+    }
+    return Finish(console, SearchOutcomeStatus());
+}
+
 } // namespace
 
 bool LoadAndSearch(const CheckArguments& arguments, Console& console)
@@ -109,9 +134,10 @@ bool LoadAndSearch(const CheckArguments& arguments, Console& console)
         !HasTickets(console) || !HasPrizeClasses(console)) {
         return false;
     }
-    if (arguments.show == ShowMode::OneClass && arguments.showClass > PrizeCount()) {
+    const ResultView& view = arguments.show;
+    if (view.scope == ResultView::Scope::OneClass && view.prizeClass >= PrizeCount()) {
         // A usage error that only the loaded file can show.
-        console.Error(kClassOutOfRange, "class=" + std::to_string(arguments.showClass));
+        console.Error(kClassOutOfRange, "class=" + std::to_string(view.prizeClass + 1));
         console.ErrorText(ConsoleBytes(CheckUsage(arguments.command)));
         return false;
     }
@@ -132,17 +158,17 @@ int RunSearchCheck(const CheckArguments& arguments, Console& console)
     if (!LoadAndSearch(arguments, console)) {
         return kExitError;
     }
-    const int mode = static_cast<int>(arguments.show);
-    // All: with the hit data; one class: the class counted from 0.
-    const int argument = mode == 0 ? 1 : arguments.showClass - 1;
+    if (!arguments.xlsxPath.empty()) {
+        return SaveSearchXlsx(arguments, console);
+    }
     if (arguments.csv) {
-        console.Bytes(ResultCsv(mode, argument, ResultCsvEncoding::Utf8WithBom));
+        console.Bytes(ResultCsv(arguments.show, ResultCsvEncoding::Utf8WithBom));
         return Finish(console, SearchOutcomeStatus());
     }
-    const int count = VisitResultRows(mode, argument, [&console](const ResultRow& row) {
+    const int count = VisitResultRows(arguments.show, [&console](const ResultRow& row) {
         console.Line({row.caption, row.name, row.group, row.number, row.classText});
     });
-    if (arguments.show == ShowMode::All) {
+    if (arguments.show.scope == ResultView::Scope::AllTickets) {
         console.Line({SearchOutcomeMessage(count)});
         const std::string reminder =
             AnyTicketWon() ? ClaimReminderFor(WinningFileOperand(arguments.operands[1]))

@@ -32,15 +32,16 @@ bool ApplyShow(std::string_view value, CheckArguments& arguments)
 {
     constexpr std::string_view classPrefix = "class=";
     if (value == "all" || value == "winners") {
-        arguments.show = value == "all" ? ShowMode::All : ShowMode::Winners;
+        arguments.show = value == "all" ? ResultView::AllTickets(true) : ResultView::Winners();
         return true;
     }
     if (value.substr(0, classPrefix.size()) != classPrefix) {
         return false;
     }
-    arguments.show = ShowMode::OneClass;
-    arguments.showClass = StrictNumber(value.substr(classPrefix.size()), 1, 32);
-    return arguments.showClass > 0;
+    // K counts from 1, the view's class from 0.
+    const int k = StrictNumber(value.substr(classPrefix.size()), 1, 32);
+    arguments.show = ResultView::OneClass(k - 1);
+    return k > 0;
 }
 
 bool ApplyDigits(std::string_view value, CheckArguments& arguments)
@@ -59,6 +60,12 @@ bool ApplyRow(std::string_view value, CheckArguments& arguments)
 bool ApplyPdf(std::string_view value, CheckArguments& arguments)
 {
     arguments.pdfPath = value;
+    return !value.empty();
+}
+
+bool ApplyXlsx(std::string_view value, CheckArguments& arguments)
+{
+    arguments.xlsxPath = value;
     return !value.empty();
 }
 
@@ -115,6 +122,23 @@ bool ApplyAppend(std::string_view value, CheckArguments& arguments)
     return ApplyTicketsFile(value, true, arguments);
 }
 
+bool ApplyDropUnkeptLines(std::string_view, CheckArguments& arguments)
+{
+    arguments.dropUnkeptLines = true;
+    return true;
+}
+
+bool ApplyCsvEncoding(std::string_view value, CheckArguments& arguments)
+{
+    if (value == "auto" || value == "utf-8" || value == "cp932") {
+        arguments.csvEncoding = value == "auto"    ? CsvEncodingChoice::Detect
+                                : value == "utf-8" ? CsvEncodingChoice::Utf8
+                                                   : CsvEncodingChoice::Cp932;
+        return true;
+    }
+    return false;
+}
+
 const CheckOption kEncodingOption{
     "--encoding", "utf-8|cp932", "utf-8",
     "引数と出力の文字コード。cp932 ではバイトをそのまま読み書きします", ApplyEncoding};
@@ -145,8 +169,14 @@ const std::vector<CheckCommandSpec>& CheckCommands()
            ApplyShow},
           {"--csv", "", "",
            "一覧を CSV（UTF-8、BOM 付き）で出力します。--show の選んだくじを、見出しの行のあとに"
-           "並べます",
+           "並べます。組と番号は表計算ソフトで先頭の 0 が消えない =\"…\" の形で、=・+・-・@ で"
+           "始まる名前などは数式にならないよう先頭に ' を付けて書きます",
            ApplyCsv},
+          {"--xlsx", "FILE", "",
+           "一覧を、表示の代わりに Excel ブック（.xlsx）に書き出します。--show の選んだくじを、"
+           "見出しの行のあとに並べます（組と番号は文字列）。同梱の当たり番号なら、その回の名前と"
+           "引換期間を上に書きます",
+           ApplyXlsx},
           {"--pdf", "FILE", "",
            "当たったくじを当たり種別ごとに並べた印刷用の一覧（A4）を、一覧の代わりに PDF に書き出し"
            "ます。--show class=K ならその種別だけです",
@@ -179,7 +209,8 @@ const std::vector<CheckCommandSpec>& CheckCommands()
          RunDrawsList},
         {"import",
          "住所録などの CSV ファイルから、くじを検索データのファイルに取り込みます",
-         {{"CSV", "取り込む CSV ファイル（UTF-8 または Shift-JIS、文字コードは自動で判別）"}},
+         {{"CSV", "取り込む CSV ファイル（UTF-8 または Shift-JIS、文字コードは自動で判別）。"
+                  "検索データのファイルと同じファイルにはできません"}},
          {{"--name", "COL[,COL]", "",
            "名前の列。見出しの名前か 1 から数えた列番号で、2 つ（姓,名）なら空白 1 つでつなぎます。"
            "指定しない列は見出しの行から推測します",
@@ -190,12 +221,27 @@ const std::vector<CheckCommandSpec>& CheckCommands()
            "取り込んだくじで新しく書く検索データのファイル（--out か --append のどちらか一つが"
            "必要です）",
            ApplyOut},
-          {"--append", "TICKETS", "", "取り込んだくじを今のくじのあとに加える検索データのファイル",
+          {"--append", "TICKETS", "",
+           "取り込んだくじを今のくじのあとに加える検索データのファイル。くじとして読み込まない行"
+           "（空の行、番号のない行、番号のあとの 4 つ目の列など）があれば、その行を示して何も"
+           "書き込みません",
            ApplyAppend},
+          {"--drop-unkept-lines", "", "",
+           "--append のファイルの、くじとして読み込まない行を捨てて書き込みます",
+           ApplyDropUnkeptLines},
+          {"--csv-encoding", "auto|utf-8|cp932", "auto",
+           "CSV ファイルの文字コード。auto はバイトから判別し、UTF-8 として正しければ UTF-8 と"
+           "します。Shift-JIS のファイルが UTF-8 と判別されたときは cp932 を指定します",
+           ApplyCsvEncoding},
           kEncodingOption},
-         {{kExitWon, "すべての行を取り込みました"},
+         {{kExitWon, "すべての行を取り込み、検索データのファイルに書き込みました"},
           {kExitImportRefused, "取り込まなかった行があります（ほかの行は書き込みました）"},
-          {kExitError, "エラー（何も書き込みません）"}},
+          {kExitError,
+           "エラー（CSV・列・検索データのファイルの誤り、空きの不足、報告の出力や書き込みの失敗）。"
+           "検索データのファイルは元のままです。報告（文字コード、取り込んだ行、取り込まなかった行"
+           "）"
+           "を出力してから検索データのファイルを書くので、報告を出力できなければ書き込まず、"
+           "書き込みに失敗すれば、報告のあとに「書き込みができません」を出します"}},
          RunImportCheck},
     };
     return commands;

@@ -61,13 +61,19 @@ std::string WinningFileOperand(const std::string& operand)
     return entry == nullptr ? operand : DrawFilePath(catalogue, *entry).string();
 }
 
-std::string ClaimReminderFor(const std::string& winningFile)
+std::optional<DrawEntry> ShippedDrawOf(const std::string& winningFile)
 {
     DrawCatalogue catalogue;
     std::string error;
     const DrawEntry* entry =
         LoadShippedCatalogue(catalogue, error) ? FindDrawByFile(catalogue, winningFile) : nullptr;
-    return entry == nullptr ? std::string() : Cp932(ClaimReminderLine(*entry, LocalToday()));
+    return entry == nullptr ? std::nullopt : std::optional<DrawEntry>(*entry);
+}
+
+std::string ClaimReminderFor(const std::string& winningFile)
+{
+    const std::optional<DrawEntry> draw = ShippedDrawOf(winningFile);
+    return draw ? Cp932(ClaimReminderLine(*draw, LocalToday())) : std::string();
 }
 
 } // namespace kasuberu

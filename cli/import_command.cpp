@@ -7,11 +7,13 @@
 #include "cli/console.h"
 #include "import/ticket_import.h"
 #include "report/cp932_codec.h"
+#include "report/cp932_literal.h"
 #include "report/messages.h"
 #include "store/entry_tables.h"
 #include "store/search_file.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,11 @@ constexpr const char* kNothingToImport =
 constexpr const char* kNoRoom =
     "\x8d\x73\x90\x94\x82\xaa\x8b\xf3\x82\xab\x82\xf0\x92\xb4\x82\xa6\x82\xc4\x82\xa2\x82\xdc"
     "\x82\xb7";
+const char* const kTicketsFileIsCsv =
+    Cp932Literal("取り込む CSV ファイルと同じファイルには書き込めません");
+const char* const kUnkeptLine = Cp932Literal(
+    "くじとして読み込まない行があり、書き込むとその行が消えます（--drop-unkept-lines で消して"
+    "取り込みます）");
 
 bool IsColumnNumber(std::string_view given)
 {
@@ -111,35 +118,74 @@ void ReportNotes(const ImportPlan& plan, const std::string& path, Console& conso
     }
 }
 
-// The current tickets the import starts from: none, or the tickets file's.
+// The tickets file is the CSV itself (through any spelling of its path or a link to it).
+bool IsTheCsv(const CheckArguments& arguments, Console& console)
+{
+    std::error_code error;
+    if (!std::filesystem::equivalent(ArgumentPath(arguments.operands[0]),
+                                     ArgumentPath(arguments.ticketsFile), error)) {
+        return false;
+    }
+    console.Error(kTicketsFileIsCsv, arguments.ticketsFile);
+    return true;
+}
+
+// The current tickets the import starts from: none, or the tickets file's, every line of which
+// must be a ticket that the file keeps when written again (unless the user lets the others go).
 bool StartTable(const CheckArguments& arguments, Console& console)
 {
     if (!arguments.appendTickets) {
         ClearSearchTable();
         return true;
     }
-    const int status = LoadSearchFile(ArgumentPath(arguments.ticketsFile));
+    const std::filesystem::path path = ArgumentPath(arguments.ticketsFile);
+    const int status = LoadSearchFile(path);
     if (status != 0) {
         console.Error(status == -1 ? kFileNotFound : kFileMalformed, arguments.ticketsFile);
+        return false;
+    }
+    const int unkept = arguments.dropUnkeptLines ? 0 : FirstUnkeptSearchLine(path);
+    if (unkept != 0) {
+        console.Error(kUnkeptLine,
+                      unkept > 0 ? Located(arguments.ticketsFile, unkept) : arguments.ticketsFile);
         return false;
     }
     return true;
 }
 
+// Reports a CSV that cannot be read; false then.
+bool CsvRead(const CsvTable& table, const std::string& csvPath, Console& console)
+{
+    if (table.status == CsvStatus::Ok) {
+        return true;
+    }
+    console.Error(CsvStatusText(table.status),
+                  table.errorLine > 0 ? Located(csvPath, table.errorLine) : csvPath);
+    return false;
+}
+
+// Everything is checked and the report written before the tickets file is: so an exit status
+// of 2 always means the file is as it was, and 0 or 1 that it holds the import.
 int Import(const CheckArguments& arguments, Console& console)
 {
     const std::string& csvPath = arguments.operands[0];
-    const CsvTable table = ReadCsvFile(ArgumentPath(csvPath));
-    if (table.status != CsvStatus::Ok) {
-        console.Error(CsvStatusText(table.status),
-                      table.errorLine > 0 ? Located(csvPath, table.errorLine) : csvPath);
+    if (IsTheCsv(arguments, console)) {
         return kExitError;
     }
+    // First every column of the first rows, to choose the columns; then only those columns.
+    const CsvTable preview =
+        ReadCsvFile(ArgumentPath(csvPath), PreviewReadOptions(arguments.csvEncoding));
     ColumnChoice choice;
-    if (!ChooseColumns(table, arguments, choice, console) || !StartTable(arguments, console)) {
+    if (!CsvRead(preview, csvPath, console) ||
+        !ChooseColumns(preview, arguments, choice, console) || !StartTable(arguments, console)) {
         return kExitError;
     }
-    const ImportPlan plan = PlanImport(table, choice);
+    const CsvTable rows =
+        ReadCsvFile(ArgumentPath(csvPath), RowsReadOptions(preview.encoding, choice));
+    if (!CsvRead(rows, csvPath, console)) {
+        return kExitError;
+    }
+    const ImportPlan plan = PlanImport(rows, choice);
     ReportNotes(plan, csvPath, console);
     if (plan.tickets.empty()) {
         console.Error(kNothingToImport, csvPath);
@@ -151,14 +197,14 @@ int Import(const CheckArguments& arguments, Console& console)
                                    std::to_string(FreeSlots(Mode(arguments))));
         return kExitError;
     }
-    if (SaveSearchFile(ArgumentPath(arguments.ticketsFile)) != 0) {
-        console.Error(kWriteFailed, arguments.ticketsFile);
-        return kExitError;
-    }
-    console.Line({kEncodingCaption, CsvEncodingName(table.encoding)});
+    console.Line({kEncodingCaption, CsvEncodingName(rows.encoding)});
     console.Line({kTakenCaption, std::to_string(taken)});
     console.Line({kRefusedCaption, std::to_string(plan.refused)});
     if (!console.Flush()) {
+        return kExitError;
+    }
+    if (SaveSearchFile(ArgumentPath(arguments.ticketsFile)) != 0) {
+        console.Error(kWriteFailed, arguments.ticketsFile);
         return kExitError;
     }
     return plan.refused > 0 ? kExitImportRefused : kExitWon;

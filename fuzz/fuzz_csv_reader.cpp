@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as a CSV file and imports them with the guessed columns: the file and
-// the same bytes in memory read alike, the reader keeps within its bounds, and every ticket
-// taken fits the table's limits.
+// the same bytes in memory read alike, the reader keeps within its bounds, a second read of only
+// the chosen columns gives those columns' fields as the whole read did, and every ticket taken
+// fits the table's limits.
 
 #include "fuzz_support.h"
 #include "import/ticket_import.h"
@@ -47,7 +48,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const CsvRecord& record : table.records) {
         Check(record.line >= 1 && record.fields.size() <= kCsvColumnsKept);
     }
-    const ImportPlan plan = PlanImport(table, GuessColumns(table));
+    if (table.status != CsvStatus::Ok) {
+        return 0;
+    }
+    const ColumnChoice choice = GuessColumns(table);
+    const CsvTable rows = ReadCsvBytes(std::string_view(reinterpret_cast<const char*>(data), size),
+                                       RowsReadOptions(table.encoding, choice));
+    Check(rows.status == CsvStatus::Ok && rows.records.size() == table.records.size());
+    for (std::size_t i = 0; i < rows.records.size(); ++i) {
+        for (int column : ChosenColumns(choice)) {
+            Check(rows.Field(rows.records[i], column).text ==
+                  table.Field(table.records[i], column).text);
+        }
+    }
+    const ImportPlan plan = PlanImport(rows, choice);
     for (const ImportedTicket& ticket : plan.tickets) {
         CheckTicket(ticket);
     }

@@ -91,11 +91,15 @@ int FindColumn(const CsvTable& table, std::string_view given)
 
 int ColumnCount(const CsvTable& table)
 {
-    std::size_t widest = 0;
-    for (const CsvRecord& record : table.records) {
-        widest = std::max(widest, record.fields.size());
-    }
-    return static_cast<int>(widest);
+    return table.columnCount;
+}
+
+std::vector<int> ChosenColumns(const ColumnChoice& choice)
+{
+    std::vector<int> columns = choice.name;
+    columns.push_back(choice.group);
+    columns.push_back(choice.number);
+    return columns;
 }
 
 } // namespace kasuberu

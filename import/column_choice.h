@@ -31,7 +31,10 @@ ColumnChoice GuessColumns(const CsvTable& table);
 // when no kept row reaches that far or no header holds that name.
 int FindColumn(const CsvTable& table, std::string_view given);
 
-// The number of columns of the widest kept record.
+// The number of columns of the widest record in the file.
 int ColumnCount(const CsvTable& table);
+
+// The columns the choice reads: the name's, the group's and the number's.
+std::vector<int> ChosenColumns(const ColumnChoice& choice);
 
 } // namespace kasuberu

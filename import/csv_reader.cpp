@@ -6,6 +6,7 @@
 #include "store/line_reader.h"
 #include "store/records.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -23,6 +24,7 @@ constexpr std::size_t kChunkSize = 64 * 1024;
 class CsvParser
 {
 public:
+    explicit CsvParser(const CsvReadOptions& options);
     // Takes a chunk; false once the input is found bad (status and line set).
     bool Feed(std::string_view chunk);
     // Ends the input and settles the encoding.
@@ -38,17 +40,26 @@ private:
         QuoteSeen, // a quote inside a quoted field: its end, or the first of a doubled pair
     };
 
+    void Start(bool bom);
     bool Byte(char c);
     bool CheckEncoding(std::uint8_t byte);
+    void StartRecord();
     void Append(char c);
     void EndField();
     void EndRecord();
     void NewLine(char c);
+    // The index in a record's fields of the current column, or -1 when it is not kept.
+    int FieldSlot() const;
     bool Fail(CsvStatus status, int line);
 
     CsvTable m_table;
+    CsvEncodingChoice m_choice;
+    std::size_t m_recordsKept;
+    std::vector<int> m_slots; // by column: the index of its field in a record, or -1
     Utf8Validity m_utf8;
     Cp932Validity m_cp932;
+    bool m_allowUtf8 = false;
+    bool m_allowCp932 = false;
     bool m_started = false; // the byte-order mark has been looked for
     bool m_bom = false;
     std::string m_bomPrefix; // the first bytes, until the mark can be told
@@ -57,9 +68,50 @@ private:
     int m_quoteLine = 0;
     bool m_afterCr = false;
     bool m_inRecord = false;
+    bool m_keepRecord = false; // the current record is one of those kept, if it has text
+    bool m_hasText = false;    // the current record has a byte in any field
+    int m_slot = -1;           // FieldSlot() of the current column
+    std::size_t m_column = 0;  // the current column
     CsvRecord m_record{0, {}};
     CsvField m_field;
 };
+
+CsvParser::CsvParser(const CsvReadOptions& options)
+    : m_choice(options.encoding),
+      m_recordsKept(static_cast<std::size_t>(std::max(options.recordsKept, 0)))
+{
+    m_table.columns = options.columns;
+    if (!options.columns.empty()) {
+        m_slots.assign(kCsvColumnsKept, -1);
+        for (std::size_t i = options.columns.size(); i-- > 0;) {
+            const int column = options.columns[i];
+            if (column >= 0 && static_cast<std::size_t>(column) < kCsvColumnsKept) {
+                m_slots[static_cast<std::size_t>(column)] = static_cast<int>(i);
+            }
+        }
+    }
+    if (m_choice == CsvEncodingChoice::Cp932) {
+        // Bytes that look like a mark are characters in code page 932.
+        Start(false);
+    }
+}
+
+void CsvParser::Start(bool bom)
+{
+    m_started = true;
+    m_bom = bom;
+    m_allowUtf8 = m_choice != CsvEncodingChoice::Cp932;
+    m_allowCp932 =
+        m_choice == CsvEncodingChoice::Cp932 || (m_choice == CsvEncodingChoice::Detect && !bom);
+}
+
+int CsvParser::FieldSlot() const
+{
+    if (!m_keepRecord || m_column >= kCsvColumnsKept) {
+        return -1;
+    }
+    return m_slots.empty() ? static_cast<int>(m_column) : m_slots[m_column];
+}
 
 bool CsvParser::Fail(CsvStatus status, int line)
 {
@@ -79,8 +131,7 @@ bool CsvParser::Feed(std::string_view chunk)
         if (m_bomPrefix.size() < kBom.size() && kBom.substr(0, m_bomPrefix.size()) == m_bomPrefix) {
             return true;
         }
-        m_started = true;
-        m_bom = m_bomPrefix == kBom;
+        Start(m_bomPrefix == kBom);
         if (!m_bom) {
             for (char c : m_bomPrefix) {
                 if (!Byte(c)) {
@@ -102,9 +153,9 @@ bool CsvParser::CheckEncoding(std::uint8_t byte)
     if (byte == 0) {
         return Fail(CsvStatus::Binary, m_line);
     }
-    const bool utf8 = m_utf8.Feed(byte);
-    const bool cp932 = m_cp932.Feed(byte);
-    if (m_bom ? !utf8 : !utf8 && !cp932) {
+    const bool utf8 = m_allowUtf8 && m_utf8.Feed(byte);
+    const bool cp932 = m_allowCp932 && m_cp932.Feed(byte);
+    if (!utf8 && !cp932) {
         return Fail(CsvStatus::NotText, m_line);
     }
     return true;
@@ -126,8 +177,7 @@ bool CsvParser::Byte(char c)
         }
     }
     if (!m_inRecord) {
-        m_inRecord = true;
-        m_record.line = m_line;
+        StartRecord();
     }
     switch (m_state) {
     case State::Quoted:
@@ -179,8 +229,24 @@ void CsvParser::NewLine(char c)
     }
 }
 
+void CsvParser::StartRecord()
+{
+    m_inRecord = true;
+    m_record.line = m_line;
+    m_keepRecord = m_table.records.size() < m_recordsKept;
+    if (m_keepRecord && !m_slots.empty()) {
+        m_record.fields.resize(m_table.columns.size());
+    }
+    m_column = 0;
+    m_slot = FieldSlot();
+}
+
 void CsvParser::Append(char c)
 {
+    m_hasText = true;
+    if (m_slot < 0) {
+        return;
+    }
     if (m_field.text.size() < kCsvFieldKeep) {
         m_field.text += c;
     } else {
@@ -190,10 +256,16 @@ void CsvParser::Append(char c)
 
 void CsvParser::EndField()
 {
-    if (m_record.fields.size() < kCsvColumnsKept) {
-        m_record.fields.push_back(std::move(m_field));
+    if (m_slot >= 0) {
+        if (m_slots.empty()) {
+            m_record.fields.push_back(std::move(m_field));
+        } else {
+            m_record.fields[static_cast<std::size_t>(m_slot)] = std::move(m_field);
+        }
     }
     m_field = CsvField();
+    ++m_column;
+    m_slot = FieldSlot();
 }
 
 void CsvParser::EndRecord()
@@ -201,17 +273,16 @@ void CsvParser::EndRecord()
     EndField();
     m_state = State::FieldStart;
     m_inRecord = false;
-    bool blank = true;
-    for (const CsvField& field : m_record.fields) {
-        blank = blank && field.text.empty() && !field.cut;
-    }
-    if (!blank) {
-        if (m_table.records.size() < static_cast<std::size_t>(kCsvRecordsKept)) {
+    if (m_hasText) {
+        m_table.columnCount =
+            std::max(m_table.columnCount, static_cast<int>(std::min(m_column, kCsvColumnsKept)));
+        if (m_keepRecord) {
             m_table.records.push_back(std::move(m_record));
         } else {
             ++m_table.recordsNotKept;
         }
     }
+    m_hasText = false;
     m_record = CsvRecord{0, {}};
 }
 
@@ -219,7 +290,7 @@ void CsvParser::Finish()
 {
     if (!m_started) {
         // A file shorter than the mark that begins like it.
-        m_started = true;
+        Start(false);
         for (char c : m_bomPrefix) {
             if (!Byte(c)) {
                 return;
@@ -233,14 +304,16 @@ void CsvParser::Finish()
     if (m_inRecord) {
         EndRecord();
     }
-    if (m_bom ? !m_utf8.Complete() : !m_utf8.Complete() && !m_cp932.Complete()) {
+    const bool utf8 = m_allowUtf8 && m_utf8.Complete();
+    const bool cp932 = m_allowCp932 && m_cp932.Complete();
+    if (!utf8 && !cp932) {
         Fail(CsvStatus::NotText, m_line);
         return;
     }
-    m_table.encoding = m_bom               ? CsvEncoding::Utf8WithBom
-                       : m_utf8.Complete() ? CsvEncoding::Utf8
-                                           : CsvEncoding::Cp932;
-    if (m_table.records.empty()) {
+    m_table.encoding = m_bom  ? CsvEncoding::Utf8WithBom
+                       : utf8 ? CsvEncoding::Utf8
+                              : CsvEncoding::Cp932;
+    if (m_table.records.empty() && m_table.recordsNotKept == 0) {
         Fail(CsvStatus::Empty, 0);
         return;
     }
@@ -253,11 +326,12 @@ void CsvParser::Finish()
     }
 }
 
-// Reads chunks through read until it gives none; the shared loop of both entry points.
+// Reads chunks through read until it gives none; the shared loop of every entry point.
 template <typename ReadChunk>
-CsvTable Parse(std::uint64_t total, const CsvProgress& progress, ReadChunk read)
+CsvTable Parse(std::uint64_t total, const CsvReadOptions& options, const CsvProgress& progress,
+               ReadChunk read)
 {
-    CsvParser parser;
+    CsvParser parser(options);
     std::uint64_t done = 0;
     std::string_view chunk;
     while (read(chunk)) {
@@ -277,46 +351,80 @@ CsvTable Parse(std::uint64_t total, const CsvProgress& progress, ReadChunk read)
     if (table.status != CsvStatus::Ok) {
         table.records.clear();
         table.recordsNotKept = 0;
+        table.columnCount = 0;
     }
+    return table;
+}
+
+CsvTable Failed(CsvStatus status)
+{
+    CsvTable table;
+    table.status = status;
     return table;
 }
 
 } // namespace
 
-CsvTable ReadCsvBytes(std::string_view bytes, const CsvProgress& progress)
+const CsvField& CsvTable::Field(const CsvRecord& record, int column) const
+{
+    static const CsvField empty;
+    if (column < 0) {
+        return empty;
+    }
+    auto index = static_cast<std::size_t>(column);
+    if (!columns.empty()) {
+        const auto found = std::find(columns.begin(), columns.end(), column);
+        if (found == columns.end()) {
+            return empty;
+        }
+        index = static_cast<std::size_t>(found - columns.begin());
+    }
+    return index < record.fields.size() ? record.fields[index] : empty;
+}
+
+CsvTable ReadCsvBytes(std::string_view bytes, const CsvReadOptions& options,
+                      const CsvProgress& progress)
 {
     std::size_t offset = 0;
-    return Parse(bytes.size(), progress, [&](std::string_view& chunk) {
+    return Parse(bytes.size(), options, progress, [&](std::string_view& chunk) {
         chunk = bytes.substr(offset, kChunkSize);
         offset += chunk.size();
         return !chunk.empty();
     });
 }
 
-CsvTable ReadCsvFile(const std::filesystem::path& path, const CsvProgress& progress)
+CsvTable ReadCsvStream(std::FILE* file, std::uint64_t total, const CsvReadOptions& options,
+                       const CsvProgress& progress)
+{
+    std::string buffer(kChunkSize, '\0');
+    bool readFailed = false;
+    CsvTable table = Parse(total, options, progress, [&](std::string_view& chunk) {
+        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file);
+        // A failed read ends the file here, whatever it gave before failing.
+        readFailed = std::ferror(file) != 0;
+        chunk = std::string_view(buffer.data(), got);
+        return got > 0 && !readFailed;
+    });
+    return readFailed ? Failed(CsvStatus::ReadFailed) : table;
+}
+
+CsvTable ReadCsvFile(const std::filesystem::path& path, const CsvReadOptions& options,
+                     const CsvProgress& progress)
 {
     std::FILE* file = OpenForReading(path);
     if (file == nullptr) {
-        CsvTable table;
-        table.status = CsvStatus::CannotOpen;
-        return table;
+        return Failed(CsvStatus::CannotOpen);
     }
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    std::string buffer(kChunkSize, '\0');
-    bool readFailed = false;
-    CsvTable table = Parse(error ? 0 : size, progress, [&](std::string_view& chunk) {
-        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file);
-        readFailed = got == 0 && std::ferror(file) != 0;
-        chunk = std::string_view(buffer.data(), got);
-        return got > 0;
-    });
+    CsvTable table = ReadCsvStream(file, error ? 0 : size, options, progress);
     std::fclose(file);
-    if (readFailed) {
-        table = CsvTable();
-        table.status = CsvStatus::CannotOpen;
-    }
     return table;
+}
+
+CsvEncodingChoice SameEncoding(CsvEncoding encoding)
+{
+    return encoding == CsvEncoding::Cp932 ? CsvEncodingChoice::Cp932 : CsvEncodingChoice::Utf8;
 }
 
 const char* CsvEncodingName(CsvEncoding encoding)
@@ -340,6 +448,9 @@ const char* CsvStatusText(CsvStatus status)
         return "";
     case CsvStatus::CannotOpen:
         return kFileNotFound;
+    case CsvStatus::ReadFailed:
+        // As for a tickets file that cannot be read to its end.
+        return kFileMalformed;
     case CsvStatus::Empty:
         // ファイルが空です
         return "\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xaa\x8b\xf3\x82\xc5\x82\xb7";

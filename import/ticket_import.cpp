@@ -13,21 +13,12 @@ namespace {
 
 constexpr std::string_view kIdeographicComma = "\xe3\x80\x81"; // 、 in UTF-8
 
-// A field of the record, or an empty one when the record is shorter.
-const CsvField& FieldAt(const CsvRecord& record, int column)
-{
-    static const CsvField empty;
-    return column >= 0 && static_cast<std::size_t>(column) < record.fields.size()
-               ? record.fields[static_cast<std::size_t>(column)]
-               : empty;
-}
-
 // The name from one column, or from two joined with one space (either may be empty).
-CsvField JoinedName(const CsvRecord& record, const std::vector<int>& columns)
+CsvField JoinedName(const CsvTable& table, const CsvRecord& record, const std::vector<int>& columns)
 {
     CsvField name;
     for (int column : columns) {
-        const CsvField& part = FieldAt(record, column);
+        const CsvField& part = table.Field(record, column);
         if (!name.text.empty() && !part.text.empty()) {
             name.text += ' ';
         }
@@ -99,11 +90,12 @@ std::optional<ImportReason> FieldBytes(const CsvField& field, std::size_t limit,
 }
 
 // Checks one record; adds its ticket or its refusal, and its changes, to plan.
-void PlanRecord(const CsvRecord& record, const ColumnChoice& choice, ImportPlan& plan)
+void PlanRecord(const CsvTable& table, const CsvRecord& record, const ColumnChoice& choice,
+                ImportPlan& plan)
 {
-    CsvField name = JoinedName(record, choice.name);
-    const CsvField& group = FieldAt(record, choice.group);
-    const CsvField& number = FieldAt(record, choice.number);
+    CsvField name = JoinedName(table, record, choice.name);
+    const CsvField& group = table.Field(record, choice.group);
+    const CsvField& number = table.Field(record, choice.number);
     const bool lineBreak = ReplaceAll(name.text, "\r\n", " ");
     const bool comma = ReplaceAll(name.text, ",", kIdeographicComma);
     ImportedTicket ticket{record.line, {}, {}, {}};
@@ -193,6 +185,16 @@ const char* ImportReasonText(ImportReason reason)
     return "";
 }
 
+CsvReadOptions PreviewReadOptions(CsvEncodingChoice encoding)
+{
+    return {encoding, {}, kCsvPreviewRecords};
+}
+
+CsvReadOptions RowsReadOptions(CsvEncoding encoding, const ColumnChoice& choice)
+{
+    return {SameEncoding(encoding), ChosenColumns(choice), kCsvRecordsKept};
+}
+
 ImportPlan PlanImport(const CsvTable& table, const ColumnChoice& choice)
 {
     ImportPlan plan;
@@ -200,7 +202,7 @@ ImportPlan PlanImport(const CsvTable& table, const ColumnChoice& choice)
     const std::size_t first = choice.header ? 1 : 0;
     plan.tickets.reserve(table.records.size());
     for (std::size_t i = first; i < table.records.size(); ++i) {
-        PlanRecord(table.records[i], choice, plan);
+        PlanRecord(table, table.records[i], choice, plan);
     }
     return plan;
 }

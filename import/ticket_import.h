@@ -3,9 +3,11 @@
 // half-imported: PlanImport checks every row against the search table's limits without touching
 // the table, and ApplyImportPlan puts the tickets it took into the table in one go.
 //
-// A window or the command line goes: ReadCsvFile (encoding detected, progress, cancel) ->
-// the first records as a preview -> GuessColumns / FindColumn -> PlanImport (rows taken, rows
-// refused or changed with their lines and reasons) -> ApplyImportPlan (append or replace).
+// A window or the command line goes: ReadCsvFile with PreviewReadOptions (the whole file checked,
+// its encoding told or chosen, its first records kept whole) -> GuessColumns / FindColumn ->
+// ReadCsvFile with RowsReadOptions (only the chosen columns of a table's worth of rows, so that
+// memory stays small whatever the file's shape) -> PlanImport (rows taken, rows refused or
+// changed with their lines and reasons) -> ApplyImportPlan (append or replace).
 
 #include "import/column_choice.h"
 #include "import/csv_reader.h"
@@ -61,9 +63,22 @@ struct ImportPlan
     int refused = 0;
     int rowsNotRead = 0; // rows beyond what a table can take, not checked
 
-    // The rows that would fill slots: those taken and those not read.
-    int Wanted() const { return static_cast<int>(tickets.size()) + rowsNotRead; }
+    // The rows that would fill slots: those taken and those not read. Rows not read were never
+    // checked, so then the refused rows count too: a refusal among the rows read must not make
+    // room that the rows not read would seem to fit in, and be dropped unseen.
+    int Wanted() const
+    {
+        return static_cast<int>(tickets.size()) + rowsNotRead + (rowsNotRead > 0 ? refused : 0);
+    }
 };
+
+// The first records kept whole for the preview and the column choice: a header row and ten rows.
+inline constexpr int kCsvPreviewRecords = 11;
+
+// How to read a file first: every column of its first records.
+CsvReadOptions PreviewReadOptions(CsvEncodingChoice encoding);
+// How to read it again for the import: as it was read first, keeping only the chosen columns.
+CsvReadOptions RowsReadOptions(CsvEncoding encoding, const ColumnChoice& choice);
 
 // Checks every record after the header (when choice.header) with the columns of choice.
 ImportPlan PlanImport(const CsvTable& table, const ColumnChoice& choice);

@@ -7,8 +7,6 @@
 namespace kasuberu {
 namespace {
 
-constexpr int kOneClassMode = 2; // the result list's mode for the winners of one class
-
 QString Shown(const std::string& cp932)
 {
     return QString::fromStdString(Cp932ToUtf8(cp932));
@@ -16,16 +14,17 @@ QString Shown(const std::string& cp932)
 
 } // namespace
 
-WinnersDocument CollectWinners(const WinnersHeading& heading, int onlyClass)
+WinnersDocument CollectWinners(const WinnersHeading& heading, const ResultView& view)
 {
     WinnersDocument document{heading, {}};
+    const bool oneClass = view.scope == ResultView::Scope::OneClass;
     const int classCount = PrizeCount();
     for (int k = 0; k < classCount; ++k) {
-        if (onlyClass >= 0 && k != onlyClass) {
+        if (oneClass && k != view.prizeClass) {
             continue;
         }
         WinnerSection section;
-        VisitResultRows(kOneClassMode, k, [&section](const ResultRow& row) {
+        VisitResultRows(ResultView::OneClass(k), [&section](const ResultRow& row) {
             if (section.tickets.empty()) {
                 section.className = Shown(row.classText);
             }

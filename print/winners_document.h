@@ -2,6 +2,8 @@
 // What the printed list of winners holds: the winning tickets of the last search, grouped by
 // prize class, and the texts of its heading. Texts are converted from code page 932 here, once.
 
+#include "report/result_view.h"
+
 #include <QDate>
 #include <QString>
 
@@ -39,7 +41,9 @@ struct WinnersDocument
 
 // Reads the winners that the last winning search marked in the search table, one section per
 // prize class in table order. A ticket that won several classes is listed under each, since
-// each prize is claimed on its own. onlyClass (from 0) keeps that class alone; -1 keeps all.
-WinnersDocument CollectWinners(const WinnersHeading& heading, int onlyClass = -1);
+// each prize is claimed on its own. A view of one class keeps that class alone; any other view
+// keeps every class.
+WinnersDocument CollectWinners(const WinnersHeading& heading,
+                               const ResultView& view = ResultView::Winners());
 
 } // namespace kasuberu

@@ -61,7 +61,8 @@ void AddSection(PageFiller& filler, const WinnerSection& section, int index)
     filler.Add(WinnersLineKind::ColumnHeadings, index);
     const int count = static_cast<int>(section.tickets.size());
     for (int t = 0; t < count; ++t) {
-        if (!filler.Fits(ticketHeight)) {
+        // The first ticket goes with its heading even when a page is too short for both.
+        if (t > 0 && !filler.Fits(ticketHeight)) {
             filler.BreakPage();
             filler.Add(WinnersLineKind::SectionContinued, index);
             filler.Add(WinnersLineKind::ColumnHeadings, index);

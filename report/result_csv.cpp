@@ -1,30 +1,28 @@
 #include "report/result_csv.h"
 
 #include "report/cp932_codec.h"
+#include "report/exported_cells.h"
 #include "report/result_rows.h"
 #include "store/replacement_file.h"
 
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 namespace kasuberu {
 namespace {
 
-// The result list's column captions: Ｎｏ．, 名前, 組, 番号, 当たり種別.
-constexpr std::string_view kCaptions[] = {"\x82\x6d\x82\x8f\x81\x44", "\x96\xbc\x91\x4f",
-                                          "\x91\x67", "\x94\xd4\x8d\x86",
-                                          "\x93\x96\x82\xbd\x82\xe8\x8e\xed\x95\xca"};
-
-// Appends one field, quoted when it holds a comma, a quote or a line break. No code page 932
-// trail byte is one of these, so testing the bytes is safe in both encodings.
-void AppendField(std::string& out, std::string_view cp932, ResultCsvEncoding encoding)
+// How a field is written besides the quoting that RFC 4180 needs.
+enum class FieldKind
 {
-    const std::string text =
-        encoding == ResultCsvEncoding::Cp932 ? std::string(cp932) : Cp932ToUtf8(cp932);
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        out += text;
-        return;
-    }
+    Text, // an apostrophe before what a spreadsheet would run as a formula
+    Code, // a group or number: ="…", so that a spreadsheet keeps it as text, leading zeros too
+};
+
+// Appends "text" with its quotes doubled: the quoting of a CSV field and of a formula's string
+// constant alike.
+void AppendQuoted(std::string& out, std::string_view text)
+{
     out += '"';
     for (char c : text) {
         out += c;
@@ -35,40 +33,80 @@ void AppendField(std::string& out, std::string_view cp932, ResultCsvEncoding enc
     out += '"';
 }
 
-void AppendLine(std::string& out, std::initializer_list<std::string_view> fields,
-                ResultCsvEncoding encoding)
+// Appends one field, quoted when it holds a comma, a quote or a line break. No code page 932
+// trail byte is one of these, nor one of the formula signs, so testing the bytes is safe in both
+// encodings.
+void AppendField(std::string& out, std::string_view cp932, FieldKind kind,
+                 ResultCsvEncoding encoding)
+{
+    std::string text =
+        encoding == ResultCsvEncoding::Cp932 ? std::string(cp932) : Cp932ToUtf8(cp932);
+    if (kind == FieldKind::Code && !text.empty()) {
+        // ="text" is a string constant: nothing in text can leave it.
+        std::string formula = "=";
+        AppendQuoted(formula, text);
+        text = std::move(formula);
+    } else if (LooksLikeFormula(text)) {
+        text.insert(0, 1, '\'');
+    }
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        out += text;
+        return;
+    }
+    AppendQuoted(out, text);
+}
+
+struct Field
+{
+    std::string_view cp932;
+    FieldKind kind = FieldKind::Text;
+};
+
+void AppendLine(std::string& out, std::initializer_list<Field> fields, ResultCsvEncoding encoding)
 {
     bool first = true;
-    for (std::string_view field : fields) {
+    for (const Field& field : fields) {
         if (!first) {
             out += ',';
         }
         first = false;
-        AppendField(out, field, encoding);
+        AppendField(out, field.cp932, field.kind, encoding);
     }
     out += "\r\n";
 }
 
 } // namespace
 
-std::string ResultCsv(int mode, int argument, ResultCsvEncoding encoding)
+std::string ResultCsv(const ResultView& view, ResultCsvEncoding encoding)
 {
     std::string out = encoding == ResultCsvEncoding::Utf8WithBom ? "\xef\xbb\xbf" : "";
-    AppendLine(out, {kCaptions[0], kCaptions[1], kCaptions[2], kCaptions[3], kCaptions[4]},
+    AppendLine(out,
+               {{kResultCaptions[0]},
+                {kResultCaptions[1]},
+                {kResultCaptions[2]},
+                {kResultCaptions[3]},
+                {kResultCaptions[4]}},
                encoding);
-    VisitResultRows(mode, argument, [&](const ResultRow& row) {
-        AppendLine(out, {row.caption, row.name, row.group, row.number, row.classText}, encoding);
+    VisitResultRows(view, [&](const ResultRow& row) {
+        AppendLine(out,
+                   {{row.caption},
+                    {row.name},
+                    {row.group, FieldKind::Code},
+                    {row.number, FieldKind::Code},
+                    {ExportedClassText(row, view)}},
+                   encoding);
     });
     return out;
 }
 
-int SaveResultCsv(const char* path, int mode, int argument, ResultCsvEncoding encoding)
+int SaveResultCsv(const std::filesystem::path& path, const ResultView& view,
+                  ResultCsvEncoding encoding)
 {
     ReplacementFile file(path);
     if (file.Create() != 0) {
         return -1;
     }
-    const std::string csv = ResultCsv(mode, argument, encoding);
+    const std::string csv = ResultCsv(view, encoding);
     if (!file.Print("%s", csv.c_str())) {
         return -2;
     }

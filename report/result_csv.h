@@ -2,7 +2,16 @@
 // The result list as shown (every ticket, the winners, or the winners of one class) as a
 // comma-separated file for spreadsheet programs: a header row of the list's captions, one line
 // per row, CR LF line ends, fields quoted where RFC 4180 needs it.
+//
+// So that a spreadsheet shows what the user reads: the class names end without the list's
+// trailing space; a group or number is written as ="093884", the one form that both Excel and
+// LibreOffice open as that text (a plain or quoted field loses its leading zeros, and a leading
+// apostrophe stays in the cell); any other cell that a spreadsheet would run as a formula
+// starts with an apostrophe, which keeps it text.
 
+#include "report/result_view.h"
+
+#include <filesystem>
 #include <string>
 
 namespace kasuberu {
@@ -13,11 +22,12 @@ enum class ResultCsvEncoding
     Cp932,       // the program's own bytes, unchanged
 };
 
-// The rows of FillResultRows(mode, argument) as CSV text in encoding.
-std::string ResultCsv(int mode, int argument, ResultCsvEncoding encoding);
+// The rows of FillResultRows(view) as CSV text in encoding.
+std::string ResultCsv(const ResultView& view, ResultCsvEncoding encoding);
 
 // Writes ResultCsv to path with the store's safe save: the previous file is replaced only once
 // the new one is on disk. 0, -1 when nothing can be created, -2 when a write fails.
-int SaveResultCsv(const char* path, int mode, int argument, ResultCsvEncoding encoding);
+int SaveResultCsv(const std::filesystem::path& path, const ResultView& view,
+                  ResultCsvEncoding encoding);
 
 } // namespace kasuberu

@@ -45,43 +45,47 @@ void SetRow(ResultRow& row, int caption, const SearchEntry& entry, int position)
 
 } // namespace
 
-int VisitResultRows(int mode, int argument, const std::function<void(const ResultRow&)>& visit)
+int VisitResultRows(const ResultView& view, const std::function<void(const ResultRow&)>& visit)
 {
+    using Scope = ResultView::Scope;
     const int ticketCount = SearchCount();
-    if (mode < 0 || mode > 2 || (mode == 2 && (argument < 0 || argument >= kPrizeCapacity))) {
+    const int k = view.prizeClass;
+    if (view.scope == Scope::OneClass && (k < 0 || k >= kPrizeCapacity)) {
         return 0;
     }
-    const int copyFlag = mode == 0 ? argument : 1;
+    const bool everyTicket = view.scope == Scope::AllTickets;
+    const int copyFlag = !everyTicket || view.withClasses ? 1 : 0;
     const std::vector<std::string> names = ClassNames();
     int count = 0;
     ResultRow row;
-    if (mode == 2 && argument < static_cast<int>(names.size())) {
-        row.classText = names[static_cast<std::size_t>(argument)];
+    if (view.scope == Scope::OneClass && k < static_cast<int>(names.size())) {
+        row.classText = names[static_cast<std::size_t>(k)];
     }
     SearchEntry entry;
     for (int n = 1; n <= ticketCount; ++n) {
         GetSearchEntry(copyFlag, n, entry);
-        const bool listed = mode == 0 || (entry.hitFlag != 0 &&
-                                          (mode == 1 || (entry.hitMask & (1u << argument)) != 0));
+        const bool listed =
+            everyTicket || (entry.hitFlag != 0 &&
+                            (view.scope == Scope::Winners || (entry.hitMask & (1u << k)) != 0));
         if (!listed) {
             continue;
         }
-        if (mode != 2) {
+        if (view.scope != Scope::OneClass) {
             SetWonClassNames(row.classText, entry.hitMask, names);
         }
-        // Mode 0 numbers every ticket and counts those with classes; the others count rows.
-        count += mode != 0 || !row.classText.empty() ? 1 : 0;
-        SetRow(row, mode == 0 ? n : count, entry, n);
+        // Every ticket is numbered by entry, counting those with classes; the others count rows.
+        count += !everyTicket || !row.classText.empty() ? 1 : 0;
+        SetRow(row, everyTicket ? n : count, entry, n);
         visit(row);
     }
     return count;
 }
 
-ResultRows FillResultRows(int mode, int argument)
+ResultRows FillResultRows(const ResultView& view)
 {
     ResultRows result{{}, 0};
-    result.count = VisitResultRows(mode, argument,
-                                   [&result](const ResultRow& row) { result.rows.push_back(row); });
+    result.count =
+        VisitResultRows(view, [&result](const ResultRow& row) { result.rows.push_back(row); });
     return result;
 }
 

@@ -2,6 +2,8 @@
 // The rows of the result list: every ticket, the winning tickets, or the winners of one class,
 // read from the search table through copies. Texts are code page 932 bytes.
 
+#include "report/result_view.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,21 +23,21 @@ struct ResultRow
 struct ResultRows
 {
     std::vector<ResultRow> rows;
-    int count; // mode 0: rows with a class text; modes 1 and 2: the number of rows
+    int count; // every ticket: rows with a class text; the others: the number of rows
 };
 
-// Builds the result list for a mode:
-//   0 - every ticket, numbered by entry; argument is the copy-hit-data flag of GetSearchEntry
-//       (0 leaves every class text blank); each class text is the won class names, each
-//       followed by one space, within 512 bytes (a name that does not fit is left out);
-//   1 - the winning tickets, numbered 1, 2, ...; argument unused; class texts as in mode 0;
-//   2 - the tickets that won class argument (counted from 0), numbered 1, 2, ...; the class
-//       text is that class's name alone.
-// Any other mode, or a class outside 0..31, gives no rows and count 0.
-ResultRows FillResultRows(int mode, int argument);
+// Builds the result list for a view:
+//   every ticket - numbered by entry; without classes every class text is blank (the hit data
+//       is not copied); with them each class text is the won class names, each followed by
+//       one space, within 512 bytes (a name that does not fit is left out);
+//   the winners - numbered 1, 2, ...; class texts as for every ticket with classes;
+//   one class - the tickets that won it, numbered 1, 2, ...; the class text is that class's
+//       name alone.
+// A class outside 0..31 gives no rows and count 0.
+ResultRows FillResultRows(const ResultView& view);
 
 // The same rows handed to visit one at a time, in order, without keeping them (the row is
 // reused: copy what must outlive the call). Returns the count.
-int VisitResultRows(int mode, int argument, const std::function<void(const ResultRow&)>& visit);
+int VisitResultRows(const ResultView& view, const std::function<void(const ResultRow&)>& visit);
 
 } // namespace kasuberu

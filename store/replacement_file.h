@@ -28,6 +28,12 @@ public:
 #endif
     bool
     Print(const char* format, ...);
+    // The new file, for a writer that opens files by name (such as a zip writer): it writes
+    // and closes it there between Create and Commit, in place of Print.
+    const std::filesystem::path& NewFile() const
+    {
+        return m_temporary;
+    }
     // Flushes the new file to disk, gives it the target's permissions and puts it in the
     // target's place. Returns 0, or -2 with the target untouched.
     int Commit();

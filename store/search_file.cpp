@@ -20,6 +20,7 @@ constexpr std::size_t kMaxNumber = kNumberSize - 1;
 enum class LineKind
 {
     Entry,
+    EntryAndMore, // an entry, and text after its number that no field keeps
     NoEntry,
     Malformed,
 };
@@ -53,7 +54,7 @@ LineKind SplitLine(const char* line, SearchEntry& slot)
     StoreField(slot.name, name);
     StoreField(slot.group, group);
     StoreField(slot.number, number);
-    return LineKind::Entry;
+    return *text == '\0' ? LineKind::Entry : LineKind::EntryAndMore;
 }
 
 // Reads entries into the table from slot 0 on; returns how many, or -1 when the file is
@@ -74,7 +75,7 @@ int ReadEntries(LineReader& reader)
         if (kind == LineKind::Malformed) {
             return -1;
         }
-        if (kind == LineKind::Entry) {
+        if (kind == LineKind::Entry || kind == LineKind::EntryAndMore) {
             PutSearchEntry(++count, entry);
         }
     }
@@ -101,6 +102,28 @@ TableFile SearchTableFile()
 int LoadSearchFile(const std::filesystem::path& path)
 {
     return LoadTableFile(path, SearchTableFile());
+}
+
+int FirstUnkeptSearchLine(const std::filesystem::path& path)
+{
+    std::FILE* file = OpenForReading(path);
+    if (file == nullptr) {
+        return -1;
+    }
+    LineReader reader(file);
+    char line[kLineBufferSize];
+    SearchEntry entry;
+    int entries = 0;
+    for (int number = 1; reader.ReadLine(line, sizeof line); ++number) {
+        const std::size_t length = std::strlen(line);
+        DropLineEnd(line, length);
+        const bool kept = length <= kMaxLineLength && SplitLine(line, entry) == LineKind::Entry &&
+                          ++entries <= kSearchCapacity;
+        if (!kept) {
+            return number;
+        }
+    }
+    return 0;
 }
 
 int SaveSearchFile(const std::filesystem::path& path)

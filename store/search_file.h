@@ -16,6 +16,12 @@ namespace kasuberu {
 // the table (ClearSearchTable) and returns -2; -1 leaves the table as it was.
 int LoadSearchFile(const std::filesystem::path& path);
 
+// The first line (from 1) that LoadSearchFile does not keep whole, so that saving the table
+// again would lose it: a blank line, a line without a name or a number, text after the number,
+// a line too long, a line after the table's last slot. 0 when every line is kept, -1 when the
+// file cannot be opened.
+int FirstUnkeptSearchLine(const std::filesystem::path& path);
+
 // Writes entries 1..SearchCount. The previous file is replaced only once the whole new file is
 // written and on disk; on failure it is left untouched and the dirty flag stays.
 int SaveSearchFile(const std::filesystem::path& path);

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -26,12 +27,17 @@ namespace {
 // Rows of the file shown before the import.
 constexpr int kPreviewRows = 10;
 
-QString FieldText(const CsvRecord& record, int column)
+QString FieldText(const CsvTable& table, const CsvRecord& record, int column)
 {
-    if (column < 0 || column >= static_cast<int>(record.fields.size())) {
-        return QString();
-    }
-    return QString::fromStdString(record.fields[static_cast<std::size_t>(column)].text);
+    return QString::fromStdString(table.Field(record, column).text);
+}
+
+// The encoding box's items, in this order.
+const CsvEncodingChoice kEncodingChoices[] = {CsvEncodingChoice::Utf8, CsvEncodingChoice::Cp932};
+
+int EncodingIndex(CsvEncoding encoding)
+{
+    return encoding == CsvEncoding::Cp932 ? 1 : 0;
 }
 
 QComboBox* ColumnBox(const char* name, const QString& accessibleName, QWidget* parent)
@@ -90,17 +96,25 @@ int ChangedRowsTaken(const ImportPlan& plan, int taken)
 
 } // namespace
 
-ImportDialog::ImportDialog(CsvTable table, std::function<void()> imported, QWidget* parent)
-    : QDialog(parent), m_table(std::move(table)), m_imported(std::move(imported))
+ImportDialog::ImportDialog(CsvTable preview, Reader read, std::function<void()> imported,
+                           QWidget* parent)
+    : QDialog(parent), m_table(std::move(preview)), m_read(std::move(read)),
+      m_imported(std::move(imported))
 {
     setObjectName(QStringLiteral("importDialog"));
     setWindowTitle(QStringLiteral(u"インポート"));
     ApplyProgramLook(this);
 
-    m_encodingLabel = new QLabel(this);
-    m_encodingLabel->setObjectName(QStringLiteral("encodingLabel"));
-    m_encodingLabel->setText(QStringLiteral(u"文字コード: ") +
-                             FromCp932(CsvEncodingName(m_table.encoding)));
+    m_encodingBox = new QComboBox(this);
+    m_encodingBox->setObjectName(QStringLiteral("encodingBox"));
+    // A file with a byte-order mark keeps saying so.
+    m_encodingBox->addItem(FromCp932(CsvEncodingName(m_table.encoding == CsvEncoding::Utf8WithBom
+                                                         ? CsvEncoding::Utf8WithBom
+                                                         : CsvEncoding::Utf8)));
+    m_encodingBox->addItem(FromCp932(CsvEncodingName(CsvEncoding::Cp932)));
+    m_encodingBox->setCurrentIndex(EncodingIndex(m_table.encoding));
+    auto* encodingLabel = new QLabel(QStringLiteral(u"文字コード(&E)"), this);
+    encodingLabel->setBuddy(m_encodingBox);
 
     m_preview = new QTableWidget(this);
     m_preview->setObjectName(QStringLiteral("previewTable"));
@@ -154,8 +168,12 @@ ImportDialog::ImportDialog(CsvTable table, std::function<void()> imported, QWidg
     columns->addRow(m_appendButton);
     columns->addRow(m_replaceButton);
 
+    auto* encoding = new QHBoxLayout;
+    encoding->addWidget(encodingLabel);
+    encoding->addWidget(m_encodingBox);
+    encoding->addStretch(1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_encodingLabel);
+    layout->addLayout(encoding);
     layout->addWidget(m_preview, 1);
     layout->addLayout(columns);
     layout->addWidget(m_summaryLabel);
@@ -163,18 +181,58 @@ ImportDialog::ImportDialog(CsvTable table, std::function<void()> imported, QWidg
     layout->addWidget(buttons);
     resize(560, 480);
 
+    showGuessedColumns();
+    connect(m_headerBox, &QCheckBox::toggled, this, [this] {
+        fillColumnBoxes();
+        fillPreview();
+    });
+    connect(m_encodingBox, &QComboBox::activated, this, &ImportDialog::readInChosenEncoding);
+}
+
+QString ImportDialog::problemText(const CsvTable& table)
+{
+    QString text = FromCp932(CsvStatusText(table.status));
+    if (table.errorLine > 0) {
+        text += QStringLiteral(u"（%1行目）").arg(table.errorLine);
+    }
+    return text;
+}
+
+void ImportDialog::readInChosenEncoding()
+{
+    const int index = m_encodingBox->currentIndex();
+    if (index == EncodingIndex(m_table.encoding)) {
+        return;
+    }
+    CsvTable table = m_read(this, PreviewReadOptions(kEncodingChoices[index]));
+    if (table.status != CsvStatus::Ok) {
+        if (table.status != CsvStatus::Cancelled) {
+            MessageBox::Warn(this, problemText(table));
+        }
+        m_encodingBox->setCurrentIndex(EncodingIndex(m_table.encoding));
+        return;
+    }
+    m_table = std::move(table);
+    // The header's names read differently in another encoding.
+    for (QComboBox* box : {m_nameBox, m_givenNameBox, m_groupBox, m_numberBox}) {
+        box->setCurrentIndex(0);
+    }
+    showGuessedColumns();
+}
+
+void ImportDialog::showGuessedColumns()
+{
     const ColumnChoice guess = GuessColumns(m_table);
-    m_headerBox->setChecked(guess.header);
+    {
+        const QSignalBlocker blocker(m_headerBox);
+        m_headerBox->setChecked(guess.header);
+    }
     fillColumnBoxes();
     m_nameBox->setCurrentIndex(BoxIndex(guess.name.empty() ? -1 : guess.name[0]));
     m_givenNameBox->setCurrentIndex(BoxIndex(guess.name.size() > 1 ? guess.name[1] : -1));
     m_groupBox->setCurrentIndex(BoxIndex(guess.group));
     m_numberBox->setCurrentIndex(BoxIndex(guess.number));
     fillPreview();
-    connect(m_headerBox, &QCheckBox::toggled, this, [this] {
-        fillColumnBoxes();
-        fillPreview();
-    });
 }
 
 // Items "1", "2", ... after "（なし）", with the header row's names when it has one. The
@@ -190,7 +248,7 @@ void ImportDialog::fillColumnBoxes()
         for (int column = 0; column < count; ++column) {
             QString item = QString::number(column + 1);
             if (header) {
-                item += QStringLiteral(": ") + FieldText(m_table.records.front(), column);
+                item += QStringLiteral(": ") + FieldText(m_table, m_table.records.front(), column);
             }
             box->addItem(item);
         }
@@ -209,7 +267,7 @@ void ImportDialog::fillPreview()
     m_preview->setRowCount(static_cast<int>(end - first));
     QStringList captions;
     for (int column = 0; column < count; ++column) {
-        captions.append(header ? FieldText(m_table.records.front(), column)
+        captions.append(header ? FieldText(m_table, m_table.records.front(), column)
                                : QString::number(column + 1));
     }
     m_preview->setHorizontalHeaderLabels(captions);
@@ -219,7 +277,7 @@ void ImportDialog::fillPreview()
         lines.append(QString::number(record.line));
         for (int column = 0; column < count; ++column) {
             m_preview->setItem(static_cast<int>(r - first), column,
-                               new QTableWidgetItem(FieldText(record, column)));
+                               new QTableWidgetItem(FieldText(m_table, record, column)));
         }
     }
     // Rows carry the file's line numbers, as the refusals after the import do.
@@ -252,7 +310,14 @@ void ImportDialog::importRows()
         MessageBox::Warn(this, QStringLiteral(u"名前、組、番号の列を選んでください"));
         return;
     }
-    const ImportPlan plan = PlanImport(m_table, columns);
+    const CsvTable rows = m_read(this, RowsReadOptions(m_table.encoding, columns));
+    if (rows.status != CsvStatus::Ok) {
+        if (rows.status != CsvStatus::Cancelled) {
+            MessageBox::Warn(this, problemText(rows));
+        }
+        return;
+    }
+    const ImportPlan plan = PlanImport(rows, columns);
     if (plan.tickets.empty()) {
         showOutcome(plan, 0);
         return;
@@ -299,7 +364,8 @@ void ImportDialog::showOutcome(const ImportPlan& plan, int taken)
     if (plan.refused > 0) {
         summary += QStringLiteral(u"%1行は取り込みませんでした。").arg(plan.refused);
     }
-    const int left = plan.Wanted() - taken;
+    // The rows checked and found good, and those never read, that found no slot.
+    const int left = static_cast<int>(plan.tickets.size()) - taken + plan.rowsNotRead;
     if (taken > 0 && left > 0) {
         summary += QStringLiteral(u"空きがなく%1行を取り込みませんでした。").arg(left);
     }

@@ -6,6 +6,7 @@
 
 #include "draws/calendar_date.h"
 #include "draws/draw_catalogue.h"
+#include "report/result_view.h"
 #include "report/winning_rows.h"
 
 #include <QMainWindow>
@@ -37,10 +38,9 @@ class MainWindow : public QMainWindow
 public:
     explicit MainWindow(QWidget* parent = nullptr);
 
-    // Refills the result list. mode 0: every ticket, argument is the copy-hit-data flag;
-    // 1: the winning tickets; 2: the winners of class argument (from 0). Returns the number of
-    // rows with a class text (mode 0) or of rows (modes 1 and 2).
-    int fillResultList(int mode, int argument);
+    // Refills the result list with view, which the export and the print then take out too.
+    // Returns the number of rows with a class text (every ticket) or of rows (the others).
+    int fillResultList(const ResultView& view);
     // Rebuilds the filter box and the winning-number list for a filter index and selects it
     // (or "全表示" when it showed nothing). Never runs applyFilter. Returns 0.
     int fillWinningList(int selection);
@@ -119,9 +119,8 @@ private:
     QLabel* m_claimStatus = nullptr;
     Cp932TableModel* m_resultModel = nullptr;
     Cp932TableModel* m_winningModel = nullptr;
-    // What the result list shows, as last given to fillResultList: the export writes the same.
-    int m_shownMode = 0;
-    int m_shownArgument = 0;
+    // What the result list shows, as last given to fillResultList.
+    ResultView m_shownView;
 
     // Children of the window, hidden until a command shows one modally.
     AboutBox* m_aboutBox = nullptr;

@@ -20,7 +20,7 @@ namespace kasuberu {
 void MainWindow::editSearchData()
 {
     if (m_searchEntryDialog->exec() == ModalResultDialog::ResultOk) {
-        fillResultList(0, 0);
+        fillResultList(ResultView::AllTickets(false));
         m_filterBox->setCurrentIndex(0);
     }
     m_filterBox->setFocus();
@@ -71,7 +71,7 @@ void MainWindow::editSelectedTicket()
     // the table.
     SetEditCursor(resultTicketSlot(rows.front().row()));
     if (m_searchEntryDialog->exec() == ModalResultDialog::ResultOk) {
-        fillResultList(0, 0);
+        fillResultList(ResultView::AllTickets(false));
         m_filterBox->setCurrentIndex(0);
     }
     SetEditCursor(-1);

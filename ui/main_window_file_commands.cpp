@@ -46,7 +46,9 @@ const Collection& SearchData()
         QStringLiteral(
             u"検索データ(*.dat)|*.DAT|検索データ(*.csv)|*.CSV|すべてのファイル(*.*)|*.*"),
         &MainWindow::saveSearchData,
-        [](MainWindow& window, const std::filesystem::path&) { window.fillResultList(0, 0); }};
+        [](MainWindow& window, const std::filesystem::path&) {
+            window.fillResultList(ResultView::AllTickets(false));
+        }};
     return collection;
 }
 

@@ -4,8 +4,8 @@
 #include "ui/main_window.h"
 
 #include "import/csv_reader.h"
+#include "import/ticket_import.h"
 #include "ui/import_dialog.h"
-#include "ui/toolkit/cp932_text.h"
 #include "ui/toolkit/file_dialog.h"
 #include "ui/toolkit/message_box.h"
 
@@ -21,7 +21,7 @@ constexpr int kProgressSteps = 100;
 
 // Reads the file at path, showing progress (only when reading takes a while) with a cancel
 // button.
-CsvTable ReadWithProgress(QWidget* parent, const QString& path)
+CsvTable ReadWithProgress(QWidget* parent, const QString& path, const CsvReadOptions& options)
 {
     QProgressDialog progress(QStringLiteral(u"ファイルを読み込んでいます…"),
                              QStringLiteral(u"キャンセル"), 0, kProgressSteps, parent);
@@ -29,7 +29,7 @@ CsvTable ReadWithProgress(QWidget* parent, const QString& path)
     progress.setWindowTitle(QStringLiteral(u"インポート"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
-    return ReadCsvFile(std::filesystem::path(path.toStdU16String()),
+    return ReadCsvFile(std::filesystem::path(path.toStdU16String()), options,
                        [&progress](std::uint64_t done, std::uint64_t total) {
                            if (total > 0) {
                                // setValue also lets the window repaint and the cancel button be
@@ -51,21 +51,20 @@ void MainWindow::importTickets()
     if (path.isEmpty()) {
         return;
     }
-    CsvTable table = ReadWithProgress(this, path);
-    if (table.status == CsvStatus::Cancelled) {
+    const auto read = [path](QWidget* parent, const CsvReadOptions& options) {
+        return ReadWithProgress(parent, path, options);
+    };
+    CsvTable preview = read(this, PreviewReadOptions(CsvEncodingChoice::Detect));
+    if (preview.status == CsvStatus::Cancelled) {
         return;
     }
-    if (table.status != CsvStatus::Ok) {
-        QString text = FromCp932(CsvStatusText(table.status));
-        if (table.errorLine > 0) {
-            text += QStringLiteral(u"（%1行目）").arg(table.errorLine);
-        }
-        MessageBox::Warn(this, text);
+    if (preview.status != CsvStatus::Ok) {
+        MessageBox::Warn(this, ImportDialog::problemText(preview));
         return;
     }
     // As after opening a search-data file.
     ImportDialog dialog(
-        std::move(table), [this] { fillResultList(0, 0); }, this);
+        std::move(preview), read, [this] { fillResultList(ResultView::AllTickets(false)); }, this);
     dialog.exec();
 }
 

@@ -1,9 +1,10 @@
 // The main window's commands that take the results out of the program: the result list written
-// as a comma-separated file, and the winners printed.
+// as a comma-separated file or an Excel workbook, and the winners printed.
 
 #include "ui/main_window.h"
 
 #include "draws/claim_texts.h"
+#include "export/result_xlsx.h"
 #include "print/winners_document.h"
 #include "print/winners_painter.h"
 #include "report/result_csv.h"
@@ -12,46 +13,66 @@
 #include "ui/winners_preview_dialog.h"
 
 #include <QDate>
-#include <QFile>
 #include <QPrinter>
+
+#include <filesystem>
+#include <string>
 
 namespace kasuberu {
 namespace {
 
-// The filters of the export's save dialog, in the order of the encodings they choose.
-const QString kExportFilter =
+// The filters of the export's save dialog: the two CSV encodings, and the workbook where this
+// build writes one.
+const QString kCsvFilters =
     QStringLiteral(u"CSV UTF-8 BOM付き(*.csv)|*.CSV|CSV Shift-JIS(*.csv)|*.CSV");
+const QString kXlsxFilter = QStringLiteral(u"|Excel ブック(*.xlsx)|*.XLSX");
+constexpr int kCp932Filter = 2;
+constexpr int kXlsxFilterIndex = 3;
 
 } // namespace
 
 void MainWindow::exportResults()
 {
+    // No fixed suffix: the chosen filter's, .csv or .xlsx.
+    FileDialogRequest request{FileDialogKind::Save, QString(), kCsvFilters, 1};
+    if (ResultXlsxAvailable()) {
+        request.filter += kXlsxFilter;
+    }
     int filter = 1;
-    const QString path = FileDialog::Run(
-        this, {FileDialogKind::Save, QStringLiteral("csv"), kExportFilter, 1}, filter);
-    if (path.isEmpty()) {
+    const QString chosen = FileDialog::Run(this, request, filter);
+    if (chosen.isEmpty()) {
         return;
     }
-    const ResultCsvEncoding encoding =
-        filter == 2 ? ResultCsvEncoding::Cp932 : ResultCsvEncoding::Utf8WithBom;
-    if (SaveResultCsv(QFile::encodeName(path).constData(), m_shownMode, m_shownArgument,
-                      encoding) != 0) {
+    // As the system names files, whatever characters the name holds.
+    const std::filesystem::path path(chosen.toStdU16String());
+    int status = 0;
+    if (filter == kXlsxFilterIndex && ResultXlsxAvailable()) {
+        XlsxHeading heading;
+        if (const std::optional<DrawEntry> draw = shownDraw()) {
+            heading = {draw->title, ClaimPeriodText(*draw)};
+        }
+        status = SaveResultXlsx(path, m_shownView, heading);
+    } else {
+        const ResultCsvEncoding encoding =
+            filter == kCp932Filter ? ResultCsvEncoding::Cp932 : ResultCsvEncoding::Utf8WithBom;
+        status = SaveResultCsv(path, m_shownView, encoding);
+    }
+    if (status != 0) {
         MessageBox::Warn(this, QStringLiteral(u"書き込みができません"));
     }
 }
 
 void MainWindow::printWinners()
 {
-    // The winners of one class when the list shows one class, else every winner; the draw's
-    // title and claim period when the winning numbers are a shipped draw's.
-    const int onlyClass = m_shownMode == 2 ? m_shownArgument : -1;
+    // The winners of the class the list shows, else every winner; the draw's title and claim
+    // period when the winning numbers are a shipped draw's.
     const CalendarDate date = today();
     WinnersHeading heading{QString(), QString(), QDate(date.year, date.month, date.day)};
     if (const std::optional<DrawEntry> draw = shownDraw()) {
         heading.drawTitle = QString::fromStdString(draw->title);
         heading.claimPeriod = QString::fromStdString(ClaimPeriodText(*draw));
     }
-    const WinnersDocument document = CollectWinners(heading, onlyClass);
+    const WinnersDocument document = CollectWinners(heading, m_shownView);
     if (document.sections.empty()) {
         MessageBox::Warn(
             this,

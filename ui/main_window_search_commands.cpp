@@ -16,11 +16,10 @@
 
 namespace kasuberu {
 
-int MainWindow::fillResultList(int mode, int argument)
+int MainWindow::fillResultList(const ResultView& view)
 {
-    ResultRows result = FillResultRows(mode, argument);
-    m_shownMode = mode;
-    m_shownArgument = argument;
+    ResultRows result = FillResultRows(view);
+    m_shownView = view;
     std::vector<std::string> cells;
     std::vector<int> positions;
     cells.reserve(result.rows.size() * 5);
@@ -75,18 +74,16 @@ void MainWindow::findWinners()
     }
     // The days left change while the program runs.
     showClaimStatus();
-    if (filter == 0) {
-        const int winners = fillResultList(0, 1);
+    const ResultView view = ResultView::ForFilter(filter);
+    const int winners = fillResultList(view);
+    // Only the list of every ticket tells how many won.
+    if (view.scope == ResultView::Scope::AllTickets) {
         QString message = FromCp932(SearchOutcomeMessage(winners));
         const QString reminder = winners > 0 ? claimReminder() : QString();
         if (!reminder.isEmpty()) {
             message += QLatin1Char('\n') + reminder;
         }
         MessageBox::Inform(this, QStringLiteral(u"検索実行結果"), message);
-    } else if (filter == 1) {
-        fillResultList(1, 0);
-    } else {
-        fillResultList(2, filter - 2);
     }
 }
 

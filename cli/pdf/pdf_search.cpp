@@ -41,8 +41,7 @@ int RunSearchPdf(const CheckArguments& arguments, Console& console)
     const QGuiApplication application(argc, argv);
     WinnersHeading heading;
     heading.printedOn = QDate::currentDate();
-    const int onlyClass = arguments.show == ShowMode::OneClass ? arguments.showClass - 1 : -1;
-    if (!WriteWinnersPdf(CollectWinners(heading, onlyClass),
+    if (!WriteWinnersPdf(CollectWinners(heading, arguments.show),
                          QFile::decodeName(arguments.pdfPath.c_str()))) {
         console.Error(kWriteFailed, arguments.pdfPath);
         return kExitError;

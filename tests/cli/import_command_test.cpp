@@ -1,10 +1,14 @@
 #include "check_process.h"
 
+#include "program_run.h"
+
 #include <filesystem>
 #include <fstream>
 
 namespace kasuberu::test {
 namespace {
+
+constexpr int kSearchCapacityForTest = 10000; // the tickets a table holds
 
 // Messages in UTF-8
 const std::string kGroupTooLong = Hex("e7 b5 84 e3 81 8c 38 e3 83 90 e3 82 a4 e3 83 88 e3 82 92 e8 "
@@ -28,6 +32,12 @@ const std::string kBinary = Hex("e3 83 90 e3 82 a4 e3 83 8a e3 83 aa e3 83 95 e3
                                 "83 ab e3 81 a7 e3 81 99");
 const std::string kEmpty = Hex("e3 83 95 e3 82 a1 e3 82 a4 e3 83 ab e3 81 8c e7 a9 ba e3 81 a7 e3 "
                                "81 99");
+// --out か --append のどちらか一つで検索データのファイルを指定してください
+const std::string kGiveTicketsFile =
+    "--out " + Hex("e3 81 8b") + " --append " +
+    Hex("e3 81 ae e3 81 a9 e3 81 a1 e3 82 89 e3 81 8b e4 b8 80 e3 81 a4 e3 81 a7 e6 a4 9c e7 b4 a2 "
+        "e3 83 87 e3 83 bc e3 82 bf e3 81 ae e3 83 95 e3 82 a1 e3 82 a4 e3 83 ab e3 82 92 e6 8c 87 "
+        "e5 ae 9a e3 81 97 e3 81 a6 e3 81 8f e3 81 a0 e3 81 95 e3 81 84");
 const std::string kNotFound = Hex("e3 83 95 e3 82 a1 e3 82 a4 e3 83 ab e3 81 8c e8 a6 8b e3 81 a4 "
                                   "e3 81 8b e3 82 8a e3 81 be e3 81 9b e3 82 93");
 const std::string kEncodingCaption =
@@ -45,6 +55,18 @@ const std::string kYamadaCp932 = Hex("8e 52 93 63");
 const std::string kTaroUtf8 = Hex("e5 a4 aa e9 83 8e"); // 太郎
 const std::string kTaroCp932 = Hex("91 be 98 59");
 const std::string kOldTickets = "old,9,99\r\n";
+const std::string kWriteFailed =
+    Hex("e6 9b b8 e3 81 8d e8 be bc e3 81 bf e3 81 8c e3 81 a7 e3 81 8d "
+        "e3 81 be e3 81 9b e3 82 93");
+const std::string kFileMalformed =
+    Hex("e3 83 95 e3 82 a1 e3 82 a4 e3 83 ab e3 81 8c e7 95 b0 e5 b8 b8 e3 81 a7 e3 81 99");
+// 取り込む CSV ファイルと同じファイルには書き込めません
+const std::string kTicketsFileIsCsv =
+    Hex("e5 8f 96 e3 82 8a e8 be bc e3 82 80 20 43 53 56 20 e3 83 95 e3 82 a1 e3 82 a4 e3 83 ab "
+        "e3 81 a8 e5 90 8c e3 81 98 e3 83 95 e3 82 a1 e3 82 a4 e3 83 ab e3 81 ab e3 81 af e6 9b b8 "
+        "e3 81 8d e8 be bc e3 82 81 e3 81 be e3 81 9b e3 82 93");
+// くじとして読み込まない行があり、… (the start of the message)
+const std::string kUnkeptLineStart = Hex("e3 81 8f e3 81 98 e3 81 a8 e3 81 97 e3 81 a6");
 
 struct ImportCase
 {
@@ -195,8 +217,16 @@ TEST_F(ImportCommandTest, RefusesAMissingTicketsFileToAppendToAndBadUsage)
     EXPECT_EQ(Lines(append.err), std::vector<std::string>{kNotFound + ": " + missing});
     EXPECT_FALSE(std::filesystem::exists(missing));
 
+    // No tickets file: the message and the command's usage.
+    const CheckRun noTickets = Run({"import", csv});
+    EXPECT_EQ(noTickets.exitCode, 2);
+    EXPECT_EQ(Lines(noTickets.err).at(0), kGiveTicketsFile);
+    EXPECT_NE(noTickets.err.find("kasuberu-check import [--name"), std::string::npos);
+
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"import", csv},
+          {"import", "--drop-unkept-lines=yes", "--append", missing, csv},
+          {"import", "--csv-encoding", "latin1", "--out", missing, csv},
           {"import", "--out", missing, "--append", missing, csv},
           {"import", "--out", missing},
           {"import", "--name", "a,b,c", "--out", missing, csv},
@@ -204,6 +234,142 @@ TEST_F(ImportCommandTest, RefusesAMissingTicketsFileToAppendToAndBadUsage)
         EXPECT_EQ(Run(args).exitCode, 2);
         EXPECT_FALSE(std::filesystem::exists(missing));
     }
+}
+
+// The report goes out before the tickets file is written: a report that cannot be written leaves
+// the file as it was, and a tickets file that cannot be written is an error after the report.
+TEST_F(ImportCommandTest, ExitStatusAgreesWithWhatIsOnDisk)
+{
+    const std::string csv = WriteFile("book.csv", "a,1,2\n");
+    const std::string unwritable = (m_dir / "no-such-folder" / "t.dat").string();
+    const CheckRun save = Run({"import", "--out", unwritable, csv});
+    EXPECT_EQ(save.exitCode, 2);
+    EXPECT_EQ(Lines(save.out).size(), 3u);
+    EXPECT_EQ(Lines(save.err), std::vector<std::string>{kWriteFailed + ": " + unwritable});
+
+    const CheckRun append = Run({"import", "--append", unwritable, csv});
+    EXPECT_EQ(append.exitCode, 2);
+    EXPECT_FALSE(std::filesystem::exists(unwritable));
+
+#ifdef __linux__
+    const std::string tickets = WriteFile("tickets.dat", kOldTickets);
+    const std::filesystem::path err = m_dir / "err";
+    EXPECT_EQ(RunProgram(KASUBERU_CHECK_PATH, {"import", "--out", tickets, csv}, "/dev/full", err),
+              2);
+    EXPECT_EQ(ReadTickets(), kOldTickets);
+    std::ifstream in(err, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), kWriteFailed + "\n");
+#endif
+}
+
+TEST_F(ImportCommandTest, RefusesToWriteTheTicketsOverTheCsv)
+{
+    const std::string book = "a,1,2\n";
+    const std::string csv = WriteFile("book.csv", book);
+    std::filesystem::create_directory(m_dir / "sub");
+    std::vector<std::string> spellings = {csv, (m_dir / "." / "book.csv").string(),
+                                          (m_dir / "sub" / ".." / "book.csv").string()};
+    std::error_code error;
+    std::filesystem::create_symlink(csv, m_dir / "link.csv", error);
+    if (!error) {
+        spellings.push_back((m_dir / "link.csv").string());
+    }
+    for (const std::string& out : spellings) {
+        for (const char* option : {"--out", "--append"}) {
+            SCOPED_TRACE(out + " " + option);
+            const CheckRun run = Run({"import", option, out, csv});
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_EQ(Lines(run.err), std::vector<std::string>{kTicketsFileIsCsv + ": " + out});
+            std::ifstream in(csv, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), book);
+        }
+    }
+}
+
+// Lines of the tickets file that no ticket keeps would be lost by writing it again.
+TEST_F(ImportCommandTest, AppendKeepsEveryLineOfTheTicketsFileOrWritesNothing)
+{
+    const std::string csv = WriteFile("book.csv", "a,1,2\n");
+    const struct
+    {
+        const char* what;
+        std::string tickets;
+        int line;
+    } cases[] = {
+        {"a fourth column", "old,9,99\r\nmemo,1,2,to call\r\n", 2},
+        {"a blank line", "old,9,99\r\n\r\nnext,1,3\r\n", 2},
+        {"a line without a number", "old,9\r\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string tickets = WriteFile("tickets.dat", c.tickets);
+        const CheckRun refused = Run({"import", "--append", tickets, csv});
+        EXPECT_EQ(refused.exitCode, 2);
+        ASSERT_EQ(Lines(refused.err).size(), 1u);
+        const std::string tail = ": " + tickets + ":" + std::to_string(c.line);
+        EXPECT_EQ(refused.err.substr(0, kUnkeptLineStart.size()), kUnkeptLineStart);
+        EXPECT_EQ(refused.err.substr(refused.err.size() - tail.size() - 1), tail + "\n");
+        EXPECT_EQ(ReadTickets(), c.tickets);
+
+        const CheckRun dropped = Run({"import", "--drop-unkept-lines", "--append", tickets, csv});
+        EXPECT_EQ(dropped.exitCode, 0);
+        EXPECT_EQ(ReadTickets().substr(ReadTickets().size() - 7), "a,1,2\r\n");
+    }
+}
+
+// A header row and 10001 rows want 10001 slots; the header takes none.
+TEST_F(ImportCommandTest, FreeSlotsCountTheRowsWantedAfterTheHeader)
+{
+    for (const int rows : {kSearchCapacityForTest, kSearchCapacityForTest + 1}) {
+        SCOPED_TRACE(rows);
+        std::string csv = kHeaderUtf8 + "\r\n";
+        for (int i = 0; i < rows; ++i) {
+            csv += "n,1," + std::to_string(i) + "\r\n";
+        }
+        const std::string tickets = WriteFile("tickets.dat", kOldTickets);
+        const CheckRun run = Run({"import", "--out", tickets, WriteFile("book.csv", csv)});
+        if (rows == kSearchCapacityForTest) {
+            EXPECT_EQ(run.exitCode, 0);
+            EXPECT_EQ(Lines(run.out).at(1), kTakenCaption + "\t10000");
+            EXPECT_EQ(Lines(ReadTickets()).size(), 10000u);
+        } else {
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_EQ(Lines(run.err), std::vector<std::string>{kNoRoom + ": 10001 > 10000"});
+            EXPECT_EQ(ReadTickets(), kOldTickets);
+        }
+    }
+}
+
+// Columns named by their header: the first row names them and is no ticket, though the guess
+// knows none of its names.
+TEST_F(ImportCommandTest, AColumnChosenByItsHeaderNameMakesRowOneTheHeader)
+{
+    const std::string csv = WriteFile("book.csv", "who,grp,num\r\nA,1,2\r\n");
+    const std::string tickets = (m_dir / "tickets.dat").string();
+    const CheckRun run =
+        Run({"import", "--name", "who", "--group", "2", "--number", "3", "--out", tickets, csv});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(ReadTickets(), "A,1,2\r\n");
+    // By numbers only, the first row is a ticket too.
+    Run({"import", "--name", "1", "--group", "2", "--number", "3", "--out", tickets, csv});
+    EXPECT_EQ(ReadTickets(), "who,grp,num\r\nA,1,2\r\n");
+}
+
+// Code page 932 half-width katakana whose bytes are also UTF-8 Cyrillic.
+TEST_F(ImportCommandTest, ReadsTheCsvInTheEncodingChosen)
+{
+    const std::string csv = WriteFile("book.csv", Hex("d0 b1 d0 b2") + ",1,2\r\n");
+    const std::string tickets = (m_dir / "tickets.dat").string();
+    EXPECT_EQ(Run({"import", "--out", tickets, csv}).exitCode, 0);
+    EXPECT_EQ(ToHex(ReadTickets()), ToHex(Hex("84 71 84 72") + ",1,2\r\n")); // бв
+    const CheckRun cp932 = Run({"import", "--csv-encoding", "cp932", "--out", tickets, csv});
+    EXPECT_EQ(cp932.exitCode, 0);
+    EXPECT_EQ(Lines(cp932.out).at(0), kEncodingCaption + "\tShift-JIS");
+    EXPECT_EQ(ToHex(ReadTickets()), ToHex(Hex("d0 b1 d0 b2") + ",1,2\r\n")); // ﾐｱﾐｲ
+    // UTF-8 chosen for a file that is not.
+    const CheckRun utf8 = Run({"import", "--csv-encoding", "utf-8", "--out", tickets,
+                               WriteFile("sjis.csv", "a,1,2\r\n" + kYamadaCp932 + ",1,2\r\n")});
+    EXPECT_EQ(utf8.exitCode, 2);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "check_process.h"
+#include "export/result_xlsx.h"
+#include "file_bytes.h"
 #include "program_run.h"
 
 #include <fstream>
@@ -176,20 +178,73 @@ TEST_F(SearchCommandTest, CsvWritesTheListAsShownInUtf8WithBom)
                               Example("otoshidama-2026.ban")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
+    // Groups and numbers as ="…", which spreadsheets keep as text with its leading zeros.
     EXPECT_EQ(ToHex(run.out),
               ToHex("\xef\xbb\xbf" + header + "1," + Hex("e9 88 b4 e6 9c a8 e5 95 86 e5 ba 97") +
-                    ",C0087,318473," + kThirdUtf8 + "\r\n2," + kTakahashiUtf8 + ",E0213,770144," +
-                    kThirdUtf8 + "\r\n3," + Hex("e5 90 89 e7 94 b0 20 e7 9b b4 e5 ad 90") +
-                    ",B0398,093884," + kThirdUtf8 + "\r\n"));
+                    ",\"=\"\"C0087\"\"\",\"=\"\"318473\"\"\"," + kThirdUtf8 + "\r\n2," +
+                    kTakahashiUtf8 + ",\"=\"\"E0213\"\"\",\"=\"\"770144\"\"\"," + kThirdUtf8 +
+                    "\r\n3," + Hex("e5 90 89 e7 94 b0 20 e7 9b b4 e5 ad 90") +
+                    ",\"=\"\"B0398\"\"\",\"=\"\"093884\"\"\"," + kThirdUtf8 + "\r\n"));
 
-    // Every ticket, without the outcome line, whatever --encoding says.
+    // Every ticket, without the outcome line, whatever --encoding says; the classes without the
+    // list's trailing space.
     const CheckRun all = Run({"search", "--encoding", "cp932", "--csv", Example("cards.dat"),
                               Example("otoshidama-2026.ban")});
     const std::vector<std::string> lines = Lines(all.out);
     ASSERT_EQ(lines.size(), 20u);
     EXPECT_EQ(lines[0], "\xef\xbb\xbf" + header.substr(0, header.size() - 1));
-    EXPECT_EQ(lines[2], "2," + kSatoUtf8 + ",B1246,205037," + kSecondUtf8 + " \r");
+    EXPECT_EQ(lines[2],
+              "2," + kSatoUtf8 + ",\"=\"\"B1246\"\"\",\"=\"\"205037\"\"\"," + kSecondUtf8 + "\r");
 }
+
+TEST_F(SearchCommandTest, XlsxWritesAWorkbookInsteadOfTheList)
+{
+    const std::filesystem::path xlsx = m_dir / "winners.xlsx";
+    const CheckRun run = Run({"search", "--xlsx", xlsx.string(), "--show", "winners",
+                              Example("cards.dat"), Example("otoshidama-2026.ban")});
+    if (!ResultXlsxAvailable()) {
+        EXPECT_EQ(run.exitCode, 2);
+        return;
+    }
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    // A zip archive; its cells are read back by another reader in tests/export.
+    EXPECT_EQ(FileBytes(xlsx).substr(0, 2), "PK");
+
+    const CheckRun noWinner = Run({"search", "--xlsx", xlsx.string(), Example("cards.dat"),
+                                   WriteFile("none.ban", "X,1\r\n*,999999\r\n")});
+    EXPECT_EQ(noWinner.exitCode, 1);
+    const CheckRun unwritable = Run({"search", "--xlsx", (m_dir / "missing" / "w.xlsx").string(),
+                                     Example("cards.dat"), Example("otoshidama-2026.ban")});
+    EXPECT_EQ(unwritable.exitCode, 2);
+    EXPECT_NE(unwritable.err, "");
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "missing"));
+}
+// The list as CSV keeps the exit statuses of the search: 0 with a winner, 1 without.
+TEST_F(SearchCommandTest, CsvKeepsTheExitStatusOfTheSearch)
+{
+    const std::string none = WriteFile("none.ban", "X,1\r\n*,no such number\r\n");
+    const std::string cards = Example("cards.dat");
+    const struct
+    {
+        std::string winning;
+        const char* show;
+        int exitCode;
+    } cases[] = {
+        {Example("otoshidama-2026.ban"), "all", 0},
+        {Example("otoshidama-2026.ban"), "winners", 0},
+        {none, "all", 1},
+        {none, "winners", 1},
+    };
+    for (const auto& c : cases) {
+        const CheckRun run = Run({"search", "--csv", "--show", c.show, cards, c.winning});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.winning << " " << c.show;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out.substr(0, 3), "\xef\xbb\xbf");
+    }
+}
+
 TEST_F(SearchCommandTest, OutputThatCannotBeWrittenIsAnError)
 {
 #ifndef __linux__

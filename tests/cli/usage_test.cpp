@@ -30,7 +30,8 @@ TEST_F(UsageTest, UsageErrorsPrintTheUsageAndExitTwo)
         {"search", "--show", "class=0", cards, winning},
         {"search", "--show", "class=x", cards, winning},
         {"search", "--encoding", "latin1", cards, winning},
-        {"search", cards, winning, "--show"}, // no value
+        {"search", cards, winning, "--show"},    // no value
+        {"search", "--csv=yes", cards, winning}, // a value for an option that takes none
         {"quick", winning, "12"},
         {"tally", "--verbose", cards},
     };

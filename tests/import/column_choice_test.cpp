@@ -31,6 +31,9 @@ TEST(ColumnChoiceTest, GuessesFromTheHeaderRow)
         {kFamily + "," + kGiven + ",x," + kGroup + "," + kNumber, {0, 1}, 3, 4, true},
         // 名前 wins over 姓 and 名; a header that names only some columns leaves the rest open.
         {kFamily + "," + kGiven + "," + kName, {2}, -1, -1, true},
+        // A family or a given name alone is no name.
+        {kFamily + "," + kGroup + "," + kNumber, {}, 1, 2, true},
+        {kGroup + "," + kNumber + "," + kGiven, {}, 0, 1, true},
         // No known name: the first row is a ticket in the program's own order.
         {"a,1,2", {0}, 1, 2, false},
     };

@@ -168,11 +168,75 @@ TEST(CsvReaderTest, KeepsBoundedFieldsColumnsAndRows)
     EXPECT_EQ(table.recordsNotKept, 6);
 }
 
+// Only the columns asked for are held, however wide and long the file: a record holds one field
+// per column asked for, and the rows after those kept are only counted.
+TEST(CsvReaderTest, KeepsOnlyTheColumnsAndRowsAskedFor)
+{
+    const std::string wide = std::string(3000, ',');
+    const std::string bytes =
+        "h0,h1,h2,h3" + wide + "\r\n\r\na,b,c,d\r\n,,,\r\ne,f" + wide + "x\r\ng\r\n";
+    const CsvTable table = ReadCsvBytes(bytes, {CsvEncodingChoice::Detect, {3, 1, 1500}, 3});
+    ASSERT_EQ(table.status, CsvStatus::Ok);
+    ASSERT_EQ(table.records.size(), 3u);
+    EXPECT_EQ(table.recordsNotKept, 1);
+    EXPECT_EQ(table.columnCount, static_cast<int>(kCsvColumnsKept));
+    for (const CsvRecord& record : table.records) {
+        EXPECT_EQ(record.fields.size(), 3u);
+    }
+    EXPECT_EQ(Lines(table), (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(table.Field(table.records[1], 3).text, "d");
+    EXPECT_EQ(table.Field(table.records[1], 1).text, "b");
+    EXPECT_EQ(table.Field(table.records[1], 0).text, ""); // not kept
+    EXPECT_EQ(table.Field(table.records[1], 1500).text, "");
+    EXPECT_EQ(table.Field(table.records[2], 1).text, "f");
+    // The same rows read whole give the same fields.
+    const CsvTable whole = ReadCsvBytes(bytes);
+    EXPECT_EQ(whole.Field(whole.records[1], 3).text, "d");
+    EXPECT_EQ(whole.columnCount, table.columnCount);
+}
+
+// Half-width katakana in code page 932 whose bytes are also UTF-8 Cyrillic.
+TEST(CsvReaderTest, ReadsInTheEncodingChosen)
+{
+    const std::string mia = Hex("d0 b1 d0 b2") + ",1\r\n";
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        CsvEncodingChoice choice;
+        CsvStatus status;
+        CsvEncoding encoding;
+        std::string field;
+    } cases[] = {
+        {"told as UTF-8", mia, CsvEncodingChoice::Detect, CsvStatus::Ok, CsvEncoding::Utf8,
+         Hex("d0 b1 d0 b2")},
+        {"chosen as code page 932", mia, CsvEncodingChoice::Cp932, CsvStatus::Ok,
+         CsvEncoding::Cp932, Hex("ef be 90 ef bd b1 ef be 90 ef bd b2")},
+        {"UTF-8 chosen, the mark skipped", "\xef\xbb\xbf" + mia, CsvEncodingChoice::Utf8,
+         CsvStatus::Ok, CsvEncoding::Utf8WithBom, Hex("d0 b1 d0 b2")},
+        {"UTF-8 chosen for code page 932", "a\r\n" + kYamadaCp932, CsvEncodingChoice::Utf8,
+         CsvStatus::NotText, CsvEncoding::Utf8, ""},
+        {"code page 932 chosen for UTF-8", "a\r\n" + Hex("e3 81 82") + "\r\n", CsvEncodingChoice::Cp932,
+         CsvStatus::NotText, CsvEncoding::Utf8, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CsvTable table = ReadCsvBytes(c.bytes, {c.choice, {}, kCsvRecordsKept});
+        EXPECT_EQ(table.status, c.status);
+        if (c.status == CsvStatus::Ok) {
+            EXPECT_EQ(table.encoding, c.encoding);
+            EXPECT_EQ(ToHex(table.records[0].fields[0].text), ToHex(c.field));
+        } else {
+            EXPECT_EQ(table.errorLine, 2);
+        }
+    }
+}
+
 TEST(CsvReaderTest, ReportsProgressAndStopsWhenCancelled)
 {
     const std::string bytes(200 * 1024, 'a');
     std::vector<std::uint64_t> seen;
-    const CsvTable read = ReadCsvBytes(bytes, [&](std::uint64_t done, std::uint64_t total) {
+    const CsvTable read = ReadCsvBytes(bytes, {}, [&](std::uint64_t done, std::uint64_t total) {
         EXPECT_EQ(total, bytes.size());
         seen.push_back(done);
         return true;
@@ -182,7 +246,7 @@ TEST(CsvReaderTest, ReportsProgressAndStopsWhenCancelled)
     EXPECT_EQ(seen.back(), bytes.size());
 
     int calls = 0;
-    const CsvTable cancelled = ReadCsvBytes(bytes, [&](std::uint64_t, std::uint64_t) {
+    const CsvTable cancelled = ReadCsvBytes(bytes, {}, [&](std::uint64_t, std::uint64_t) {
         ++calls;
         return false;
     });

@@ -109,9 +109,14 @@ TEST(TicketImportTest, RowsGiveTheseTicketsAndNotes)
          {},
          {{1, R::NotCp932, Hex("ef bf bd")}}},
         {"control characters",
-         "a\tb,1,2\na,\"1\n\",2\na,1,2\x1a\n",
+         "a\tb,1,2\na,\"1\n\",2\na,1,2\x1a\nDEL\x7f,1,2\na,\x1b[1m,2\na,1,\x01\n",
          {},
-         {{1, R::ControlCharacter}, {2, R::ControlCharacter}, {4, R::ControlCharacter}}},
+         {{1, R::ControlCharacter},
+          {2, R::ControlCharacter},
+          {4, R::ControlCharacter},
+          {5, R::ControlCharacter},
+          {6, R::ControlCharacter},
+          {7, R::ControlCharacter}}},
         {"comma in group or number",
          "a,\"1,2\",3\na,1,\"2,3\"\n",
          {},
@@ -201,6 +206,18 @@ TEST_F(ApplyImportTest, RowsBeyondTheTableCountAgainstTheFreeSlots)
     EXPECT_EQ(Tickets(), std::vector<std::string>{"old|9|99"});
     EXPECT_EQ(ApplyImportPlan(plan, ImportMode::Replace, true), kSearchCapacity);
     EXPECT_EQ(Tickets().back(), "n|1|9999");
+
+    // A header, a refused row and a table's worth of rows: the last row is not read, and the
+    // refused row makes no room for it.
+    std::string withHeader = "name,group,number\nrefused,,1\n";
+    for (int i = 0; i < kSearchCapacity; ++i) {
+        withHeader += "n,1," + std::to_string(i) + "\n";
+    }
+    const ImportPlan refused = PlanOf(withHeader);
+    EXPECT_EQ(refused.tickets.size(), static_cast<std::size_t>(kSearchCapacity - 1));
+    EXPECT_EQ(refused.rowsNotRead, 1);
+    EXPECT_EQ(refused.Wanted(), kSearchCapacity + 1);
+    EXPECT_EQ(ApplyImportPlan(refused, ImportMode::Replace, false), -1);
 }
 
 } // namespace

@@ -16,12 +16,16 @@ LAYERS = {
     "report": (["match", "store"], False),
     "draws": ([], False),
     "import": (["report", "match", "store"], False),
+    "export": (["report", "match", "store"], False),
     "print": (["report", "match", "store"], True),
-    "cli": (["draws", "import", "report", "match", "store"], False),
-    "cli/pdf": (["cli", "print", "draws", "import", "report", "match", "store"], True),
+    "cli": (["draws", "import", "export", "report", "match", "store"], False),
+    "cli/pdf": (["cli", "print", "draws", "import", "export", "report", "match", "store"], True),
     "ui/toolkit": (["report", "match", "store"], True),
-    "ui": (["ui/toolkit", "draws", "print", "import", "report", "match", "store"], True),
-    "app": (["ui", "ui/toolkit", "draws", "print", "import", "report", "match", "store"], True),
+    "ui": (["ui/toolkit", "draws", "print", "import", "export", "report", "match", "store"], True),
+    "app": (
+        ["ui", "ui/toolkit", "draws", "print", "import", "export", "report", "match", "store"],
+        True,
+    ),
 }
 # Folders every layer may include.
 SHARED = ["version"]

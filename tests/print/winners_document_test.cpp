@@ -59,9 +59,9 @@ TEST_F(CollectWinnersTest, OneSectionPerWonClassWithATicketUnderEachClassItWon)
 TEST_F(CollectWinnersTest, OneClassAlone)
 {
     SetUpSearched();
-    ExpectSections(CollectWinners({}, 2), {{"group-miss", {"kato", "mori"}}});
-    ExpectSections(CollectWinners({}, 1), {});
-    ExpectSections(CollectWinners({}, 5), {});
+    ExpectSections(CollectWinners({}, ResultView::OneClass(2)), {{"group-miss", {"kato", "mori"}}});
+    ExpectSections(CollectWinners({}, ResultView::OneClass(1)), {});
+    ExpectSections(CollectWinners({}, ResultView::OneClass(5)), {});
 }
 
 TEST_F(CollectWinnersTest, TextsAreConvertedFromCodePage932)

@@ -36,38 +36,82 @@ protected:
     }
 };
 
-TEST_F(ResultCsvTest, EachModeWritesTheListAsShown)
+TEST_F(ResultCsvTest, EachViewWritesTheListAsShown)
 {
+    // Groups and numbers as ="…" (quoted for the CSV), class names without the list's trailing
+    // space.
     struct Case
     {
-        int mode;
-        int argument;
+        ResultView view;
         std::string body;
     } const cases[] = {
-        {0, 1,
-         "1,a,01,111111,\r\n"
-         "2,\"say \"\"hi\"\"\",02,222222,\"one two,three \"\r\n"
+        {ResultView::AllTickets(true),
+         "1,a,\"=\"\"01\"\"\",\"=\"\"111111\"\"\",\r\n"
+         "2,\"say \"\"hi\"\"\",\"=\"\"02\"\"\",\"=\"\"222222\"\"\",\"one two,three\"\r\n"
          "3," +
-             Hex("8e 52 93 63") + ",03,333333,\"two,three \"\r\n"},
-        {1, 0,
-         "1,\"say \"\"hi\"\"\",02,222222,\"one two,three \"\r\n"
+             Hex("8e 52 93 63") + ",\"=\"\"03\"\"\",\"=\"\"333333\"\"\",\"two,three\"\r\n"},
+        {ResultView::AllTickets(false),
+         "1,a,\"=\"\"01\"\"\",\"=\"\"111111\"\"\",\r\n"
+         "2,\"say \"\"hi\"\"\",\"=\"\"02\"\"\",\"=\"\"222222\"\"\",\r\n"
+         "3," +
+             Hex("8e 52 93 63") + ",\"=\"\"03\"\"\",\"=\"\"333333\"\"\",\r\n"},
+        {ResultView::Winners(),
+         "1,\"say \"\"hi\"\"\",\"=\"\"02\"\"\",\"=\"\"222222\"\"\",\"one two,three\"\r\n"
          "2," +
-             Hex("8e 52 93 63") + ",03,333333,\"two,three \"\r\n"},
-        {2, 0, "1,\"say \"\"hi\"\"\",02,222222,one\r\n"},
+             Hex("8e 52 93 63") + ",\"=\"\"03\"\"\",\"=\"\"333333\"\"\",\"two,three\"\r\n"},
+        {ResultView::OneClass(0),
+         "1,\"say \"\"hi\"\"\",\"=\"\"02\"\"\",\"=\"\"222222\"\"\",one\r\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
-        EXPECT_EQ(ToHex(ResultCsv(c.mode, c.argument, ResultCsvEncoding::Cp932)),
-                  ToHex(kHeaderCp932 + c.body));
+        SCOPED_TRACE(static_cast<int>(c.view.scope));
+        EXPECT_EQ(ToHex(ResultCsv(c.view, ResultCsvEncoding::Cp932)), ToHex(kHeaderCp932 + c.body));
     }
 }
 
 TEST_F(ResultCsvTest, Utf8StartsWithTheByteOrderMark)
 {
-    EXPECT_EQ(ToHex(ResultCsv(2, 1, ResultCsvEncoding::Utf8WithBom)),
+    EXPECT_EQ(ToHex(ResultCsv(ResultView::OneClass(1), ResultCsvEncoding::Utf8WithBom)),
               ToHex("\xef\xbb\xbf" + kHeaderUtf8 +
-                    "1,\"say \"\"hi\"\"\",02,222222,\"two,three\"\r\n" + "2," +
-                    Hex("e5 b1 b1 e7 94 b0") + ",03,333333,\"two,three\"\r\n"));
+                    "1,\"say \"\"hi\"\"\",\"=\"\"02\"\"\",\"=\"\"222222\"\"\",\"two,three\"\r\n" +
+                    "2," + Hex("e5 b1 b1 e7 94 b0") +
+                    ",\"=\"\"03\"\"\",\"=\"\"333333\"\"\",\"two,three\"\r\n"));
+}
+
+// A name or class that a spreadsheet would run as a formula starts with an apostrophe, in both
+// encodings; a group or number stays inside its ="…" string constant, leading zeros and all.
+TEST_F(ResultCsvTest, NoCellRunsAsAFormula)
+{
+    struct Case
+    {
+        std::string name;
+        std::string group;
+        std::string number;
+        std::string line;
+    } const cases[] = {
+        {"=SUM(A1:A2)", "01", "093884", "1,'=SUM(A1:A2),\"=\"\"01\"\"\",\"=\"\"093884\"\"\",'=1+1"},
+        {"+81-3-1234", "A", "1", "1,'+81-3-1234,\"=\"\"A\"\"\",\"=\"\"1\"\"\",'=1+1"},
+        {"-1", "=1", "@2", "1,'-1,\"=\"\"=1\"\"\",\"=\"\"@2\"\"\",'=1+1"},
+        {"@SUM(1)", "\"", "-", "1,'@SUM(1),\"=\"\"\"\"\"\"\"\"\",\"=\"\"-\"\"\",'=1+1"},
+        {"=cmd|' /C calc'!A0", "0", "0",
+         "1,'=cmd|' /C calc'!A0,\"=\"\"0\"\"\",\"=\"\"0\"\"\",'=1+1"},
+        {"\tx", "0", "0", "1,'\tx,\"=\"\"0\"\"\",\"=\"\"0\"\"\",'=1+1"},
+        {"\rx", "0", "0", "1,\"'\rx\",\"=\"\"0\"\"\",\"=\"\"0\"\"\",'=1+1"},
+        {"a=b", "0", "0", "1,a=b,\"=\"\"0\"\"\",\"=\"\"0\"\"\",'=1+1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearSearchTable();
+        ClearPrizeTable();
+        SetTickets({{c.name, c.group, c.number}});
+        AddClass("=1+1", {{"*", "*"}});
+        RunWinningSearch();
+        // The class column is "'=1+1" for one class and for the winners alike.
+        for (const ResultView& view : {ResultView::Winners(), ResultView::OneClass(0)}) {
+            EXPECT_EQ(ResultCsv(view, ResultCsvEncoding::Cp932), kHeaderCp932 + c.line + "\r\n");
+            EXPECT_EQ(ResultCsv(view, ResultCsvEncoding::Utf8WithBom),
+                      "\xef\xbb\xbf" + kHeaderUtf8 + c.line + "\r\n");
+        }
+    }
 }
 
 using ResultCsvFileTest = StoreFileTest;
@@ -80,11 +124,12 @@ TEST_F(ResultCsvFileTest, SavesWhatItBuildsAndCreatesNothingWhereItCannot)
     std::snprintf(entry.number, sizeof entry.number, "%s", "111111");
     PutSearchEntry(1, entry);
     SetSearchCount(1);
-    ASSERT_EQ(SaveResultCsv(PathOf("results.csv").c_str(), 0, 0, ResultCsvEncoding::Cp932), 0);
-    EXPECT_EQ(ToHex(ReadBytes("results.csv")), ToHex(kHeaderCp932 + "1,\"a,b\",01,111111,\r\n"));
-    EXPECT_EQ(
-        SaveResultCsv(PathOf("missing/results.csv").c_str(), 0, 0, ResultCsvEncoding::Utf8WithBom),
-        -1);
+    const ResultView view = ResultView::AllTickets(false);
+    ASSERT_EQ(SaveResultCsv(PathOf("results.csv"), view, ResultCsvEncoding::Cp932), 0);
+    EXPECT_EQ(ToHex(ReadBytes("results.csv")),
+              ToHex(kHeaderCp932 + "1,\"a,b\",\"=\"\"01\"\"\",\"=\"\"111111\"\"\",\r\n"));
+    EXPECT_EQ(SaveResultCsv(PathOf("missing/results.csv"), view, ResultCsvEncoding::Utf8WithBom),
+              -1);
     EXPECT_FALSE(std::filesystem::exists(PathOf("missing")));
 }
 

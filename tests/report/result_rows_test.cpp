@@ -1,5 +1,7 @@
 #include "table_fixture.h"
 
+#include "hex_bytes.h"
+
 #include "match/winning_search.h"
 #include "report/result_rows.h"
 #include "store/entry_tables.h"
@@ -49,7 +51,7 @@ void ExpectRows(const ResultRows& actual, int count, const std::vector<ExpectedR
 TEST_F(ResultRowsTest, EveryTicketWithHitData)
 {
     SetUpSearched();
-    const ResultRows result = FillResultRows(0, 1);
+    const ResultRows result = FillResultRows(ResultView::AllTickets(true));
     ExpectRows(result, 3,
                {{"1", "a", "", 1},
                 {"2", "b", "one three ", 2},
@@ -62,21 +64,22 @@ TEST_F(ResultRowsTest, EveryTicketWithHitData)
 TEST_F(ResultRowsTest, EveryTicketWithoutHitDataShowsBlankClasses)
 {
     SetUpSearched();
-    ExpectRows(FillResultRows(0, 0), 0,
+    ExpectRows(FillResultRows(ResultView::AllTickets(false)), 0,
                {{"1", "a", "", 1}, {"2", "b", "", 2}, {"3", "c", "", 3}, {"4", "d", "", 4}});
 }
 
 TEST_F(ResultRowsTest, WinnersAreNumberedFromOneAndKeepTheirPositions)
 {
     SetUpSearched();
-    ExpectRows(FillResultRows(1, 0), 3,
+    ExpectRows(FillResultRows(ResultView::Winners()), 3,
                {{"1", "b", "one three ", 2}, {"2", "c", "three ", 3}, {"3", "d", "two ", 4}});
 }
 
 TEST_F(ResultRowsTest, WinnersOfOneClassShowThatNameAlone)
 {
     SetUpSearched();
-    ExpectRows(FillResultRows(2, 2), 2, {{"1", "b", "three", 2}, {"2", "c", "three", 3}});
+    ExpectRows(FillResultRows(ResultView::OneClass(2)), 2,
+               {{"1", "b", "three", 2}, {"2", "c", "three", 3}});
 }
 
 TEST_F(ResultRowsTest, NoWinnerGivesNoRowsOrBlankClasses)
@@ -85,9 +88,10 @@ TEST_F(ResultRowsTest, NoWinnerGivesNoRowsOrBlankClasses)
     AddClass("one", {{"*", "999999"}});
     AddClass("two", {{"*", "888888"}});
     RunWinningSearch();
-    ExpectRows(FillResultRows(0, 1), 0, {{"1", "a", "", 1}, {"2", "b", "", 2}});
-    ExpectRows(FillResultRows(1, 0), 0, {});
-    ExpectRows(FillResultRows(2, 1), 0, {});
+    ExpectRows(FillResultRows(ResultView::AllTickets(true)), 0,
+               {{"1", "a", "", 1}, {"2", "b", "", 2}});
+    ExpectRows(FillResultRows(ResultView::Winners()), 0, {});
+    ExpectRows(FillResultRows(ResultView::OneClass(1)), 0, {});
 }
 
 TEST_F(ResultRowsTest, ClassNamesThatDoNotFitIn512BytesAreLeftOut)
@@ -100,8 +104,8 @@ TEST_F(ResultRowsTest, ClassNamesThatDoNotFitIn512BytesAreLeftOut)
     AddClass("short", {{"*", "*"}});
     RunWinningSearch();
     const std::string expected = longFirst + " short ";
-    ExpectRows(FillResultRows(0, 1), 1, {{"1", "a", expected.c_str(), 1}});
-    ExpectRows(FillResultRows(2, 1), 1, {{"1", "a", longSecond.c_str(), 1}});
+    ExpectRows(FillResultRows(ResultView::AllTickets(true)), 1, {{"1", "a", expected.c_str(), 1}});
+    ExpectRows(FillResultRows(ResultView::OneClass(1)), 1, {{"1", "a", longSecond.c_str(), 1}});
 }
 
 // After a name of 255 bytes and its space, a second name fits while the text, its space and the
@@ -117,15 +121,39 @@ TEST_F(ResultRowsTest, TheClassTextLimitHoldsAtExactly512Bytes)
         AddClass(second, {{"*", "*"}});
         RunWinningSearch();
         const std::string expected = first + " " + (fits ? second + " " : "");
-        ExpectRows(FillResultRows(0, 1), 1, {{"1", "a", expected.c_str(), 1}});
+        ExpectRows(FillResultRows(ResultView::AllTickets(true)), 1,
+                   {{"1", "a", expected.c_str(), 1}});
     }
 }
 
-TEST_F(ResultRowsTest, UnknownModeOrClassGivesNoRows)
+TEST_F(ResultRowsTest, UnknownClassGivesNoRows)
 {
     SetUpSearched();
-    for (const auto& [mode, argument] : {std::pair{3, 0}, {-1, 0}, {2, -1}, {2, 32}}) {
-        ExpectRows(FillResultRows(mode, argument), 0, {});
+    for (int prizeClass : {-1, 3, 32}) {
+        ExpectRows(FillResultRows(ResultView::OneClass(prizeClass)), 0, {});
+    }
+}
+
+// The filter box's items choose what a search shows, and name it.
+TEST_F(ResultRowsTest, FilterItemsGiveTheirViewsAndNames)
+{
+    SetUpSearched();
+    struct Case
+    {
+        int filterIndex;
+        ResultView view;
+        std::string name;
+    } const cases[] = {
+        {0, ResultView::AllTickets(true), Hex("91 53 95 5c 8e a6")}, // 全表示
+        {1, ResultView::Winners(), Hex("93 96 82 bd 82 e8")},        // 当たり
+        {2, ResultView::OneClass(0), "one"},
+        {4, ResultView::OneClass(2), "three"},
+        {5, ResultView::OneClass(3), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filterIndex);
+        EXPECT_EQ(ResultView::ForFilter(c.filterIndex), c.view);
+        EXPECT_EQ(ResultViewName(c.view), c.name);
     }
 }
 

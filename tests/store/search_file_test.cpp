@@ -157,3 +157,38 @@ TEST_F(SearchFileTest, SavingAnEmptyTableTouchesNoFile)
 
 } // namespace
 } // namespace kasuberu
+
+namespace kasuberu {
+namespace {
+
+// The lines a load drops or cuts, which saving the table again would lose.
+TEST_F(SearchFileTest, FindsTheFirstLineTheLoadDoesNotKeep)
+{
+    const struct
+    {
+        std::string bytes;
+        int line;
+    } cases[] = {
+        {"a,12,345678\r\nb,,1\nc,12,,,9", 0},
+        {"a,12,345678\r\nb,1,2,memo\r\n", 2},
+        {"a,12,345678\r\n\r\nb,1,2\r\n", 2},
+        {"a,12,345678\r\nb,12\r\n", 2},
+        {"a,12,345678\r\nb,12,\r\n", 2},
+        {",,,\r\na,1,2\r\n", 1},
+        {"a,1," + std::string(300, '9') + "\r\n", 1},
+    };
+    for (const auto& c : cases) {
+        WriteBytes("t.dat", c.bytes);
+        EXPECT_EQ(FirstUnkeptSearchLine(PathOf("t.dat").c_str()), c.line) << c.bytes;
+    }
+    std::string full;
+    for (int n = 0; n < kSearchCapacity; ++n) {
+        full += "t,1," + std::to_string(n) + "\r\n";
+    }
+    WriteBytes("full.dat", full + "over,1,2\r\n");
+    EXPECT_EQ(FirstUnkeptSearchLine(PathOf("full.dat").c_str()), kSearchCapacity + 1);
+    EXPECT_EQ(FirstUnkeptSearchLine(PathOf("missing.dat").c_str()), -1);
+}
+
+} // namespace
+} // namespace kasuberu

@@ -103,6 +103,7 @@ private slots:
     void asksBeforeTakingOnlyTheRowsThatFit();
     void refusesABadFileWhole_data();
     void refusesABadFileWhole();
+    void readsTheFileInTheEncodingChosen();
 
 private:
     // Writes bytes to a file in the test's folder and queues it for the open dialog.
@@ -153,19 +154,19 @@ void ImportDialogTest::showsTheFileAndTheGuessedColumns_data()
     QTest::addColumn<QStringList>("preview");
 
     QTest::newRow("UTF-8 with BOM and a header")
-        << kAddressBook << QStringLiteral(u"文字コード: UTF-8 (BOM付き)") << true
+        << kAddressBook << QStringLiteral(u"UTF-8 (BOM付き)") << true
         << QStringList{QStringLiteral(u"1: 氏名"), QStringLiteral(u"（なし）"),
                        QStringLiteral(u"2: 組"), QStringLiteral(u"3: 番号")}
         << QStringList{QStringLiteral(u"2|山田 太郎|12|345678"),
                        QStringLiteral(u"3|佐藤,花子|13|111111"), QStringLiteral(u"4|鈴木||222222"),
                        QStringLiteral(u"5|田中|123456789|1")};
     QTest::newRow("code page 932 without a header")
-        << kCp932Rows << QStringLiteral(u"文字コード: Shift-JIS") << false
+        << kCp932Rows << QStringLiteral(u"Shift-JIS") << false
         << QStringList{QStringLiteral("1"), QStringLiteral(u"（なし）"), QStringLiteral("2"),
                        QStringLiteral("3")}
         << QStringList{QStringLiteral(u"1|山田|01|123456"), QStringLiteral(u"2|佐藤|02|654321")};
     QTest::newRow("family and given names")
-        << kTwoNameColumns << QStringLiteral(u"文字コード: UTF-8") << true
+        << kTwoNameColumns << QStringLiteral(u"UTF-8") << true
         << QStringList{QStringLiteral(u"3: 姓"), QStringLiteral(u"4: 名"), QStringLiteral(u"1: 組"),
                        QStringLiteral(u"2: 番号")}
         << QStringList{QStringLiteral(u"2|12|345678|山田|太郎")};
@@ -180,7 +181,7 @@ void ImportDialogTest::showsTheFileAndTheGuessedColumns()
     QFETCH(QStringList, preview);
     queueCsv(file);
     importThrough([&](QDialog* dialog) {
-        QCOMPARE(Child<QLabel>(dialog, "encodingLabel")->text(), encoding);
+        QCOMPARE(Child<QComboBox>(dialog, "encodingBox")->currentText(), encoding);
         QCOMPARE(Child<QCheckBox>(dialog, "headerCheckBox")->isChecked(), header);
         QCOMPARE(ColumnBoxes(dialog), columns);
         QCOMPARE(PreviewRows(Child<QTableWidget>(dialog, "previewTable")), preview);
@@ -230,7 +231,7 @@ void ImportDialogTest::cancelLeavesTheTicketsAsTheyWere()
 {
     PutTicket(1, "A", "12", "345678");
     SetSearchCount(1);
-    m_window->fillResultList(0, 0);
+    m_window->fillResultList(ResultView::AllTickets(false));
     queueCsv(kAddressBook);
     const int result = importThrough([](QDialog* dialog) {
         Child<QRadioButton>(dialog, "replaceButton")->setChecked(true);
@@ -263,7 +264,7 @@ void ImportDialogTest::appendsOrReplacesAndListsTheRowsNotTakenAsIs()
     QFETCH(QStringList, rows);
     PutTicket(1, "A", "99", "000001");
     SetSearchCount(1);
-    m_window->fillResultList(0, 0);
+    m_window->fillResultList(ResultView::AllTickets(false));
     queueCsv(kAddressBook);
     importThrough([&](QDialog* dialog) {
         Child<QRadioButton>(dialog, replace ? "replaceButton" : "appendButton")->setChecked(true);
@@ -351,6 +352,43 @@ void ImportDialogTest::refusesABadFileWhole()
     QVERIFY(OpensNoModal([this] { Trigger(*m_window, "importAction"); }));
     QCOMPARE(Describe(MessageBox::TakeShown()), QStringList{QLatin1Char('!') + message});
     QCOMPARE(SearchCount(), 1);
+}
+
+// Shift-JIS half-width katakana whose bytes are also UTF-8 Cyrillic: read as UTF-8 first, as
+// Shift-JIS when the user says so; an encoding the file is not valid in is refused.
+void ImportDialogTest::readsTheFileInTheEncodingChosen()
+{
+    queueCsv(QByteArray("\xd0\xb1\xd0\xb2,1,2\r\n"));
+    importThrough([&](QDialog* dialog) {
+        auto* encoding = Child<QComboBox>(dialog, "encodingBox");
+        auto* preview = Child<QTableWidget>(dialog, "previewTable");
+        QCOMPARE(encoding->currentText(), QStringLiteral("UTF-8"));
+        QCOMPARE(PreviewRows(preview), QStringList{QStringLiteral(u"1|бв|1|2")});
+        QTest::keyClick(encoding, Qt::Key_Down);
+        QCOMPARE(encoding->currentText(), QStringLiteral("Shift-JIS"));
+        QCOMPARE(PreviewRows(preview), QStringList{QStringLiteral(u"1|ﾐｱﾐｲ|1|2")});
+        Child<QRadioButton>(dialog, "replaceButton")->setChecked(true);
+        Child<QPushButton>(dialog, "importButton")->click();
+        Child<QPushButton>(dialog, "closeButton")->click();
+    });
+    QCOMPARE(resultRows(), QStringList{QStringLiteral(u"1|ﾐｱﾐｲ|1|2|")});
+    SearchEntry entry;
+    GetSearchEntry(0, 1, entry);
+    QCOMPARE(QByteArray(entry.name), QByteArray("\xd0\xb1\xd0\xb2"));
+
+    // Code page 932 that is no UTF-8: choosing UTF-8 is refused, and Shift-JIS stays.
+    queueCsv(kCp932Rows);
+    importThrough([&](QDialog* dialog) {
+        auto* encoding = Child<QComboBox>(dialog, "encodingBox");
+        QTest::keyClick(encoding, Qt::Key_Up);
+        QCOMPARE(Describe(MessageBox::TakeShown()),
+                 QStringList{QLatin1Char('!') + FromCp932(CsvStatusText(CsvStatus::NotText)) +
+                             QStringLiteral(u"（1行目）")});
+        QCOMPARE(encoding->currentText(), QStringLiteral("Shift-JIS"));
+        QCOMPARE(PreviewRows(Child<QTableWidget>(dialog, "previewTable")).first(),
+                 QStringLiteral(u"1|山田|01|123456"));
+        Child<QPushButton>(dialog, "closeButton")->click();
+    });
 }
 
 QTEST_MAIN(ImportDialogTest)

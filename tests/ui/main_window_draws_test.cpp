@@ -5,6 +5,7 @@
 
 #include "main_window_fixture.h"
 
+#include "export/result_xlsx.h"
 #include "store/entry_tables.h"
 #include "ui/main_window.h"
 
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +83,7 @@ private slots:
     void searchResultRemindsOfTheDeadline_data();
     void searchResultRemindsOfTheDeadline();
     void printedListNamesTheDrawAndItsClaimPeriod();
+    void exportedWorkbookNamesTheDrawAndItsClaimPeriod();
 
 private:
     void trigger(const char* action);
@@ -551,6 +554,42 @@ void MainWindowDrawsTest::printedListNamesTheDrawAndItsClaimPeriod()
     // The PDF's text gives the range sign back as the font maps its glyph; the sign itself is
     // the window's, checked there.
     QVERIFY2(text.contains(QStringLiteral(u"引換期間 2025年1月21日")), qPrintable(text));
+}
+
+// Read back by openpyxl, a reader of another origin than the writer.
+void MainWindowDrawsTest::exportedWorkbookNamesTheDrawAndItsClaimPeriod()
+{
+    if (!ResultXlsxAvailable()) {
+        QSKIP("built without libxlsxwriter");
+    }
+    chooseDraw(QStringLiteral(u"2025年の回"));
+    PutTicket(1, "A", "01", "023456");
+    SetSearchCount(1);
+    trigger("findWinnersAction");
+    MessageBox::TakeShown();
+    const QString path = m_dir.filePath(QStringLiteral("winners.xlsx"));
+    FileDialog::SetNextFileName(path);
+    FileDialog::SetNextFilterIndex(3);
+    trigger("exportAction");
+    QCOMPARE(FileDialog::TakeShown().size(), 1);
+    QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
+
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import openpyxl, sys\n"
+                                 "sheet = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                 "for cell in ('A1', 'A2', 'C5', 'D5'):\n"
+                                 "    print(sheet[cell].value)\n"),
+                  path});
+    if (!reader.waitForFinished(30000) || reader.exitCode() != 0) {
+        QSKIP("no python3 with openpyxl to read the workbook back");
+    }
+    const QStringList cells =
+        QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QCOMPARE(cells.mid(0, 4), (QStringList{QStringLiteral(u"2025年の回"),
+                                           QStringLiteral(u"引換期間 2025年1月21日～7月22日"),
+                                           QStringLiteral("01"), QStringLiteral("023456")}));
 }
 
 QTEST_MAIN(MainWindowDrawsTest)

@@ -354,7 +354,7 @@ void MainWindowTest::clearAfterThePrompts()
             trigger(side.saveAction);
             FileDialog::TakeShown();
         }
-        m_window->fillResultList(0, 0);
+        m_window->fillResultList(ResultView::AllTickets(false));
         m_window->fillWinningList(0);
         rowsBefore = side.shownRows(*m_window);
     });
@@ -574,7 +574,7 @@ void MainWindowTest::rowNumbersShowWhole()
         PutTicket(n, "A", "1", "123456");
     }
     SetSearchCount(kSearchCapacity);
-    m_window->fillResultList(0, 0);
+    m_window->fillResultList(ResultView::AllTickets(false));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QTreeView* results = view("resultList");

@@ -3,6 +3,7 @@
 
 #include "main_window_fixture.h"
 
+#include "export/result_xlsx.h"
 #include "report/result_csv.h"
 #include "store/entry_tables.h"
 #include "ui/main_window.h"
@@ -10,6 +11,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +19,8 @@
 
 using namespace kasuberu;
 using namespace kasuberu::test;
+
+Q_DECLARE_METATYPE(kasuberu::ResultView)
 
 namespace {
 
@@ -51,6 +55,7 @@ private slots:
     void exportWritesTheListAsShown();
     void exportWritesOneClassExactly();
     void exportSaysWhenTheFileCannotBeWritten();
+    void exportOffersAWorkbookWithItsOwnSuffix();
     void printWithoutWinnersGivesAMessage();
     void printPreviewPaintsTheWinnersShown_data();
     void printPreviewPaintsTheWinnersShown();
@@ -88,18 +93,19 @@ void ResultsOutputTest::exportWritesTheListAsShown_data()
 {
     QTest::addColumn<int>("filterIndex");
     QTest::addColumn<int>("chosenFilter");
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("argument");
+    QTest::addColumn<ResultView>("view");
     QTest::addColumn<QStringList>("names");
 
     const QStringList all{kYamada, kSato, kSuzuki};
     const QStringList winners{kYamada, kSato};
     for (int chosen : {1, 2}) {
         const QByteArray encoding = chosen == 1 ? "UTF-8" : "Shift-JIS";
-        QTest::addRow("all, %s", encoding.constData()) << 0 << chosen << 0 << 1 << all;
-        QTest::addRow("winners, %s", encoding.constData()) << 1 << chosen << 1 << 0 << winners;
+        QTest::addRow("all, %s", encoding.constData())
+            << 0 << chosen << ResultView::AllTickets(true) << all;
+        QTest::addRow("winners, %s", encoding.constData())
+            << 1 << chosen << ResultView::Winners() << winners;
         QTest::addRow("class 2, %s", encoding.constData())
-            << 3 << chosen << 2 << 1 << QStringList{kSato};
+            << 3 << chosen << ResultView::OneClass(1) << QStringList{kSato};
     }
 }
 
@@ -107,8 +113,7 @@ void ResultsOutputTest::exportWritesTheListAsShown()
 {
     QFETCH(int, filterIndex);
     QFETCH(int, chosenFilter);
-    QFETCH(int, mode);
-    QFETCH(int, argument);
+    QFETCH(ResultView, view);
     QFETCH(QStringList, names);
     searchShowing(filterIndex);
     FileDialog::SetNextFileName(path("results.csv"));
@@ -117,7 +122,7 @@ void ResultsOutputTest::exportWritesTheListAsShown()
     const QList<FileDialogRequest> dialogs = FileDialog::TakeShown();
     QCOMPARE(dialogs.size(), 1);
     QCOMPARE(dialogs[0].kind, FileDialogKind::Save);
-    QCOMPARE(FileDialog::NameFilters(dialogs[0].filter).size(), 2);
+    QCOMPARE(FileDialog::NameFilters(dialogs[0].filter).size(), ResultXlsxAvailable() ? 3 : 2);
     QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
 
     QFile file(path("results.csv"));
@@ -126,7 +131,7 @@ void ResultsOutputTest::exportWritesTheListAsShown()
     const bool utf8 = chosenFilter == 1;
     const ResultCsvEncoding encoding =
         utf8 ? ResultCsvEncoding::Utf8WithBom : ResultCsvEncoding::Cp932;
-    QCOMPARE(bytes, QByteArray::fromStdString(ResultCsv(mode, argument, encoding)));
+    QCOMPARE(bytes, QByteArray::fromStdString(ResultCsv(view, encoding)));
     QCOMPARE(bytes.startsWith("\xef\xbb\xbf"), utf8);
     const QString text = utf8 ? QString::fromUtf8(bytes.mid(3)) : FromCp932(bytes.toStdString());
     const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -143,10 +148,10 @@ void ResultsOutputTest::exportWritesOneClassExactly()
     Trigger(*m_window, "exportAction");
     QFile file(path("class1.csv"));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(
-        file.readAll(),
-        QByteArray("\xef\xbb\xbf") +
-            QStringLiteral(u"Ｎｏ．,名前,組,番号,当たり種別\r\n1,山田,12,345678,1等\r\n").toUtf8());
+    QCOMPARE(file.readAll(), QByteArray("\xef\xbb\xbf") +
+                                 QStringLiteral(u"Ｎｏ．,名前,組,番号,当たり種別\r\n1,山田,\"="
+                                                u"\"\"12\"\"\",\"=\"\"345678\"\"\",1等\r\n")
+                                     .toUtf8());
 }
 
 void ResultsOutputTest::exportSaysWhenTheFileCannotBeWritten()
@@ -156,6 +161,33 @@ void ResultsOutputTest::exportSaysWhenTheFileCannotBeWritten()
     Trigger(*m_window, "exportAction");
     QCOMPARE(Describe(MessageBox::TakeShown()),
              QStringList{QStringLiteral(u"!書き込みができません")});
+}
+
+// The third filter writes the list as a workbook; the dialog's default suffix follows the
+// filter the user picks, so that a name typed without one gets .xlsx there.
+void ResultsOutputTest::exportOffersAWorkbookWithItsOwnSuffix()
+{
+    if (!ResultXlsxAvailable()) {
+        QSKIP("built without libxlsxwriter");
+    }
+    searchShowing(1);
+    FileDialog::SetNextFileName(path("winners.xlsx"));
+    FileDialog::SetNextFilterIndex(3);
+    Trigger(*m_window, "exportAction");
+    const QList<FileDialogRequest> dialogs = FileDialog::TakeShown();
+    QCOMPARE(dialogs.size(), 1);
+    QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
+    QFile file(path("winners.xlsx"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.read(4), QByteArray("PK\x03\x04"));
+
+    const std::unique_ptr<QFileDialog> dialog = FileDialog::Create(m_window.get(), dialogs[0]);
+    QCOMPARE(dialog->defaultSuffix(), QStringLiteral("csv"));
+    const QStringList filters = dialog->nameFilters();
+    emit dialog->filterSelected(filters[2]);
+    QCOMPARE(dialog->defaultSuffix(), QStringLiteral("xlsx"));
+    emit dialog->filterSelected(filters[1]);
+    QCOMPARE(dialog->defaultSuffix(), QStringLiteral("csv"));
 }
 
 void ResultsOutputTest::printWithoutWinnersGivesAMessage()

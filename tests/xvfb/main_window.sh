@@ -103,8 +103,8 @@ xvfb_probe wait 'push button' '^開く' '^インポート$' >/dev/null
 xvfb_probe set-text text '.' "$WORK_DIR/more.csv" '^インポート$'
 xvfb_probe press 'push button' '^開く' '^インポート$'
 xvfb_probe wait 'push button' '^取り込む' '^インポート$' >/dev/null
-texts=$(xvfb_probe texts '^インポート$')
-grep -qF 'UTF-8 (BOM付き)' <<<"$texts" || xvfb_fail "the import dialog says '$texts'"
+# The encoding is a choice: a combo box, which AT-SPI names by its current item.
+xvfb_probe wait 'combo box' '^UTF-8 \(BOM付き\)$' '^インポート$' >/dev/null
 xvfb_shot import-dialog
 xvfb_probe press 'push button' '^取り込む' '^インポート$'
 xvfb_probe wait label '^2件を取り込みました。1行は変えて取り込みました。$' '^インポート$' >/dev/null

@@ -58,6 +58,26 @@ public:
     }
 };
 
+// The patterns of a "description|pattern|..." filter string, in order.
+QStringList FilterPatterns(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList patterns;
+    for (qsizetype i = 1; i < parts.size(); i += 2) {
+        patterns.append(parts[i]);
+    }
+    return patterns;
+}
+
+// "xlsx" for the pattern "*.XLSX"; empty for "*.*", several patterns or none.
+QString SuffixOf(const QString& pattern)
+{
+    const QString suffix = pattern.startsWith(QStringLiteral("*.")) ? pattern.mid(2) : QString();
+    return suffix.contains(QLatin1Char('*')) || suffix.contains(QLatin1Char(';'))
+               ? QString()
+               : suffix.toLower();
+}
+
 } // namespace
 
 FileDialogRequest::FileDialogRequest(FileDialogKind kind_, QString defaultSuffix_, QString filter_,
@@ -95,6 +115,15 @@ std::unique_ptr<QFileDialog> FileDialog::Create(QWidget* parent, const FileDialo
         dialog->selectNameFilter(filters[request.filterIndex - 1]);
     }
     dialog->setProxyModel(new JapaneseDatesModel(dialog.get()));
+    if (request.defaultSuffix.isEmpty()) {
+        const auto followFilter = [dialog = dialog.get(), filters,
+                                   patterns =
+                                       FilterPatterns(request.filter)](const QString& filter) {
+            dialog->setDefaultSuffix(SuffixOf(patterns.value(filters.indexOf(filter))));
+        };
+        followFilter(dialog->selectedNameFilter());
+        QObject::connect(dialog.get(), &QFileDialog::filterSelected, dialog.get(), followFilter);
+    }
     CentreOnParentWhenShown(dialog.get());
     return dialog;
 }

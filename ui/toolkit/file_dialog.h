@@ -27,7 +27,9 @@ struct FileDialogRequest
                       int filterIndex_ = 1, QString title_ = {});
 
     FileDialogKind kind = FileDialogKind::Open;
-    QString defaultSuffix; // added when the typed name has no extension, e.g. "dat"
+    // added when the typed name has no extension, e.g. "dat"; when empty, the extension of the
+    // filter the user has chosen ("*.XLSX" gives "xlsx"), for a save that offers several types
+    QString defaultSuffix;
     QString filter;        // "description|pattern|description|pattern..."
     int filterIndex = 1;   // counted from 1
     QString title; // the window's title; empty for the platform's (開く, 名前を付けて保存)

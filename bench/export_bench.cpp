@@ -1,0 +1,83 @@
+// The result list at full capacity (10000 tickets, after a search over 32 classes of 32 pairs)
+// written as an Excel workbook and, for comparison, as CSV: wall time per file written through
+// the safe save. Run from a Release build.
+
+#include "export/result_xlsx.h"
+#include "match/winning_search.h"
+#include "report/result_csv.h"
+#include "tests/tables/generated_tables.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+namespace kasuberu {
+namespace {
+
+// A folder of this run's own, removed at the end.
+class BenchFolder
+{
+public:
+    BenchFolder()
+        : m_path(std::filesystem::temp_directory_path() /
+                 ("kasuberu-export-bench-" + std::to_string(std::random_device()())))
+    {
+        std::filesystem::create_directories(m_path);
+    }
+    ~BenchFolder()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(m_path, error);
+    }
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+
+    std::filesystem::path File(const char* name) const { return m_path / name; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+void SearchedFullTables()
+{
+    FillRealisticTables(7);
+    RunWinningSearch();
+}
+
+void BM_ExportXlsxEveryTicket(benchmark::State& state)
+{
+    SearchedFullTables();
+    const BenchFolder folder;
+    const XlsxHeading heading{"2026年（令和8年）お年玉付郵便はがき", "2026年1月20日〜7月21日"};
+    for (auto _ : state) {
+        if (SaveResultXlsx(folder.File("results.xlsx"), ResultView::AllTickets(true), heading) !=
+            0) {
+            state.SkipWithError("the workbook could not be written");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_ExportXlsxEveryTicket)->Unit(benchmark::kMillisecond);
+
+void BM_ExportCsvEveryTicket(benchmark::State& state)
+{
+    SearchedFullTables();
+    const BenchFolder folder;
+    for (auto _ : state) {
+        if (SaveResultCsv(folder.File("results.csv"), ResultView::AllTickets(true),
+                          ResultCsvEncoding::Utf8WithBom) != 0) {
+            state.SkipWithError("the CSV could not be written");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_ExportCsvEveryTicket)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace kasuberu
+
+BENCHMARK_MAIN();

@@ -1,0 +1,178 @@
+#include "export/result_xlsx.h"
+
+#include "report/cp932_codec.h"
+#include "report/exported_cells.h"
+#include "report/messages.h"
+#include "report/result_rows.h"
+#include "store/replacement_file.h"
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <string_view>
+
+namespace kasuberu {
+namespace {
+
+constexpr std::size_t kColumnCount = std::size(kResultCaptions);
+constexpr std::size_t kSheetNameLimit = 31; // characters, Excel's limit
+// Column widths in Excel's units (about one half-width character each).
+constexpr std::size_t kMinColumnWidth = 6;
+constexpr std::size_t kMaxColumnWidth = 60;
+
+// A sheet name that Excel takes: none of []:*?/\, no apostrophe first or last, at most 31
+// characters, and not its reserved "History".
+std::string SheetName(const ResultView& view)
+{
+    std::string name = Cp932ToUtf8(ResultViewName(view));
+    if (name.empty()) {
+        name = Cp932ToUtf8(kFilterWinners);
+    }
+    std::replace_if(
+        name.begin(), name.end(),
+        [](char c) { return std::string_view("[]:*?/\\").find(c) != std::string_view::npos; }, '_');
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        // A byte that does not continue a UTF-8 sequence starts a character.
+        if ((static_cast<unsigned char>(name[i]) & 0xC0) != 0x80 &&
+            ++characters > kSheetNameLimit) {
+            name.resize(i);
+            break;
+        }
+    }
+    if (name.front() == '\'') {
+        name.front() = '_';
+    }
+    if (name.back() == '\'') {
+        name.back() = '_';
+    }
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower == "history" ? name + "_" : name;
+}
+
+// What one workbook writes with: its sheet, its formats, and the widths its columns need.
+class SheetWriter
+{
+public:
+    SheetWriter(lxw_workbook* workbook, const std::string& sheetName)
+        : m_sheet(workbook_add_worksheet(workbook, sheetName.c_str())),
+          m_bold(workbook_add_format(workbook)), m_text(workbook_add_format(workbook))
+    {
+        format_set_bold(m_bold);
+        // Text cells stay text also when the user edits them.
+        format_set_num_format(m_text, "@");
+        m_widths.fill(kMinColumnWidth);
+    }
+
+    // False when the sheet could not be added: nothing else may then be written.
+    bool created() const { return m_sheet != nullptr; }
+    bool ok() const { return !m_failed; }
+
+    void heading(lxw_row_t row, const std::string& utf8)
+    {
+        m_failed |= worksheet_write_string(m_sheet, row, 0, utf8.c_str(), m_bold) != LXW_NO_ERROR;
+    }
+
+    // One cell from code page 932; header cells in bold.
+    void text(lxw_row_t row, lxw_col_t column, std::string_view cp932, bool header = false)
+    {
+        const std::string utf8 = Cp932ToUtf8(cp932);
+        m_failed |= worksheet_write_string(m_sheet, row, column, utf8.c_str(),
+                                           header ? m_bold : m_text) != LXW_NO_ERROR;
+        // In code page 932 a byte is a half-width column, so the bytes give the width.
+        m_widths[column] = std::max(m_widths[column], std::min(cp932.size() + 2, kMaxColumnWidth));
+    }
+
+    void number(lxw_row_t row, lxw_col_t column, std::string_view digits)
+    {
+        int value = 0;
+        std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        m_failed |= worksheet_write_number(m_sheet, row, column, value, nullptr) != LXW_NO_ERROR;
+    }
+
+    // The table from headerRow on: columns as wide as their texts, the header kept in sight
+    // and offering the spreadsheet's filter.
+    void finishTable(lxw_row_t headerRow, lxw_row_t lastRow)
+    {
+        for (lxw_col_t column = 0; column < kColumnCount; ++column) {
+            m_failed |=
+                worksheet_set_column(m_sheet, column, column, static_cast<double>(m_widths[column]),
+                                     nullptr) != LXW_NO_ERROR;
+        }
+        worksheet_freeze_panes(m_sheet, headerRow + 1, 0);
+        m_failed |=
+            worksheet_autofilter(m_sheet, headerRow, 0, lastRow, kColumnCount - 1) != LXW_NO_ERROR;
+    }
+
+private:
+    lxw_worksheet* m_sheet;
+    lxw_format* m_bold;
+    lxw_format* m_text;
+    std::array<std::size_t, kColumnCount> m_widths{};
+    bool m_failed = false;
+};
+
+// Fills the workbook's one sheet; false when a cell could not be written.
+bool WriteSheet(lxw_workbook* workbook, const ResultView& view, const XlsxHeading& heading)
+{
+    SheetWriter sheet(workbook, SheetName(view));
+    if (!sheet.created()) {
+        return false;
+    }
+    lxw_row_t row = 0;
+    if (!heading.drawTitle.empty()) {
+        sheet.heading(row++, heading.drawTitle);
+        sheet.heading(row++, heading.claimPeriod.empty() ? std::string("引換期間は不明")
+                                                         : "引換期間 " + heading.claimPeriod);
+        ++row; // a blank row between the heading and the table
+    }
+    const lxw_row_t headerRow = row;
+    for (lxw_col_t column = 0; column < kColumnCount; ++column) {
+        sheet.text(row, column, kResultCaptions[column], true);
+    }
+    VisitResultRows(view, [&](const ResultRow& result) {
+        ++row;
+        sheet.number(row, 0, result.caption);
+        sheet.text(row, 1, result.name);
+        sheet.text(row, 2, result.group);
+        sheet.text(row, 3, result.number);
+        sheet.text(row, 4, ExportedClassText(result, view));
+    });
+    sheet.finishTable(headerRow, row);
+    return sheet.ok();
+}
+
+} // namespace
+
+bool ResultXlsxAvailable()
+{
+    return true;
+}
+
+int SaveResultXlsx(const std::filesystem::path& path, const ResultView& view,
+                   const XlsxHeading& heading)
+{
+    ReplacementFile file(path);
+    if (file.Create() != 0) {
+        return -1;
+    }
+    // libxlsxwriter opens the file by name: the system's bytes on POSIX, UTF-8 on Windows.
+    const std::u8string name = file.NewFile().u8string();
+    lxw_workbook* workbook = workbook_new(reinterpret_cast<const char*>(name.c_str()));
+    if (workbook == nullptr) {
+        return -2;
+    }
+    const bool written = WriteSheet(workbook, view, heading);
+    // Closing writes the file, and frees the workbook whatever happened before.
+    if (workbook_close(workbook) != LXW_NO_ERROR || !written) {
+        return -2;
+    }
+    return file.Commit();
+}
+
+} // namespace kasuberu

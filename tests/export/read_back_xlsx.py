@@ -1,0 +1,126 @@
+#!/usr/bin/python3
+"""Reads the workbooks that kasuberu-check search --xlsx writes with openpyxl, a reader of
+another origin than the writer: texts, leading zeros, no formula, sheet names, the heading of a
+shipped draw, and column widths.
+
+Usage: read_back_xlsx.py KASUBERU_CHECK
+"""
+
+import pathlib
+import subprocess
+import sys
+import tempfile
+
+import openpyxl
+
+CAPTIONS = ["Ｎｏ．", "名前", "組", "番号", "当たり種別"]
+# Names that a spreadsheet would run as formulas, and a group and number with leading zeros.
+TICKETS = [
+    ("=SUM(A1:A2)", "01", "093884"),
+    ("+81-3-1234", "02", "111111"),
+    ("-1", "03", "222222"),
+    ("@SUM(1)", "04", "333333"),
+    ("=cmd|' /C calc'!A0", "05", "444444"),
+    ("山田 太郎", "006", "093884"),
+]
+# Class 1 wins both 093884 tickets; class 2, named like a formula, the ticket of group 006;
+# class 3, whose name Excel would refuse as a sheet name, the ticket of group 01.
+AWKWARD_NAME = "'1/2等[特別]:*?\\" + "あ" * 30 + "'"
+WINNING = [("1等", [("*", "*3884")]), ("=1+1", [("006", "*")]), (AWKWARD_NAME, [("01", "*")])]
+
+
+def write_cp932_lines(path, lines):
+    path.write_bytes("".join(line + "\r\n" for line in lines).encode("cp932"))
+
+
+def search_xlsx(check, folder, name, *arguments):
+    out = folder / name
+    run = subprocess.run([check, "search", "--xlsx", str(out), *arguments], capture_output=True)
+    if run.returncode not in (0, 1) or run.stdout or run.stderr:
+        raise AssertionError(f"{arguments}: exit {run.returncode}, {run.stdout!r}, {run.stderr!r}")
+    return openpyxl.load_workbook(out)
+
+
+def rows_of(sheet, first_row):
+    return [[cell.value for cell in row] for row in sheet.iter_rows(min_row=first_row)]
+
+
+def expect(actual, expected, what):
+    if actual != expected:
+        raise AssertionError(f"{what}: {actual!r}, expected {expected!r}")
+
+
+def check_every_cell_is_a_value(book):
+    for sheet in book.worksheets:
+        for row in sheet.iter_rows():
+            for cell in row:
+                if cell.data_type == "f":
+                    raise AssertionError(f"{cell.coordinate} is a formula: {cell.value!r}")
+
+
+def main():
+    check = sys.argv[1]
+    with tempfile.TemporaryDirectory(prefix="kasuberu-xlsx-") as name:
+        folder = pathlib.Path(name)
+        tickets = folder / "tickets.dat"
+        winning = folder / "winning.ban"
+        write_cp932_lines(tickets, [",".join(ticket) for ticket in TICKETS])
+        lines = []
+        for cls, pairs in WINNING:
+            lines.append(f"{cls},{len(pairs)}")
+            lines += [",".join(pair) for pair in pairs]
+        write_cp932_lines(winning, lines)
+
+        # Every ticket: the header on row 1, text cells as written, classes without the list's
+        # trailing space, the row numbers as numbers.
+        book = search_xlsx(check, folder, "all.xlsx", str(tickets), str(winning))
+        sheet = book.active
+        expect(book.sheetnames, ["全表示"], "sheet of every ticket")
+        expect(rows_of(sheet, 1)[0], CAPTIONS, "header row")
+        classes = ["1等 " + AWKWARD_NAME, None, None, None, None, "1等 =1+1"]
+        expected = [[n + 1, *ticket, classes[n]] for n, ticket in enumerate(TICKETS)]
+        expect(rows_of(sheet, 2), expected, "rows of every ticket")
+        for row in sheet.iter_rows(min_row=2, min_col=2, max_col=4):
+            for cell in row:
+                expect(cell.data_type, "s", f"type of {cell.coordinate}")
+        expect(sheet.freeze_panes, "A2", "frozen header")
+        # Each column at least as wide as its longest text (a full-width character counts two),
+        # up to a width of 60.
+        for letter, column in zip("BCDE", range(1, 5)):
+            longest = min(60, max(len(str(r[column] or "").encode("cp932")) for r in expected))
+            width = sheet.column_dimensions[letter].width
+            if width < longest:
+                raise AssertionError(f"column {letter} is {width} wide for {longest}")
+        check_every_cell_is_a_value(book)
+
+        # One class, named like a formula; the sheet takes its name.
+        book = search_xlsx(check, folder, "class.xlsx", "--show", "class=2", str(tickets),
+                           str(winning))
+        expect(book.sheetnames, ["=1+1"], "sheet of one class")
+        expect(rows_of(book.active, 2), [[1, "山田 太郎", "006", "093884", "=1+1"]], "one class")
+        check_every_cell_is_a_value(book)
+
+        # A class whose name Excel does not take as a sheet's: at most 31 characters, none of
+        # []:*?/\, no apostrophe first or last.
+        book = search_xlsx(check, folder, "awkward.xlsx", "--show", "class=3", str(tickets),
+                           str(winning))
+        expect(book.sheetnames, ["_1_2等_特別_____" + "あ" * 18], "sheet named for an awkward class")
+        expect(book.active["E2"].value, AWKWARD_NAME, "the class's own name in its cell")
+
+        # A shipped draw: its title and claim period above the table, a blank row, the header.
+        book = search_xlsx(check, folder, "draw.xlsx", "--show", "winners", str(tickets),
+                           "otoshidama-2025")
+        sheet = book.active
+        expect(book.sheetnames, ["当たり"], "sheet of the winners")
+        expect(sheet["A1"].value, "2025年（令和7年）お年玉付郵便はがき", "draw title")
+        expect(sheet["A2"].value, "引換期間 2025年1月21日～7月22日", "claim period")
+        expect(sheet["A3"].value, None, "row between heading and table")
+        expect(rows_of(sheet, 4)[0], CAPTIONS, "header row under the heading")
+        expect(sheet.freeze_panes, "A5", "frozen header under the heading")
+        check_every_cell_is_a_value(book)
+    print("read back: texts, leading zeros, no formula, sheet names, heading, widths")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
