@@ -16,6 +16,7 @@
 #include "report/result_rows.h"
 #include "report/tally.h"
 #include "store/entry_tables.h"
+#include "store/records.h"
 #include "store/search_file.h"
 #include "store/winning_file.h"
 
@@ -23,9 +24,6 @@
 
 namespace kasuberu {
 namespace {
-
-constexpr std::size_t kGroupBoxLimit = 8;
-constexpr std::size_t kNumberBoxLimit = 16;
 
 // Loads a file with loader; reports a failure as the main window does, with the path.
 bool Load(int (*loader)(const std::filesystem::path&), const std::string& path, Console& console)
@@ -184,9 +182,8 @@ int RunQuickCheckCommand(const CheckArguments& arguments, Console& console)
 {
     std::string group;
     std::string number;
-    if (!BoxText(arguments.operands[1], arguments, kGroupBoxLimit, kGroupTooLong, group, console) ||
-        !BoxText(arguments.operands[2], arguments, kNumberBoxLimit, kNumberTooLong, number,
-                 console) ||
+    if (!BoxText(arguments.operands[1], arguments, kGroupLimit, kGroupTooLong, group, console) ||
+        !BoxText(arguments.operands[2], arguments, kNumberLimit, kNumberTooLong, number, console) ||
         !Load(LoadWinningFile, WinningFileOperand(arguments.operands[0]), console) ||
         !HasPrizeClasses(console)) {
         return kExitError;

@@ -3,6 +3,7 @@
 #include "report/cp932_codec.h"
 #include "report/exported_cells.h"
 #include "report/messages.h"
+#include "report/result_columns.h"
 #include "report/result_rows.h"
 #include "store/replacement_file.h"
 
@@ -17,7 +18,7 @@
 namespace kasuberu {
 namespace {
 
-constexpr std::size_t kColumnCount = std::size(kResultCaptions);
+constexpr std::size_t kColumnCount = kResultColumnCaptions.size();
 constexpr std::size_t kSheetNameLimit = 31; // characters, Excel's limit
 // Column widths in Excel's units (about one half-width character each).
 constexpr std::size_t kMinColumnWidth = 6;
@@ -133,7 +134,7 @@ bool WriteSheet(lxw_workbook* workbook, const ResultView& view, const XlsxHeadin
     }
     const lxw_row_t headerRow = row;
     for (lxw_col_t column = 0; column < kColumnCount; ++column) {
-        sheet.text(row, column, kResultCaptions[column], true);
+        sheet.text(row, column, ResultColumnCp932Caption(static_cast<ResultColumn>(column)), true);
     }
     VisitResultRows(view, [&](const ResultRow& result) {
         ++row;

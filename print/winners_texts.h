@@ -1,7 +1,11 @@
 #pragma once
 // The printed list's own texts.
 
+#include "report/result_columns.h"
+
 #include <QString>
+
+#include <string_view>
 
 namespace kasuberu {
 
@@ -18,9 +22,14 @@ inline const QString kSectionHeading = QStringLiteral(u"%1（%2本）");
 inline const QString kSectionContinued = QStringLiteral(u"%1（続き）");
 inline const QString kPageNumber = QStringLiteral(u"%1 / %2");
 // The result list's column captions.
-inline const QString kRowNumberColumn = QStringLiteral(u"Ｎｏ．");
-inline const QString kNameColumn = QStringLiteral(u"名前");
-inline const QString kGroupColumn = QStringLiteral(u"組");
-inline const QString kNumberColumn = QStringLiteral(u"番号");
+inline QString ColumnCaption(ResultColumn column)
+{
+    const std::string_view caption = ResultColumnCaption(column);
+    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
+inline const QString kRowNumberColumn = ColumnCaption(ResultColumn::RowNumber);
+inline const QString kNameColumn = ColumnCaption(ResultColumn::Name);
+inline const QString kGroupColumn = ColumnCaption(ResultColumn::Group);
+inline const QString kNumberColumn = ColumnCaption(ResultColumn::Number);
 
 } // namespace kasuberu

@@ -2,6 +2,7 @@
 
 #include "report/cp932_codec.h"
 #include "report/exported_cells.h"
+#include "report/result_columns.h"
 #include "report/result_rows.h"
 #include "store/replacement_file.h"
 
@@ -81,11 +82,11 @@ std::string ResultCsv(const ResultView& view, ResultCsvEncoding encoding)
 {
     std::string out = encoding == ResultCsvEncoding::Utf8WithBom ? "\xef\xbb\xbf" : "";
     AppendLine(out,
-               {{kResultCaptions[0]},
-                {kResultCaptions[1]},
-                {kResultCaptions[2]},
-                {kResultCaptions[3]},
-                {kResultCaptions[4]}},
+               {{ResultColumnCp932Caption(ResultColumn::RowNumber)},
+                {ResultColumnCp932Caption(ResultColumn::Name)},
+                {ResultColumnCp932Caption(ResultColumn::Group)},
+                {ResultColumnCp932Caption(ResultColumn::Number)},
+                {ResultColumnCp932Caption(ResultColumn::Classes)}},
                encoding);
     VisitResultRows(view, [&](const ResultRow& row) {
         AppendLine(out,

@@ -100,14 +100,15 @@ int ReplacementFile::Create()
         if (!fs::is_regular_file(status) || IsReadOnly(m_target, status.permissions())) {
             return -1;
         }
-        m_permissions = status.permissions();
     }
     RemoveLeftovers(m_target);
     for (int attempt = 0; attempt < kMaxNameTries; ++attempt) {
         const fs::path candidate =
             m_target.parent_path() / ReplacementName(m_target, RandomNumber());
         errno = 0;
-        m_file = CreateExclusively(candidate);
+        // The new file is as private as the one it replaces from the start: a save that never
+        // gets to its rename leaves it behind until the next save of the target.
+        m_file = CreateExclusively(candidate, fs::exists(status) ? m_target : fs::path());
         if (m_file != nullptr) {
             m_temporary = candidate;
             return 0;
@@ -135,11 +136,7 @@ int ReplacementFile::Commit()
     bool written = !m_failed && SyncFile(m_file);
     written = std::fclose(m_file) == 0 && written;
     m_file = nullptr;
-    std::error_code error;
-    if (written && m_permissions != fs::perms::unknown) {
-        fs::permissions(m_temporary, m_permissions, fs::perm_options::replace, error);
-    }
-    if (!written || error || !ReplaceDurably(m_temporary, m_target)) {
+    if (!written || !ReplaceDurably(m_temporary, m_target)) {
         return -2;
     }
     m_temporary.clear();

@@ -29,19 +29,19 @@ public:
     bool
     Print(const char* format, ...);
     // The new file, for a writer that opens files by name (such as a zip writer): it writes
-    // and closes it there between Create and Commit, in place of Print.
+    // and closes it there between Create and Commit, in place of Print. Opened for writing by
+    // name, it keeps the permissions it was created with.
     const std::filesystem::path& NewFile() const
     {
         return m_temporary;
     }
-    // Flushes the new file to disk, gives it the target's permissions and puts it in the
-    // target's place. Returns 0, or -2 with the target untouched.
+    // Flushes the new file to disk and puts it in the target's place; it has had the target's
+    // permissions since Create. Returns 0, or -2 with the target untouched.
     int Commit();
 
 private:
     std::filesystem::path m_target;
     std::filesystem::path m_temporary;
-    std::filesystem::perms m_permissions = std::filesystem::perms::unknown;
     std::FILE* m_file = nullptr;
     bool m_failed = false;
 };

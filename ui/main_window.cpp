@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "report/messages.h"
+#include "report/result_columns.h"
 #include "store/records.h"
 #include "ui/about_box.h"
 #include "ui/draw_picker_dialog.h"
@@ -47,6 +48,13 @@ constexpr int kStatusBarHeight = 17;
 constexpr QSize kAroundPanelArea(8, 46 + kStatusBarHeight);
 constexpr QSize kSmallestPanelArea = kMinimumOuterSize - kAroundPanelArea;
 
+// A result column's caption, the same words as the CSV's and the printed list's.
+QString Caption(ResultColumn column)
+{
+    const std::string_view caption = ResultColumnCaption(column);
+    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
@@ -83,11 +91,11 @@ void MainWindow::createControls()
     m_resultModel =
         SetUpReportList(m_resultList,
                         // Row numbers run up to the table's capacity.
-                        {{QStringLiteral(u"Ｎｏ．"), 40, QString::number(kSearchCapacity)},
-                         {QStringLiteral(u"名前"), 100},
-                         {QStringLiteral(u"組"), 50},
-                         {QStringLiteral(u"番号"), 70},
-                         {QStringLiteral(u"当たり種別"), 80}},
+                        {{Caption(ResultColumn::RowNumber), 40, QString::number(kSearchCapacity)},
+                         {Caption(ResultColumn::Name), 100},
+                         {Caption(ResultColumn::Group), 50},
+                         {Caption(ResultColumn::Number), 70},
+                         {Caption(ResultColumn::Classes), 80}},
                         QStringLiteral(u"結果一覧"));
     // Anywhere in the list, as the old list view did: a double-click below the rows opens the
     // selected row, and does nothing only when no row is selected.
@@ -221,8 +229,12 @@ void MainWindow::exitProgram()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    offerToSaveBeforeClosing();
-    event->accept();
+    // A save that did not happen keeps the window, and with it the unsaved records.
+    if (offerToSaveBeforeClosing()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 void MainWindow::layOutControls()

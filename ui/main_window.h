@@ -108,7 +108,8 @@ private:
     std::optional<DrawEntry> shownDraw() const;
     // The reminder of the loaded draw's claim period for a search result, or empty.
     QString claimReminder() const;
-    void offerToSaveBeforeClosing();
+    // The save question before closing; false when a save the user asked for did not happen.
+    bool offerToSaveBeforeClosing();
     void layOutControls();
 
     QFrame* m_panel = nullptr;

@@ -28,7 +28,6 @@ struct Collection
     const char* emptyMessage;
     QString defaultSuffix;
     QString filter;
-    void (MainWindow::*saveCommand)();
     // Refills the lists once the table holds what source had (empty: no file's contents).
     void (*refill)(MainWindow& window, const std::filesystem::path& source);
 };
@@ -45,7 +44,6 @@ const Collection& SearchData()
         QStringLiteral("dat"),
         QStringLiteral(
             u"検索データ(*.dat)|*.DAT|検索データ(*.csv)|*.CSV|すべてのファイル(*.*)|*.*"),
-        &MainWindow::saveSearchData,
         [](MainWindow& window, const std::filesystem::path&) {
             window.fillResultList(ResultView::AllTickets(false));
         }};
@@ -64,7 +62,6 @@ const Collection& WinningNumbers()
         QStringLiteral("ban"),
         QStringLiteral(
             u"番号データ(*.ban)|*.BAN|番号データ(*.csv)|*.CSV|すべてのファイル(*.*)|*.*"),
-        &MainWindow::saveWinningNumbers,
         [](MainWindow& window, const std::filesystem::path& source) {
             window.fillWinningList(0);
             window.setWinningSource(source);
@@ -90,12 +87,45 @@ std::filesystem::path ChooseFile(MainWindow& window, const Collection& collectio
     return std::filesystem::path(path.toStdU16String());
 }
 
+// Saves the collection through the save dialog. Returns whether its records are safe to let go:
+// saved, or none to save. A cancelled dialog, the shipped draws' folder or a failed write give
+// false.
+bool Save(MainWindow& window, const Collection& collection)
+{
+    if (collection.count() == 0) {
+        MessageBox::Warn(&window, FromCp932(collection.emptyMessage));
+        return true;
+    }
+    const std::filesystem::path path = ChooseFile(window, collection, FileDialogKind::Save);
+    if (path.empty()) {
+        return false;
+    }
+    // The shipped draws stay as they were installed, even where the folder could be written.
+    if (window.isInDrawsFolder(path)) {
+        MessageBox::Warn(&window, kShippedFolderRefused);
+        return false;
+    }
+    if (collection.save(path) != 0) {
+        MessageBox::Warn(&window, QStringLiteral(u"書き込みができません"));
+        return false;
+    }
+    return true;
+}
+
+// The save question before a command that would let the collection's changes go. Returns
+// whether the command may go on: false when the user answered はい but the save did not happen,
+// so that the changes are not lost after all.
+bool OfferToSave(MainWindow& window, const Collection& collection)
+{
+    return !MessageBox::Ask(&window, kSavePrompt) || Save(window, collection);
+}
+
 // choose gives the file to load: the open dialog, or the list of shipped draws.
 void Open(MainWindow& window, const Collection& collection,
           const std::function<std::filesystem::path()>& choose)
 {
-    if (collection.dirty() != 0 && MessageBox::Ask(&window, kSavePrompt)) {
-        (window.*collection.saveCommand)();
+    if (collection.dirty() != 0 && !OfferToSave(window, collection)) {
+        return;
     }
     const std::filesystem::path path = choose();
     if (path.empty()) {
@@ -114,30 +144,10 @@ void Open(MainWindow& window, const Collection& collection,
     }
 }
 
-void Save(MainWindow& window, const Collection& collection)
-{
-    if (collection.count() == 0) {
-        MessageBox::Warn(&window, FromCp932(collection.emptyMessage));
-        return;
-    }
-    const std::filesystem::path path = ChooseFile(window, collection, FileDialogKind::Save);
-    if (path.empty()) {
-        return;
-    }
-    // The shipped draws stay as they were installed, even where the folder could be written.
-    if (window.isInDrawsFolder(path)) {
-        MessageBox::Warn(&window, kShippedFolderRefused);
-        return;
-    }
-    if (collection.save(path) != 0) {
-        MessageBox::Warn(&window, QStringLiteral(u"書き込みができません"));
-    }
-}
-
 void Clear(MainWindow& window, const Collection& collection)
 {
-    if (HasUnsavedData(collection) && MessageBox::Ask(&window, kSavePrompt)) {
-        (window.*collection.saveCommand)();
+    if (HasUnsavedData(collection) && !OfferToSave(window, collection)) {
+        return;
     }
     if (collection.count() > 0 &&
         MessageBox::Ask(&window, QStringLiteral(u"データをクリアします"))) {
@@ -185,20 +195,22 @@ void MainWindow::clearWinningNumbers()
     Clear(*this, WinningNumbers());
 }
 
-void MainWindow::offerToSaveBeforeClosing()
+bool MainWindow::offerToSaveBeforeClosing()
 {
     if (!HasUnsavedData(SearchData()) && !HasUnsavedData(WinningNumbers())) {
-        return;
+        return true;
     }
     if (!MessageBox::Ask(this, kSavePrompt)) {
-        return;
+        return true;
     }
-    // Each collection is tested anew: the first save must not decide the second.
+    // Each collection is tested anew: the first save must not decide the second. A save that
+    // did not happen keeps the window open, with the second collection not yet asked about.
     for (const Collection* collection : {&SearchData(), &WinningNumbers()}) {
-        if (HasUnsavedData(*collection)) {
-            (this->*collection->saveCommand)();
+        if (HasUnsavedData(*collection) && !Save(*this, *collection)) {
+            return false;
         }
     }
+    return true;
 }
 
 } // namespace kasuberu

@@ -2,6 +2,7 @@
 
 #include "report/messages.h"
 #include "report/quick_check.h"
+#include "store/records.h"
 #include "ui/toolkit/cp932_line_edit.h"
 #include "ui/toolkit/cp932_text.h"
 #include "ui/toolkit/dialog_controls.h"
@@ -17,7 +18,6 @@ namespace kasuberu {
 namespace {
 
 constexpr int kSixDigits = 6;
-constexpr int kLongNumber = 16;
 
 } // namespace
 
@@ -28,9 +28,9 @@ QuickCheckDialog::QuickCheckDialog(QWidget* parent) : ActivatedDialog(parent)
     SetFixedDialogFrame(this, 281, 129);
 
     QLabel* groupLabel = AddLabel(this, "groupLabel", QStringLiteral(u"組"), {16, 18, 12, 12});
-    m_groupBox = AddBox(this, "groupBox", 8, {56, 16, 97, 17}, groupLabel);
+    m_groupBox = AddBox(this, "groupBox", kGroupLimit, {56, 16, 97, 17}, groupLabel);
     QLabel* numberLabel = AddLabel(this, "numberLabel", QStringLiteral(u"番号"), {16, 50, 24, 12});
-    m_numberBox = AddBox(this, "numberBox", kLongNumber, {56, 48, 97, 17}, numberLabel);
+    m_numberBox = AddBox(this, "numberBox", kNumberLimit, {56, 48, 97, 17}, numberLabel);
     QLabel* resultLabel = AddLabel(this, "resultLabel", QStringLiteral(u"結果"), {16, 83, 24, 12});
     m_resultBox = AddBox(this, "resultBox", 0, {56, 80, 209, 17}, resultLabel);
     m_resultBox->setReadOnly(true);
@@ -106,7 +106,7 @@ void QuickCheckDialog::applyNumberLimit()
 
 int QuickCheckDialog::numberLimit() const
 {
-    return m_autoCheckBox->isChecked() ? kSixDigits : kLongNumber;
+    return m_autoCheckBox->isChecked() ? kSixDigits : kNumberLimit;
 }
 
 } // namespace kasuberu

@@ -1,6 +1,7 @@
 #include "ui/search_entry_dialog.h"
 
 #include "report/slot_number.h"
+#include "store/records.h"
 #include "ui/toolkit/cp932_line_edit.h"
 #include "ui/toolkit/dialog_controls.h"
 #include "ui/toolkit/event_hooks.h"
@@ -37,9 +38,10 @@ SearchEntryDialog::SearchEntryDialog(QWidget* parent) : ActivatedDialog(parent)
         AddButton(this, "commitButton", QStringLiteral(u"登録"), {312, 114, 89, 25});
     m_recordNumberBox =
         AddLabelledBox(this, "recordNumberBox", 5, QStringLiteral(u"登録番号"), 12, 49);
-    m_nameBox = AddLabelledBox(this, "nameBox", 250, QStringLiteral(u"名前"), 46, 217);
-    m_groupBox = AddLabelledBox(this, "groupBox", 8, QStringLiteral(u"組"), 80, 73);
-    m_numberBox = AddLabelledBox(this, "numberBox", 16, QStringLiteral(u"番号"), 114, 129);
+    m_nameBox = AddLabelledBox(this, "nameBox", kNameLimit, QStringLiteral(u"名前"), 46, 217);
+    m_groupBox = AddLabelledBox(this, "groupBox", kGroupLimit, QStringLiteral(u"組"), 80, 73);
+    m_numberBox =
+        AddLabelledBox(this, "numberBox", kNumberLimit, QStringLiteral(u"番号"), 114, 129);
     SetTabOrder({previousButton, m_nextButton, m_cancelButton, commitButton, m_recordNumberBox,
                  m_nameBox, m_groupBox, m_numberBox});
 

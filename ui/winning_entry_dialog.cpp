@@ -1,6 +1,7 @@
 #include "ui/winning_entry_dialog.h"
 
 #include "report/slot_number.h"
+#include "store/records.h"
 #include "ui/toolkit/cp932_line_edit.h"
 #include "ui/toolkit/cp932_table_model.h"
 #include "ui/toolkit/dialog_controls.h"
@@ -39,11 +40,11 @@ WinningEntryDialog::WinningEntryDialog(QWidget* parent) : ActivatedDialog(parent
     QLabel* nameLabel = AddLabel(this, "nameLabel", QStringLiteral(u"種別名称"), {16, 10, 60, 12});
     m_classNumberBox = AddBox(this, "classNumberBox", 2, {16, 26, 25, 21}, nullptr);
     m_classNumberBox->setAccessibleName(QStringLiteral(u"種別番号"));
-    m_nameBox = AddBox(this, "nameBox", 250, {48, 26, 209, 21}, nameLabel);
+    m_nameBox = AddBox(this, "nameBox", kNameLimit, {48, 26, 209, 21}, nameLabel);
     QLabel* groupLabel = AddLabel(this, "groupLabel", QStringLiteral(u"組"), {16, 61, 16, 12});
-    m_groupBox = AddBox(this, "groupBox", 8, {36, 57, 73, 21}, groupLabel);
+    m_groupBox = AddBox(this, "groupBox", kGroupLimit, {36, 57, 73, 21}, groupLabel);
     QLabel* numberLabel = AddLabel(this, "numberLabel", QStringLiteral(u"番号"), {120, 61, 28, 12});
-    m_numberBox = AddBox(this, "numberBox", 16, {152, 57, 105, 21}, numberLabel);
+    m_numberBox = AddBox(this, "numberBox", kNumberLimit, {152, 57, 105, 21}, numberLabel);
     SetTabOrder({m_pairList, previousButton, nextButton, m_addPairButton, m_cancelButton,
                  commitButton, m_classNumberBox, m_nameBox, m_groupBox, m_numberBox});
 

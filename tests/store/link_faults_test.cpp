@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <vector>
 
@@ -23,8 +24,9 @@ struct Faults
 {
     bool failSync = false;
     bool failClose = false;
-    std::size_t readErrorAfter = 0; // 0: reads do not fail; else the bytes read before failing
-    std::vector<bool> creations;    // per file created: whether it was created exclusively
+    std::size_t readErrorAfter = 0;  // 0: reads do not fail; else the bytes read before failing
+    std::vector<bool> creations;     // per file created: whether it was created exclusively
+    std::vector<mode_t> syncedModes; // per regular file synced: its permission bits then
 } faults;
 
 struct CutShortFile
@@ -86,6 +88,10 @@ int __wrap_fclose(FILE* file)
 
 int __wrap_fsync(int descriptor)
 {
+    struct stat status = {};
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        faults.syncedModes.push_back(status.st_mode & 07777);
+    }
     if (faults.failSync) {
         errno = EIO;
         return -1;
@@ -142,6 +148,33 @@ TEST_P(LinkFaultsTest, CreatesItsNewFileExclusively)
     GetParam().fill(3);
     ASSERT_EQ(Save(PathOf("data")), 0);
     EXPECT_EQ(faults.creations, std::vector<bool>{true});
+}
+
+// The whole file is on the disk at the sync, before the rename: from its creation on it must be
+// as private as the file it replaces (a crashed save leaves it behind), whatever the umask.
+TEST_P(LinkFaultsTest, TheNewFileIsAsPrivateAsTheOneItReplaces)
+{
+    const mode_t umaskBefore = umask(022);
+    struct Case
+    {
+        mode_t before; // 0: no file yet
+        mode_t after;
+    };
+    for (const Case& c : {Case{0600, 0600}, Case{0640, 0640}, Case{0604, 0604}, Case{0, 0644}}) {
+        std::filesystem::remove(m_dir / "data");
+        if (c.before != 0) {
+            WriteBytes("data", kOldBytes);
+            chmod(PathOf("data").c_str(), c.before);
+        }
+        GetParam().fill(3);
+        faults.syncedModes.clear();
+        ASSERT_EQ(Save(PathOf("data")), 0);
+        EXPECT_EQ(faults.syncedModes, std::vector<mode_t>{c.after}) << std::oct << c.before;
+        struct stat status = {};
+        ASSERT_EQ(stat(PathOf("data").c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, c.after) << std::oct << c.before;
+    }
+    umask(umaskBefore);
 }
 
 // A following save would otherwise write the shortened table over the good file.

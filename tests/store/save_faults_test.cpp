@@ -76,6 +76,22 @@ TEST_P(SaveFaultsTest, RemovesTheLeftoversOfEarlierSavesOfThatFileOnly)
     EXPECT_EQ(Listing(), kept);
 }
 
+// A crashed save through one spelling of the path leaves what a save through another removes.
+TEST_P(SaveFaultsTest, RemovesLeftoversWhateverTheSpellingOfThePath)
+{
+    fs::create_directory(m_dir / "sub");
+    const std::vector<fs::path> spellings = {m_dir / "data", m_dir / "." / "data",
+                                             m_dir / "sub" / ".." / "data"};
+    for (const fs::path& crashed : spellings) {
+        for (const fs::path& saved : spellings) {
+            WriteBytes(ReplacementName(crashed, 7).string(), "partial");
+            GetParam().fill(3);
+            ASSERT_EQ(Save(saved), 0) << saved;
+            EXPECT_EQ(Listing(), "data sub ") << crashed << " then " << saved;
+        }
+    }
+}
+
 // Names that code page 932 cannot hold: the store must not go through the local code page.
 TEST_P(SaveFaultsTest, SavesAndLoadsFilesNamedOutsideCodePage932)
 {

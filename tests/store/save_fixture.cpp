@@ -30,7 +30,9 @@ void FillPrizeTable(int size)
         cls.pairCount = kPairCapacity;
         for (int k = 0; k < kPairCapacity; ++k) {
             std::snprintf(cls.numberPatterns[k], sizeof cls.numberPatterns[k], "*%d", k);
-            cls.groupPatterns[k][0] = '*';
+            // Whole strings: a clear empties a pattern by its first byte only, so what an earlier
+            // test wrote may still follow it.
+            std::snprintf(cls.groupPatterns[k], sizeof cls.groupPatterns[k], "*");
         }
     }
     table.count = size < kPrizeCapacity ? size : kPrizeCapacity;

@@ -104,10 +104,7 @@ private:
 
 void DialogsTest::init()
 {
-    MessageBox::SetTestMode(true);
-    m_window = std::make_unique<MainWindow>();
-    ClearSearchTable();
-    ClearPrizeTable();
+    m_window = StartWindow();
 }
 
 void DialogsTest::cleanup()

@@ -72,6 +72,7 @@ private slots:
     void choosingADrawLoadsIt();
     void savePromptComesBeforeTheList_data();
     void savePromptComesBeforeTheList();
+    void saveThatDidNotHappenKeepsTheListClosed();
     void missingCatalogueChangesNothing_data();
     void missingCatalogueChangesNothing();
     void savingAShippedDrawAsksForANewFile_data();
@@ -117,13 +118,9 @@ void MainWindowDrawsTest::initTestCase()
 
 void MainWindowDrawsTest::init()
 {
-    MessageBox::SetTestMode(true);
-    FileDialog::SetTestMode(true);
-    m_window = std::make_unique<MainWindow>();
+    m_window = StartWindow();
     m_window->setDrawsFolder(drawsPath(QString()).toStdU16String());
     m_window->setToday(Day(2025, 6, 15));
-    ClearSearchTable();
-    ClearPrizeTable();
 }
 
 void MainWindowDrawsTest::cleanup()
@@ -286,7 +283,7 @@ void MainWindowDrawsTest::savePromptComesBeforeTheList_data()
         << false << QList<MessageAnswer>{} << QStringList{} << QStringList{};
     QTest::newRow("changed, No") << true << QList<MessageAnswer>{MessageAnswer::No}
                                  << QStringList{kSavePrompt} << QStringList{};
-    QTest::newRow("changed, Yes, save cancelled")
+    QTest::newRow("changed, Yes, saved")
         << true << QList<MessageAnswer>{MessageAnswer::Yes} << QStringList{kSavePrompt}
         << QStringList{QStringLiteral("save:ban")};
 }
@@ -303,7 +300,7 @@ void MainWindowDrawsTest::savePromptComesBeforeTheList()
     for (MessageAnswer answer : answers) {
         MessageBox::SetNextAnswer(answer);
     }
-    FileDialog::SetNextFileName(QString()); // cancels the save dialog, if it comes
+    FileDialog::SetNextFileName(m_dir.filePath(QStringLiteral("mine.ban"))); // if it comes
     const int result =
         RunModal([&] { trigger("chooseDrawAction"); },
                  [&](QDialog* dialog) {
@@ -316,6 +313,18 @@ void MainWindowDrawsTest::savePromptComesBeforeTheList()
     QCOMPARE(filterItems(), kDrawFilterItems);
     QCOMPARE(WinningDirty(), 0);
     QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
+}
+
+void MainWindowDrawsTest::saveThatDidNotHappenKeepsTheListClosed()
+{
+    SideNamed(QStringLiteral("winning")).putTwo();
+    MessageBox::SetNextAnswer(MessageAnswer::Yes);
+    FileDialog::SetNextFileName(QString());
+    QVERIFY(OpensNoModal([&] { trigger("chooseDrawAction"); }));
+    QCOMPARE(Describe(MessageBox::TakeShown()), QStringList{kSavePrompt});
+    QCOMPARE(Describe(FileDialog::TakeShown()), QStringList{QStringLiteral("save:ban")});
+    QCOMPARE(PrizeCount(), 2);
+    QCOMPARE(WinningDirty(), 1);
 }
 
 void MainWindowDrawsTest::missingCatalogueChangesNothing_data()

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QHeaderView>
@@ -29,6 +30,9 @@ using namespace kasuberu::test;
 Q_DECLARE_METATYPE(QList<MessageAnswer>)
 
 namespace {
+
+const QString kShippedFolderRefused =
+    QStringLiteral(u"!同梱の当選番号のフォルダには保存できません。別の場所を選んでください。");
 
 QStringList Keys(std::initializer_list<const char*> keys)
 {
@@ -95,7 +99,8 @@ private slots:
 private:
     void trigger(const char* action);
     // Queues file names: "good", "malformed", "missing", "new" (a file to save), "unwritable"
-    // (a path in a folder that does not exist), "" (cancel).
+    // (a path in a folder that does not exist), "shipped" (a new file in the shipped draws'
+    // folder), "" (cancel).
     void queueFiles(const QStringList& keys, const Side& side);
     QTreeView* view(const char* name) const;
     QComboBox* filterBox() const;
@@ -112,11 +117,7 @@ private:
 
 void MainWindowTest::init()
 {
-    MessageBox::SetTestMode(true);
-    FileDialog::SetTestMode(true);
-    m_window = std::make_unique<MainWindow>();
-    ClearSearchTable();
-    ClearPrizeTable();
+    m_window = StartWindow();
 }
 
 void MainWindowTest::cleanup()
@@ -156,6 +157,10 @@ void MainWindowTest::queueFiles(const QStringList& keys, const Side& side)
             path = m_dir.filePath(QStringLiteral("saved.") + side.suffix);
         } else if (key == QLatin1String("unwritable")) {
             path = m_dir.filePath(QStringLiteral("no-such-folder/saved.") + side.suffix);
+        } else if (key == QLatin1String("shipped")) {
+            QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("draws")));
+            m_window->setDrawsFolder(m_dir.filePath(QStringLiteral("draws")).toStdU16String());
+            path = m_dir.filePath(QStringLiteral("draws/saved.") + side.suffix);
         }
         FileDialog::SetNextFileName(path);
     }
@@ -249,13 +254,17 @@ void MainWindowTest::openAfterThePrompt_data()
         QTest::newRow((s + "Yes, saves, loads").constData())
             << side << "changed" << QList<A>{A::Yes} << Keys({"new", "good"}) << QStringList{prompt}
             << QStringList{save, open} << loaded;
-        QTest::newRow((s + "Yes, save cancelled, loads").constData())
-            << side << "changed" << QList<A>{A::Yes} << Keys({"", "good"}) << QStringList{prompt}
-            << QStringList{save, open} << loaded;
-        QTest::newRow((s + "Yes, save fails, loads").constData())
-            << side << "changed" << QList<A>{A::Yes} << Keys({"unwritable", "good"})
-            << QStringList{prompt, QStringLiteral(u"!書き込みができません")}
-            << QStringList{save, open} << loaded;
+        // はい asked for the records to be kept: a save that does not happen stops the open.
+        QTest::newRow((s + "Yes, save cancelled, keeps the table").constData())
+            << side << "changed" << QList<A>{A::Yes} << Keys({""}) << QStringList{prompt}
+            << QStringList{save} << 2;
+        QTest::newRow((s + "Yes, save fails, keeps the table").constData())
+            << side << "changed" << QList<A>{A::Yes} << Keys({"unwritable"})
+            << QStringList{prompt, QStringLiteral(u"!書き込みができません")} << QStringList{save}
+            << 2;
+        QTest::newRow((s + "Yes, shipped folder refused, keeps the table").constData())
+            << side << "changed" << QList<A>{A::Yes} << Keys({"shipped"})
+            << QStringList{prompt, kShippedFolderRefused} << QStringList{save} << 2;
         QTest::newRow((s + "changed but empty: Yes, refused save, loads").constData())
             << side << "changedEmpty" << QList<A>{A::Yes} << Keys({"good"})
             << QStringList{prompt, empty} << QStringList{open} << loaded;
@@ -332,9 +341,16 @@ void MainWindowTest::clearAfterThePrompts_data()
         QTest::newRow((s + "saved data, No keeps").constData())
             << side << "saved" << QList<A>{A::No} << QStringList{} << QStringList{clear}
             << QStringList{} << 2;
-        QTest::newRow((s + "changed, Yes, save cancelled, Yes clears").constData())
-            << side << "changed" << QList<A>{A::Yes, A::Yes} << Keys({""})
-            << QStringList{prompt, clear} << QStringList{save} << 0;
+        QTest::newRow((s + "changed, Yes, save cancelled, keeps").constData())
+            << side << "changed" << QList<A>{A::Yes} << Keys({""}) << QStringList{prompt}
+            << QStringList{save} << 2;
+        QTest::newRow((s + "changed, Yes, save fails, keeps").constData())
+            << side << "changed" << QList<A>{A::Yes} << Keys({"unwritable"})
+            << QStringList{prompt, QStringLiteral(u"!書き込みができません")} << QStringList{save}
+            << 2;
+        QTest::newRow((s + "changed, Yes, shipped folder refused, keeps").constData())
+            << side << "changed" << QList<A>{A::Yes} << Keys({"shipped"})
+            << QStringList{prompt, kShippedFolderRefused} << QStringList{save} << 2;
         QTest::newRow((s + "changed, Yes, saved, No keeps").constData())
             << side << "changed" << QList<A>{A::Yes, A::No} << Keys({"new"})
             << QStringList{prompt, clear} << QStringList{save} << 2;
@@ -369,27 +385,35 @@ void MainWindowTest::closePrompt_data()
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<bool>("closes");
     using A = MessageAnswer;
     const QStringList prompt = {QStringLiteral(u"?データが更新されています。セーブしますか？")};
     const QStringList both = {QStringLiteral("save:dat"), QStringLiteral("save:ban")};
     QTest::newRow("nothing changed")
         << "clean"
-        << "clean" << QList<A>{} << QStringList{} << QStringList{} << QStringList{};
+        << "clean" << QList<A>{} << QStringList{} << QStringList{} << QStringList{} << true;
     QTest::newRow("changed but empty")
         << "changedEmpty"
-        << "changedEmpty" << QList<A>{} << QStringList{} << QStringList{} << QStringList{};
+        << "changedEmpty" << QList<A>{} << QStringList{} << QStringList{} << QStringList{} << true;
     QTest::newRow("both changed, No")
         << "changed"
-        << "changed" << QList<A>{A::No} << QStringList{} << prompt << QStringList{};
+        << "changed" << QList<A>{A::No} << QStringList{} << prompt << QStringList{} << true;
     QTest::newRow("both changed, Yes: search data first")
         << "changed"
-        << "changed" << QList<A>{A::Yes} << Keys({"new", "new"}) << prompt << both;
-    QTest::newRow("both changed, Yes, first save cancelled")
+        << "changed" << QList<A>{A::Yes} << Keys({"new", "new"}) << prompt << both << true;
+    // A save that does not happen keeps the window open, and the second is not asked for.
+    QTest::newRow("both changed, Yes, first save cancelled: stays open")
         << "changed"
-        << "changed" << QList<A>{A::Yes} << Keys({"", "new"}) << prompt << both;
-    QTest::newRow("winning numbers only") << "changedEmpty"
-                                          << "changed" << QList<A>{A::Yes} << Keys({"new"})
-                                          << prompt << QStringList{QStringLiteral("save:ban")};
+        << "changed" << QList<A>{A::Yes} << Keys({""}) << prompt
+        << QStringList{QStringLiteral("save:dat")} << false;
+    QTest::newRow("both changed, Yes, second save fails: stays open")
+        << "changed"
+        << "changed" << QList<A>{A::Yes} << Keys({"new", "unwritable"})
+        << QStringList{prompt.first(), QStringLiteral(u"!書き込みができません")} << both << false;
+    QTest::newRow("winning numbers only")
+        << "changedEmpty"
+        << "changed" << QList<A>{A::Yes} << Keys({"new"}) << prompt
+        << QStringList{QStringLiteral("save:ban")} << true;
 }
 
 void MainWindowTest::closePrompt()
@@ -400,6 +424,7 @@ void MainWindowTest::closePrompt()
     QFETCH(QStringList, files);
     QFETCH(QStringList, messages);
     QFETCH(QStringList, dialogs);
+    QFETCH(bool, closes);
     SetState(SideNamed(QStringLiteral("search")), searchState);
     SetState(SideNamed(QStringLiteral("winning")), winningState);
     for (MessageAnswer answer : answers) {
@@ -407,13 +432,23 @@ void MainWindowTest::closePrompt()
     }
     // Both collections save under the same names, in order; the suffix tells them apart.
     for (const QString& file : files) {
-        FileDialog::SetNextFileName(file.isEmpty() ? file : m_dir.filePath(QStringLiteral("x")));
+        FileDialog::SetNextFileName(file.isEmpty() ? file
+                                                   : m_dir.filePath(file == QLatin1String("new")
+                                                                        ? QStringLiteral("x")
+                                                                        : QStringLiteral("-/x")));
     }
+    const int searchCount = SearchCount();
+    const int prizeCount = PrizeCount();
     m_window->show();
     trigger("exitAction");
-    QVERIFY(!m_window->isVisible());
+    QCOMPARE(m_window->isVisible(), !closes);
     QCOMPARE(Describe(MessageBox::TakeShown()), messages);
     QCOMPARE(Describe(FileDialog::TakeShown()), dialogs);
+    QCOMPARE(SearchCount(), searchCount);
+    QCOMPARE(PrizeCount(), prizeCount);
+    if (!closes) {
+        QCOMPARE(WinningDirty(), 1);
+    }
 }
 
 void MainWindowTest::search_data()
