@@ -50,7 +50,7 @@ void BM_ExportXlsxEveryTicket(benchmark::State& state)
 {
     SearchedFullTables();
     const BenchFolder folder;
-    const XlsxHeading heading{"2026年（令和8年）お年玉付郵便はがき", "2026年1月20日〜7月21日"};
+    const XlsxHeading heading{"2026年（令和8年）お年玉付郵便はがき", "2026年1月20日～7月21日"};
     for (auto _ : state) {
         if (SaveResultXlsx(folder.File("results.xlsx"), ResultView::AllTickets(true), heading) !=
             0) {

@@ -59,6 +59,7 @@ std::filesystem::path FindDrawFile(const AllDraws& draws, std::string_view name)
     return {};
 }
 
+// The console takes code page 932; the catalogue and the draw texts are UTF-8.
 std::string Cp932(const std::string& utf8)
 {
     std::string bytes;

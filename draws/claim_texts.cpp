@@ -24,7 +24,8 @@ std::string ClaimPeriodText(const DrawEntry& entry)
     }
     const ClaimPeriod& claim = *entry.claim;
     const bool sameYear = claim.from.year == claim.to.year;
-    return FullDate(claim.from) + "〜" + (sameYear ? MonthDay(claim.to) : FullDate(claim.to));
+    return FullDate(claim.from) + kDateRangeSign +
+           (sameYear ? MonthDay(claim.to) : FullDate(claim.to));
 }
 
 std::string DaysLeftText(const DrawEntry& entry, const CalendarDate& today)
@@ -46,7 +47,7 @@ std::string DaysLeftText(const DrawEntry& entry, const CalendarDate& today)
 std::string ClaimStatusText(const DrawEntry& entry, const CalendarDate& today)
 {
     if (!entry.claim) {
-        return entry.title;
+        return entry.title + "　引換期間は不明";
     }
     if (DaysBetween(today, entry.claim->to) < 0) {
         return entry.title + "　引換期間は終了しました";

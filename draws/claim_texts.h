@@ -13,7 +13,15 @@ namespace kasuberu {
 // Within 30 days of its end, the result of a search with winners reminds the user of the period.
 inline constexpr int kReminderDays = 30;
 
-// "2026年1月20日〜7月21日"; the year is repeated on the right when the period crosses into the
+// The sign between two dates of a range, wherever the program shows one: the full-width tilde
+// U+FF5E, which code page 932 holds as 0x81 0x60 and gives back unchanged (the wave dash U+301C
+// it does not hold).
+inline constexpr char kDateRangeSign[] = "\uff5e";
+
+// After the title of a shipped draw whose winning numbers the user has changed.
+inline constexpr char kEditedDrawMark[] = "（編集済み）";
+
+// "2026年1月20日～7月21日"; the year is repeated on the right when the period crosses into the
 // next one. Empty when the catalogue gives no period.
 std::string ClaimPeriodText(const DrawEntry& entry);
 
@@ -21,8 +29,8 @@ std::string ClaimPeriodText(const DrawEntry& entry);
 std::string DaysLeftText(const DrawEntry& entry, const CalendarDate& today);
 
 // The status-bar text while the draw is loaded:
-// "<title>　引換期間 2026年1月20日〜7月21日（あと 37 日）", "<title>　引換期間は終了しました",
-// or the title alone when the period is not known.
+// "<title>　引換期間 2026年1月20日～7月21日（あと 37 日）", "<title>　引換期間は終了しました",
+// or "<title>　引換期間は不明".
 std::string ClaimStatusText(const DrawEntry& entry, const CalendarDate& today);
 
 // The line added to the result message after a search that found winners: says so when the

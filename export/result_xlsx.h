@@ -17,7 +17,7 @@ namespace kasuberu {
 struct XlsxHeading
 {
     std::string drawTitle;
-    std::string claimPeriod; // e.g. "2026年1月20日〜7月21日"
+    std::string claimPeriod; // e.g. "2026年1月20日～7月21日"
 };
 
 // Whether this build writes .xlsx files (it does when built with libxlsxwriter).

@@ -55,10 +55,19 @@ bool HasControlCharacter(std::string_view text)
                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
-// Checks one field and encodes it; the refusal, if any.
+// The whole UTF-8 character that starts at offset.
+std::string CharacterAt(std::string_view text, std::size_t offset)
+{
+    const auto lead = static_cast<unsigned char>(text[offset]);
+    const std::size_t length = lead < 0xc0 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+    return std::string(text.substr(offset, length));
+}
+
+// Checks one field and encodes it; the refusal, if any, with the character at fault for
+// NotCp932.
 std::optional<ImportReason> FieldBytes(const CsvField& field, std::size_t limit,
                                        ImportReason missing, ImportReason tooLong,
-                                       std::string& bytes)
+                                       std::string& bytes, std::string& character)
 {
     if (field.cut) {
         return tooLong;
@@ -69,7 +78,9 @@ std::optional<ImportReason> FieldBytes(const CsvField& field, std::size_t limit,
     if (HasControlCharacter(field.text)) {
         return ImportReason::ControlCharacter;
     }
-    if (!Utf8ToCp932(field.text, bytes)) {
+    std::size_t badOffset = 0;
+    if (!Utf8ToCp932(field.text, bytes, &badOffset)) {
+        character = CharacterAt(field.text, badOffset);
         return ImportReason::NotCp932;
     }
     if (bytes.size() > limit) {
@@ -88,15 +99,17 @@ void PlanRecord(const CsvTable& table, const CsvRecord& record, const ColumnChoi
     const bool lineBreak = ReplaceAll(name.text, "\r\n", " ");
     const bool comma = ReplaceAll(name.text, ",", kIdeographicComma);
     ImportedTicket ticket{record.line, {}, {}, {}};
-    std::optional<ImportReason> refusal = FieldBytes(name, kNameLimit, ImportReason::NameMissing,
-                                                     ImportReason::NameTooLong, ticket.name);
+    std::string character;
+    std::optional<ImportReason> refusal =
+        FieldBytes(name, kNameLimit, ImportReason::NameMissing, ImportReason::NameTooLong,
+                   ticket.name, character);
     if (!refusal) {
         refusal = FieldBytes(group, kGroupLimit, ImportReason::GroupMissing,
-                             ImportReason::GroupTooLong, ticket.group);
+                             ImportReason::GroupTooLong, ticket.group, character);
     }
     if (!refusal) {
         refusal = FieldBytes(number, kNumberLimit, ImportReason::NumberMissing,
-                             ImportReason::NumberTooLong, ticket.number);
+                             ImportReason::NumberTooLong, ticket.number, character);
     }
     // A comma would split the store's line; the name's commas were replaced above.
     if (!refusal && (ticket.group.find(',') != std::string::npos ||
@@ -104,7 +117,7 @@ void PlanRecord(const CsvTable& table, const CsvRecord& record, const ColumnChoi
         refusal = ImportReason::CommaInGroupOrNumber;
     }
     if (refusal) {
-        plan.notes.push_back({record.line, *refusal});
+        plan.notes.push_back({record.line, *refusal, character});
         ++plan.refused;
         return;
     }

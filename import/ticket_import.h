@@ -43,6 +43,7 @@ struct ImportNote
 {
     int line; // the file's line on which the row starts, from 1
     ImportReason reason;
+    std::string character = {}; // for NotCp932, the first such character (UTF-8)
 };
 
 // One ticket ready for the search table: code page 932 bytes within the limits.

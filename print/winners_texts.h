@@ -12,7 +12,7 @@ namespace kasuberu {
 inline const QString kWinnersListTitle = QStringLiteral(u"当たり一覧");
 inline const QString kPrintedOnText = QStringLiteral(u"印刷日 %1");
 inline const QString kPrintedDateFormat = QStringLiteral(u"yyyy年M月d日");
-inline const QString kClaimPeriodText = QStringLiteral(u"引き換え期間 %1");
+inline const QString kClaimPeriodText = QStringLiteral(u"引換期間 %1");
 inline const QString kReminderHeading = QStringLiteral(u"郵便局へ持っていくもの");
 inline const QString kReminderCard =
     QStringLiteral(u"・当たったはがき（切り取らずに、1枚まるごと）");

@@ -11,6 +11,8 @@ struct WinningRow
 {
     std::string groupPattern;  // 組 (the row's caption)
     std::string numberPattern; // 番号
+
+    friend bool operator==(const WinningRow&, const WinningRow&) = default;
 };
 
 struct WinningRows
@@ -18,6 +20,8 @@ struct WinningRows
     std::vector<WinningRow> rows;
     std::vector<std::string> filterItems; // "全表示", "当たり", then every class name in order
     int selection;                        // the filter item selected at the end
+
+    friend bool operator==(const WinningRows&, const WinningRows&) = default;
 };
 
 // Builds the list for a filter selection: 0 and 1 show every pair of every class, class after

@@ -6,6 +6,7 @@
 #include "ui/toolkit/message_box.h"
 #include "ui/toolkit/report_list.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -148,6 +149,15 @@ void DrawPickerDialog::fillRows()
     }
     enableOwnButtons();
     m_drawList->setFocus();
+}
+
+void DrawPickerDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        reject();
+        return;
+    }
+    ModalResultDialog::keyPressEvent(event);
 }
 
 // OK with no row selected does nothing: the dialog closes only with a draw or by cancelling.

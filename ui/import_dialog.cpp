@@ -59,6 +59,41 @@ int BoxColumn(const QComboBox* box)
     return box->currentIndex() - 1;
 }
 
+// The reason, and for a character that Shift-JIS cannot hold the character itself with its
+// code, since it may not show (a zero-width space, say).
+QString NoteText(const ImportNote& note)
+{
+    QString text = FromCp932(ImportReasonText(note.reason));
+    if (!note.character.empty()) {
+        const QString character = QString::fromStdString(note.character);
+        const QList<uint> codes = character.toUcs4();
+        const QString code = QString::number(codes.isEmpty() ? 0 : codes.front(), 16)
+                                 .toUpper()
+                                 .rightJustified(4, u'0');
+        text += QStringLiteral(u"：「%1」(U+%2)").arg(character, code);
+    }
+    return text;
+}
+
+// The rows among the first taken tickets that were changed on the way in (a row may carry
+// several changes).
+int ChangedRowsTaken(const ImportPlan& plan, int taken)
+{
+    if (taken <= 0) {
+        return 0;
+    }
+    const int lastTaken = plan.tickets[static_cast<std::size_t>(taken - 1)].line;
+    int changed = 0;
+    int lastLine = 0;
+    for (const ImportNote& note : plan.notes) {
+        if (!IsRefusal(note.reason) && note.line <= lastTaken && note.line != lastLine) {
+            ++changed;
+            lastLine = note.line;
+        }
+    }
+    return changed;
+}
+
 } // namespace
 
 ImportDialog::ImportDialog(CsvTable preview, Reader read, std::function<void()> imported,
@@ -86,6 +121,8 @@ ImportDialog::ImportDialog(CsvTable preview, Reader read, std::function<void()> 
     m_preview->setAccessibleName(QStringLiteral(u"ファイルの先頭の行"));
     m_preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_preview->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab goes on to the next control; the arrow keys move within the table.
+    m_preview->setTabKeyNavigation(false);
 
     m_nameBox = ColumnBox("nameColumnBox", QStringLiteral(u"名前（姓）の列"), this);
     m_givenNameBox = ColumnBox("givenNameColumnBox", QStringLiteral(u"名の列"), this);
@@ -320,6 +357,10 @@ void ImportDialog::showOutcome(const ImportPlan& plan, int taken)
 {
     QString summary = taken > 0 ? QStringLiteral(u"%1件を取り込みました。").arg(taken)
                                 : QStringLiteral(u"取り込める行がありません。");
+    const int changed = ChangedRowsTaken(plan, taken);
+    if (changed > 0) {
+        summary += QStringLiteral(u"%1行は変えて取り込みました。").arg(changed);
+    }
     if (plan.refused > 0) {
         summary += QStringLiteral(u"%1行は取り込みませんでした。").arg(plan.refused);
     }
@@ -331,8 +372,7 @@ void ImportDialog::showOutcome(const ImportPlan& plan, int taken)
     m_summaryLabel->setText(summary);
     m_notesList->clear();
     for (const ImportNote& note : plan.notes) {
-        m_notesList->addItem(QStringLiteral(u"%1行目: ").arg(note.line) +
-                             FromCp932(ImportReasonText(note.reason)));
+        m_notesList->addItem(QStringLiteral(u"%1行目: ").arg(note.line) + NoteText(note));
     }
     m_notesList->setVisible(!plan.notes.empty());
 }

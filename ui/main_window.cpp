@@ -173,17 +173,18 @@ void MainWindow::createMenus()
                 &MainWindow::clearWinningNumbers);
     // Tickets in from other programs, results out to them.
     file->addSeparator();
-    addMenuItem(file, "importAction", QStringLiteral(u"インポート…"), &MainWindow::importTickets);
-    addMenuItem(file, "exportAction", QStringLiteral(u"書き出し…"), &MainWindow::exportResults);
-    addMenuItem(file, "printAction", QStringLiteral(u"印刷…"), &MainWindow::printWinners);
+    addMenuItem(file, "importAction", QStringLiteral(u"インポート(&I)…"),
+                &MainWindow::importTickets);
+    addMenuItem(file, "exportAction", QStringLiteral(u"書き出し(&X)…"), &MainWindow::exportResults);
+    addMenuItem(file, "printAction", QStringLiteral(u"印刷(&P)…"), &MainWindow::printWinners);
     file->addSeparator();
     // The shipped draws, apart from the file commands above and before 終了, which stays last.
-    addMenuItem(file, "chooseDrawAction", QStringLiteral(u"当選番号を選ぶ…"),
+    addMenuItem(file, "chooseDrawAction", QStringLiteral(u"当選番号を選ぶ(&D)…"),
                 &MainWindow::chooseDraw);
     addMenuItem(file, "enterPostcardDrawAction", QStringLiteral(u"お年玉の当選番号を入力(&Y)…"),
                 &MainWindow::enterPostcardDraw);
     m_loadRemindedAction =
-        addMenuItem(file, "loadRemindedDrawAction", QStringLiteral(u"引換期限の近い回を読み込む"),
+        addMenuItem(file, "loadRemindedDrawAction", QStringLiteral(u"引換期限の近い回を読み込む(&R)"),
                     &MainWindow::loadRemindedDraw);
     m_loadRemindedAction->setEnabled(false);
     file->addSeparator();

@@ -8,6 +8,7 @@
 #include "draws/draw_catalogue.h"
 #include "draws/user_draws.h"
 #include "report/result_view.h"
+#include "report/winning_rows.h"
 
 #include <QMainWindow>
 
@@ -116,6 +117,9 @@ private:
     std::optional<DrawEntry> findListedDraw(const std::filesystem::path& file) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showClaimStatus();
+    // The loaded shipped draw as the window names it: its title marked when the user has
+    // changed its numbers since; none when no shipped draw is loaded.
+    std::optional<DrawEntry> shownDraw() const;
     // The reminder of the loaded draw's claim period for a search result, or empty.
     QString claimReminder() const;
     // The save question before closing; false when a save the user asked for did not happen.
@@ -148,9 +152,10 @@ private:
 
     std::filesystem::path m_drawsFolder;
     std::optional<CalendarDate> m_today;
-    // The draw (shipped or the user's) the winning numbers were loaded from, while they still are
-    // its numbers.
+    // The draw (shipped or the user's) the winning numbers were loaded from, until other numbers
+    // are loaded or they are cleared, and its numbers as loaded.
     std::optional<DrawEntry> m_loadedDraw;
+    WinningRows m_loadedDrawNumbers;
 };
 
 } // namespace kasuberu

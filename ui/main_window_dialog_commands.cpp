@@ -30,9 +30,14 @@ void MainWindow::editWinningNumbers()
 {
     if (m_winningEntryDialog->exec() == ModalResultDialog::ResultOk) {
         fillWinningList(0);
-        // Committed numbers are the user's own, even when they still match a shipped draw; added
-        // to the list of draws, they are that draw's.
-        setWinningSource(m_winningEntryDialog->takeAddedDraw());
+        // Numbers added to the list of draws are that draw's; otherwise a loaded draw stays,
+        // marked as edited once its numbers differ.
+        const std::filesystem::path added = m_winningEntryDialog->takeAddedDraw();
+        if (added.empty()) {
+            showClaimStatus();
+        } else {
+            setWinningSource(added);
+        }
     }
     m_filterBox->setFocus();
 }

@@ -216,13 +216,27 @@ void MainWindow::loadRemindedDraw()
 void MainWindow::setWinningSource(const std::filesystem::path& file)
 {
     m_loadedDraw = file.empty() ? std::nullopt : findListedDraw(file);
+    if (m_loadedDraw) {
+        m_loadedDrawNumbers = FillWinningRows(0);
+    }
     showClaimStatus();
+}
+
+std::optional<DrawEntry> MainWindow::shownDraw() const
+{
+    std::optional<DrawEntry> draw = m_loadedDraw;
+    // Numbers typed in over a shipped draw still belong to its claim period.
+    if (draw && FillWinningRows(0) != m_loadedDrawNumbers) {
+        draw->title += kEditedDrawMark;
+    }
+    return draw;
 }
 
 void MainWindow::showClaimStatus()
 {
-    m_claimStatus->setText(
-        m_loadedDraw ? QString::fromStdString(ClaimStatusText(*m_loadedDraw, today())) : QString());
+    const std::optional<DrawEntry> draw = shownDraw();
+    m_claimStatus->setText(draw ? QString::fromStdString(ClaimStatusText(*draw, today()))
+                                : QString());
 }
 
 QString MainWindow::claimReminder() const

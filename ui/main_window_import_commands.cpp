@@ -46,7 +46,8 @@ void MainWindow::importTickets()
 {
     const QString path = FileDialog::Run(
         this, {FileDialogKind::Open, QStringLiteral("csv"),
-               QStringLiteral(u"CSVファイル(*.csv)|*.CSV|すべてのファイル(*.*)|*.*"), 1});
+               QStringLiteral(u"CSVファイル(*.csv)|*.CSV|すべてのファイル(*.*)|*.*"), 1,
+               QStringLiteral(u"インポート")});
     if (path.isEmpty()) {
         return;
     }

@@ -10,9 +10,9 @@
 #include "report/result_csv.h"
 #include "ui/toolkit/file_dialog.h"
 #include "ui/toolkit/message_box.h"
+#include "ui/winners_preview_dialog.h"
 
 #include <QDate>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include <filesystem>
@@ -48,8 +48,8 @@ void MainWindow::exportResults()
     int status = 0;
     if (filter == kXlsxFilterIndex && ResultXlsxAvailable()) {
         XlsxHeading heading;
-        if (m_loadedDraw) {
-            heading = {m_loadedDraw->title, ClaimPeriodText(*m_loadedDraw)};
+        if (const std::optional<DrawEntry> draw = shownDraw()) {
+            heading = {draw->title, ClaimPeriodText(*draw)};
         }
         status = SaveResultXlsx(path, m_shownView, heading);
     } else {
@@ -68,9 +68,9 @@ void MainWindow::printWinners()
     // period when the winning numbers are a shipped draw's.
     const CalendarDate date = today();
     WinnersHeading heading{QString(), QString(), QDate(date.year, date.month, date.day)};
-    if (m_loadedDraw) {
-        heading.drawTitle = QString::fromStdString(m_loadedDraw->title);
-        heading.claimPeriod = QString::fromStdString(ClaimPeriodText(*m_loadedDraw));
+    if (const std::optional<DrawEntry> draw = shownDraw()) {
+        heading.drawTitle = QString::fromStdString(draw->title);
+        heading.claimPeriod = QString::fromStdString(ClaimPeriodText(*draw));
     }
     const WinnersDocument document = CollectWinners(heading, m_shownView);
     if (document.sections.empty()) {
@@ -81,8 +81,7 @@ void MainWindow::printWinners()
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral(u"当たり一覧"));
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setObjectName(QStringLiteral("printPreview"));
+    WinnersPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [&document](QPrinter* target) { PaintWinners(document, *target); });
     preview.exec();

@@ -113,7 +113,7 @@ def main():
         sheet = book.active
         expect(book.sheetnames, ["当たり"], "sheet of the winners")
         expect(sheet["A1"].value, "2025年（令和7年）お年玉付郵便はがき", "draw title")
-        expect(sheet["A2"].value, "引換期間 2025年1月21日〜7月22日", "claim period")
+        expect(sheet["A2"].value, "引換期間 2025年1月21日～7月22日", "claim period")
         expect(sheet["A3"].value, None, "row between heading and table")
         expect(rows_of(sheet, 4)[0], CAPTIONS, "header row under the heading")
         expect(sheet.freeze_panes, "A5", "frozen header under the heading")

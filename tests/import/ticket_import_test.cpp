@@ -53,6 +53,7 @@ void ExpectPlan(const ImportPlan& plan, const PlanCase& c)
         SCOPED_TRACE(i);
         EXPECT_EQ(plan.notes[i].line, c.notes[i].line);
         EXPECT_EQ(plan.notes[i].reason, c.notes[i].reason);
+        EXPECT_EQ(ToHex(plan.notes[i].character), ToHex(c.notes[i].character));
         refused += IsRefusal(c.notes[i].reason) ? 1 : 0;
     }
     EXPECT_EQ(plan.refused, refused);
@@ -102,8 +103,11 @@ TEST(TicketImportTest, RowsGiveTheseTicketsAndNotes)
         {"characters code page 932 cannot hold",
          "a" + Hex("c2 a9") + ",1,2\na,1," + Hex("f0 9f 98 80") + "\n",
          {},
-         {{1, R::NotCp932}, {2, R::NotCp932}}},
-        {"unassigned code page 932 code", Hex("85 40") + ",1,2\r\n", {}, {{1, R::NotCp932}}},
+         {{1, R::NotCp932, Hex("c2 a9")}, {2, R::NotCp932, Hex("f0 9f 98 80")}}},
+        {"unassigned code page 932 code",
+         Hex("85 40") + ",1,2\r\n",
+         {},
+         {{1, R::NotCp932, Hex("ef bf bd")}}},
         {"control characters",
          "a\tb,1,2\na,\"1\n\",2\na,1,2\x1a\nDEL\x7f,1,2\na,\x1b[1m,2\na,1,\x01\n",
          {},

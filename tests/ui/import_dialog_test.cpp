@@ -10,6 +10,7 @@
 #include "ui/main_window.h"
 #include "ui/toolkit/cp932_text.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -93,6 +94,8 @@ private slots:
 
     void showsTheFileAndTheGuessedColumns_data();
     void showsTheFileAndTheGuessedColumns();
+    void tabLeavesThePreviewAndArrowsMoveInIt();
+    void refusalNamesTheCharacterShiftJisCannotHold();
     void cancelLeavesTheTicketsAsTheyWere();
     void appendsOrReplacesAndListsTheRowsNotTakenAsIs_data();
     void appendsOrReplacesAndListsTheRowsNotTakenAsIs();
@@ -184,8 +187,45 @@ void ImportDialogTest::showsTheFileAndTheGuessedColumns()
         QCOMPARE(ColumnBoxes(dialog), columns);
         QCOMPARE(PreviewRows(Child<QTableWidget>(dialog, "previewTable")), preview);
     });
-    QCOMPARE(Describe(FileDialog::TakeShown()).size(), 1);
+    const QList<FileDialogRequest> dialogs = FileDialog::TakeShown();
+    QCOMPARE(dialogs.size(), 1);
+    QCOMPARE(dialogs.front().title, QStringLiteral(u"インポート"));
     QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
+}
+
+void ImportDialogTest::tabLeavesThePreviewAndArrowsMoveInIt()
+{
+    queueCsv(kAddressBook);
+    importThrough([&](QDialog* dialog) {
+        auto* preview = Child<QTableWidget>(dialog, "previewTable");
+        QApplication::setActiveWindow(dialog);
+        preview->setFocus();
+        preview->setCurrentCell(0, 0);
+        QVERIFY(preview->hasFocus());
+        QTest::keyClick(preview, Qt::Key_Down);
+        QCOMPARE(preview->currentRow(), 1);
+        QTest::keyClick(preview, Qt::Key_Tab);
+        QVERIFY(!preview->hasFocus());
+        QCOMPARE(preview->currentRow(), 1);
+        QCOMPARE(preview->currentColumn(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QVERIFY(preview->hasFocus());
+    });
+}
+
+void ImportDialogTest::refusalNamesTheCharacterShiftJisCannotHold()
+{
+    // 𠮷 (U+20BB7) has no code page 932 form; 吉 has.
+    queueCsv(QStringLiteral(u"吉野,12,345678\n\U00020BB7野,13,111111\n").toUtf8());
+    importThrough([&](QDialog* dialog) {
+        Child<QPushButton>(dialog, "importButton")->click();
+        QCOMPARE(Child<QLabel>(dialog, "summaryLabel")->text(),
+                 QStringLiteral(u"1件を取り込みました。1行は取り込みませんでした。"));
+        QCOMPARE(Items(Child<QListWidget>(dialog, "notesList")),
+                 QStringList{QStringLiteral(
+                     u"2行目: Shift-JISで表せない文字があります：「\U00020BB7」(U+20BB7)")});
+    });
+    QCOMPARE(SearchCount(), 1);
 }
 
 void ImportDialogTest::cancelLeavesTheTicketsAsTheyWere()
@@ -233,7 +273,8 @@ void ImportDialogTest::appendsOrReplacesAndListsTheRowsNotTakenAsIs()
         // The outcome stays in the dialog until it is closed.
         QVERIFY(dialog->isVisible());
         QCOMPARE(Child<QLabel>(dialog, "summaryLabel")->text(),
-                 QStringLiteral(u"2件を取り込みました。2行は取り込みませんでした。"));
+                 QStringLiteral(u"2件を取り込みました。1行は変えて取り込みました。"
+                                u"2行は取り込みませんでした。"));
         QCOMPARE(Items(Child<QListWidget>(dialog, "notesList")),
                  (QStringList{QStringLiteral(u"3行目: 名前のカンマを「、」に置き換えました"),
                               QStringLiteral(u"4行目: 組がありません"),

@@ -67,7 +67,9 @@ private slots:
     void cleanup();
 
     void menuItemHasItsOwnGroupBeforeExit();
+    void everyMenuItemHasAnAccessKeyOfItsOwn();
     void listShowsTheDrawsNewestFirstWithTheirPeriods();
+    void escapeClosesTheList();
     void choosingADrawLoadsIt_data();
     void choosingADrawLoadsIt();
     void savePromptComesBeforeTheList_data();
@@ -190,12 +192,39 @@ void MainWindowDrawsTest::menuItemHasItsOwnGroupBeforeExit()
     }
     QCOMPARE(items, (QStringList{QStringLiteral(u"開く(&O)"), QStringLiteral(u"保存(&S)"),
                                  QStringLiteral(u"クリア(&C)"), QStringLiteral("-"),
-                                 QStringLiteral(u"インポート…"), QStringLiteral(u"書き出し…"),
-                                 QStringLiteral(u"印刷…"), QStringLiteral("-"),
-                                 QStringLiteral(u"当選番号を選ぶ…"),
+                                 QStringLiteral(u"インポート(&I)…"),
+                                 QStringLiteral(u"書き出し(&X)…"), QStringLiteral(u"印刷(&P)…"),
+                                 QStringLiteral("-"), QStringLiteral(u"当選番号を選ぶ(&D)…"),
                                  QStringLiteral(u"お年玉の当選番号を入力(&Y)…"),
-                                 QStringLiteral(u"引換期限の近い回を読み込む"), QStringLiteral("-"),
-                                 QStringLiteral(u"終了(&E)")}));
+                                 QStringLiteral(u"引換期限の近い回を読み込む(&R)"),
+                                 QStringLiteral("-"), QStringLiteral(u"終了(&E)")}));
+}
+
+void MainWindowDrawsTest::everyMenuItemHasAnAccessKeyOfItsOwn()
+{
+    for (const QMenu* menu : m_window->findChildren<QMenu*>()) {
+        QStringList keys;
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator()) {
+                continue;
+            }
+            const QKeySequence key = QKeySequence::mnemonic(action->text());
+            QVERIFY2(!key.isEmpty(), qPrintable(action->text()));
+            QVERIFY2(!keys.contains(key.toString()), qPrintable(action->text()));
+            keys.append(key.toString());
+        }
+    }
+}
+
+void MainWindowDrawsTest::escapeClosesTheList()
+{
+    const int result = RunModal([&] { trigger("chooseDrawAction"); },
+                                [&](QDialog* dialog) {
+                                    QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+                                    QVERIFY(!dialog->isVisible());
+                                });
+    QCOMPARE(result, 2);
+    QCOMPARE(PrizeCount(), 0);
 }
 
 void MainWindowDrawsTest::listShowsTheDrawsNewestFirstWithTheirPeriods()
@@ -206,10 +235,10 @@ void MainWindowDrawsTest::listShowsTheDrawsNewestFirstWithTheirPeriods()
                      QCOMPARE(dialog->windowTitle(), QStringLiteral(u"当選番号を選ぶ"));
                      const auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
                      QCOMPARE(Rows(list), (QStringList{
-                                              QStringLiteral(u"2025年の回|2025年1月21日〜7月"
+                                              QStringLiteral(u"2025年の回|2025年1月21日～7月"
                                                              u"22日|あと 37 日"),
                                               QStringLiteral(u"2021年の回|不明|"),
-                                              QStringLiteral(u"2014年の回|2014年1月20日〜7月"
+                                              QStringLiteral(u"2014年の回|2014年1月20日～7月"
                                                              u"22日|終了しました"),
                                           }));
                      QCOMPARE(list->currentItem(), list->topLevelItem(0));
@@ -384,24 +413,29 @@ void MainWindowDrawsTest::savingAShippedDrawAsksForANewFile()
 
 void MainWindowDrawsTest::statusBarShowsTheClaimPeriod_data()
 {
+    QTest::addColumn<QString>("draw");
     QTest::addColumn<CalendarDate>("today");
     QTest::addColumn<QString>("status");
+    const QString draw = QStringLiteral(u"2025年の回");
     QTest::newRow("inside the period")
-        << Day(2025, 6, 15)
-        << QStringLiteral(u"2025年の回　引換期間 2025年1月21日〜7月22日（あと 37 日）");
+        << draw << Day(2025, 6, 15)
+        << QStringLiteral(u"2025年の回　引換期間 2025年1月21日～7月22日（あと 37 日）");
     QTest::newRow("the last day")
-        << Day(2025, 7, 22)
-        << QStringLiteral(u"2025年の回　引換期間 2025年1月21日〜7月22日（本日まで）");
+        << draw << Day(2025, 7, 22)
+        << QStringLiteral(u"2025年の回　引換期間 2025年1月21日～7月22日（本日まで）");
     QTest::newRow("the day after")
-        << Day(2025, 7, 23) << QStringLiteral(u"2025年の回　引換期間は終了しました");
+        << draw << Day(2025, 7, 23) << QStringLiteral(u"2025年の回　引換期間は終了しました");
+    QTest::newRow("no known period") << QStringLiteral(u"2021年の回") << Day(2025, 6, 15)
+                                     << QStringLiteral(u"2021年の回　引換期間は不明");
 }
 
 void MainWindowDrawsTest::statusBarShowsTheClaimPeriod()
 {
+    QFETCH(QString, draw);
     QFETCH(CalendarDate, today);
     QFETCH(QString, status);
     m_window->setToday(today);
-    chooseDraw(QStringLiteral(u"2025年の回"));
+    chooseDraw(draw);
     QCOMPARE(claimStatus(), status);
     m_window->show();
     QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("claimStatusLabel"))->isVisible());
@@ -413,7 +447,7 @@ void MainWindowDrawsTest::statusBarFollowsTheWinningNumbers_data()
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("status");
     const QString shown =
-        QStringLiteral(u"2025年の回　引換期間 2025年1月21日〜7月22日（あと 37 日）");
+        QStringLiteral(u"2025年の回　引換期間 2025年1月21日～7月22日（あと 37 日）");
     QTest::newRow("cleared") << QStringLiteral("clear") << QString();
     QTest::newRow("a file from elsewhere opened") << QStringLiteral("open copy") << QString();
     QTest::newRow("a malformed file opened") << QStringLiteral("open malformed") << QString();
@@ -421,7 +455,10 @@ void MainWindowDrawsTest::statusBarFollowsTheWinningNumbers_data()
     QTest::newRow("the shipped file opened through 開く")
         << QStringLiteral("open shipped 2014")
         << QStringLiteral(u"2014年の回　引換期間は終了しました");
-    QTest::newRow("edited and committed") << QStringLiteral("commit") << QString();
+    QTest::newRow("committed unchanged") << QStringLiteral("commit") << shown;
+    QTest::newRow("changed and committed")
+        << QStringLiteral("change")
+        << QStringLiteral(u"2025年の回（編集済み）　引換期間 2025年1月21日～7月22日（あと 37 日）");
     QTest::newRow("entry dialog cancelled") << QStringLiteral("cancel") << shown;
 }
 
@@ -450,15 +487,26 @@ void MainWindowDrawsTest::statusBarFollowsTheWinningNumbers()
         FileDialog::SetNextFileName(path);
         trigger("openWinningNumbersAction");
     } else {
-        const bool commit = step == QLatin1String("commit");
+        const bool commit = step != QLatin1String("cancel");
         RunModal([&] { trigger("editWinningNumbersAction"); },
                  [&](QDialog* dialog) {
+                     if (step == QLatin1String("change")) {
+                         // A third class, named X, in the free slot the dialog opens on.
+                         QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("groupBox")),
+                                          QStringLiteral("1"));
+                         QTest::keyClicks(
+                             dialog->findChild<QLineEdit*>(QStringLiteral("numberBox")),
+                             QStringLiteral("999999"));
+                         dialog->findChild<QPushButton*>(QStringLiteral("addPairButton"))->click();
+                         QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("nameBox")),
+                                          QStringLiteral("X"));
+                     }
                      dialog
                          ->findChild<QPushButton*>(commit ? QStringLiteral("commitButton")
                                                           : QStringLiteral("cancelButton"))
                          ->click();
                  });
-        QCOMPARE(PrizeCount(), 2);
+        QCOMPARE(PrizeCount(), step == QLatin1String("change") ? 3 : 2);
     }
     QCOMPARE(claimStatus(), status);
 }
@@ -526,7 +574,9 @@ void MainWindowDrawsTest::printedListNamesTheDrawAndItsClaimPeriod()
         return;
     }
     QVERIFY2(text.contains(QStringLiteral(u"2025年の回")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral(u"2025年1月21日")), qPrintable(text));
+    // The PDF's text gives the range sign back as the font maps its glyph; the sign itself is
+    // the window's, checked there.
+    QVERIFY2(text.contains(QStringLiteral(u"引換期間 2025年1月21日")), qPrintable(text));
 }
 
 void MainWindowDrawsTest::enter2027()
@@ -590,7 +640,7 @@ void MainWindowDrawsTest::typedPostcardNumbersAreKeptWithTheirPeriod()
                      QStringLiteral("*|*23"), QStringLiteral("*|*45")}));
     QCOMPARE(WinningDirty(), 0);
     QCOMPARE(claimStatus(), QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき　引換期間 "
-                                           u"2027年1月19日〜7月20日（あと 169 日）"));
+                                           u"2027年1月19日～7月20日（あと 169 日）"));
     // In the list of draws beside the shipped ones, newest first, marked as the user's.
     const int result = RunModal(
         [&] { trigger("chooseDrawAction"); },
@@ -598,7 +648,7 @@ void MainWindowDrawsTest::typedPostcardNumbersAreKeptWithTheirPeriod()
             const auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
             QCOMPARE(Rows(list).front(),
                      QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき（自分で入力）|2027年1月"
-                                    u"19日〜7月20日|あと 169 日"));
+                                    u"19日～7月20日|あと 169 日"));
             QCOMPARE(list->topLevelItemCount(), 4);
             dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
         });
@@ -693,7 +743,7 @@ void MainWindowDrawsTest::onlyTheUsersOwnDrawsAreChangedOrRemoved()
                 });
             QCOMPARE(changed, 1);
             QCOMPARE(Rows(list).front(),
-                     QStringLiteral(u"わが家の2027年（自分で入力）|2027年1月19日〜7月31日|あと "
+                     QStringLiteral(u"わが家の2027年（自分で入力）|2027年1月19日～7月31日|あと "
                                     u"180 日"));
             MessageBox::SetNextAnswer(MessageAnswer::Yes);
             list->setCurrentItem(list->topLevelItem(0));
@@ -749,7 +799,7 @@ void MainWindowDrawsTest::numbersTypedInTheWinningDialogJoinTheList()
     QCOMPARE(result, 1);
     QCOMPARE(PrizeCount(), 1);
     QCOMPARE(claimStatus(),
-             QStringLiteral(u"町内会くじ　引換期間 2027年2月1日〜2月28日（あと 27 日）"));
+             QStringLiteral(u"町内会くじ　引換期間 2027年2月1日～2月28日（あと 27 日）"));
     UserDraws draws;
     std::string error;
     QVERIFY(LoadUserDraws(UserDrawsFolder(), draws, error));
@@ -789,7 +839,7 @@ void MainWindowDrawsTest::exportedWorkbookNamesTheDrawAndItsClaimPeriod()
     const QStringList cells =
         QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\n'));
     QCOMPARE(cells.mid(0, 4), (QStringList{QStringLiteral(u"2025年の回"),
-                                           QStringLiteral(u"引換期間 2025年1月21日〜7月22日"),
+                                           QStringLiteral(u"引換期間 2025年1月21日～7月22日"),
                                            QStringLiteral("01"), QStringLiteral("023456")}));
 }
 

@@ -10,15 +10,22 @@
 #include "ui/toolkit/program_look.h"
 #include "ui/toolkit/strict_integer.h"
 
+#include <QAbstractProxyModel>
+#include <QDateTime>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <stdexcept>
 
@@ -41,6 +48,8 @@ private slots:
     void exceptionInAHandlerIsShownAndTheLoopGoesOn();
     void windowsFontIsIpaPGothic();
     void qtDialogsSpeakJapanese();
+    void qtTextsMissingFromQtsTranslationAreOurs();
+    void datesAndNumbersAreJapaneseWhateverTheSystemLocale();
     void messageBoxShowsItsWholeTitle_data();
     void messageBoxShowsItsWholeTitle();
 };
@@ -218,6 +227,48 @@ void ToolkitTest::qtDialogsSpeakJapanese()
     request.kind = FileDialogKind::Save;
     QCOMPARE(FileDialog::Create(nullptr, request)->windowTitle(),
              QStringLiteral(u"名前を付けて保存"));
+    request.title = QStringLiteral(u"インポート");
+    QCOMPARE(FileDialog::Create(nullptr, request)->windowTitle(), QStringLiteral(u"インポート"));
+}
+
+void ToolkitTest::qtTextsMissingFromQtsTranslationAreOurs()
+{
+    // The file dialog's type column and the print dialog's page range.
+    QCOMPARE(
+        QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
+        QStringLiteral(u"フォルダ"));
+    QCOMPARE(QCoreApplication::translate("QPrintSettingsOutput", "Pages"),
+             QStringLiteral(u"ページ指定"));
+    // Qt's own translation still answers for the rest.
+    QCOMPARE(QCoreApplication::translate("QPrintSettingsOutput", "Copies"),
+             QStringLiteral(u"印刷部数"));
+}
+
+void ToolkitTest::datesAndNumbersAreJapaneseWhateverTheSystemLocale()
+{
+    const QDateTime modified(QDate(2026, 12, 16), QTime(12, 31, 17));
+    QCOMPARE(QLocale().toString(modified, QLocale::ShortFormat),
+             QStringLiteral("2026/12/16 12:31"));
+    QCOMPARE(QLocale().language(), QLocale::Japanese);
+    // The file dialog's date column, as the user sees it.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("a.dat")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const std::unique_ptr<QFileDialog> dialog =
+        FileDialog::Create(nullptr, {FileDialogKind::Open, QStringLiteral("dat"),
+                                     QStringLiteral(u"検索データ(*.dat)|*.DAT")});
+    dialog->setDirectory(dir.path());
+    const auto* files = dialog->findChild<QFileSystemModel*>();
+    const auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(files != nullptr && list != nullptr);
+    QTRY_VERIFY(files->index(file.fileName()).isValid());
+    const QModelIndex source = files->index(file.fileName());
+    const auto* shownModel = qobject_cast<const QAbstractProxyModel*>(list->model());
+    const QModelIndex row = shownModel != nullptr ? shownModel->mapFromSource(source) : source;
+    const QString shown = row.siblingAtColumn(3).data().toString();
+    QCOMPARE(shown, QLocale().toString(files->lastModified(source), QLocale::ShortFormat));
 }
 
 void ToolkitTest::messageBoxShowsItsWholeTitle_data()

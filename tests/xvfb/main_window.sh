@@ -45,13 +45,13 @@ expect_rows 結果一覧 19 $'2\t佐藤 花子\tB1246\t205037\t2等 ' $'3\t鈴�
 xvfb_shot main-window-searched "$MAIN_WINDOW"
 
 xvfb_log "ファイル → 当選番号を選ぶ…: the shipped draws, newest first, with their claim periods"
-xvfb_menu 'ファイル(F)' '当選番号を選ぶ…'
+xvfb_menu 'ファイル(F)' '当選番号を選ぶ(D)…'
 xvfb_probe wait dialog "$PICKER_TITLE" >/dev/null
 draws=$(xvfb_probe rows 当選番号の一覧 "$PICKER_TITLE")
 years=$(cut -f1 <<<"$draws" | cut -c1-4)
 [ "$years" = "$(sort -rn <<<"$years")" ] || xvfb_fail "the draws are not newest first:"$'\n'"$draws"
 # The 2023 draw's period ended on 2023-07-18; one card wins its 3等 (*73).
-draw_2023=$'2023年（令和5年）お年玉付郵便はがき\t2023年1月16日〜7月18日\t終了しました'
+draw_2023=$'2023年（令和5年）お年玉付郵便はがき\t2023年1月16日～7月18日\t終了しました'
 row=$(grep -nxF -- "$draw_2023" <<<"$draws" | cut -d: -f1) ||
     xvfb_fail "no row '$draw_2023':"$'\n'"$draws"
 xvfb_shot draw-picker "$(xvfb_find_window "$PICKER_TITLE" 10)"
@@ -97,13 +97,17 @@ xvfb_probe wait frame "$MAIN_TITLE" >/dev/null
 xvfb_log "import two tickets from a CSV through ファイル → インポート…: the list grows by two"
 printf '\xef\xbb\xbf氏名,組,番号\r\n山田 太郎,12,345678\r\n"佐藤,花子",13,111111\r\n' \
     >"$WORK_DIR/more.csv"
-xvfb_open_file "$WORK_DIR/more.csv" 'ファイル(F)' 'インポート…'
-xvfb_probe wait dialog '^インポート$' >/dev/null
+# The file dialog is titled インポート, as the import dialog that follows it.
+xvfb_menu 'ファイル(F)' 'インポート(I)…'
+xvfb_probe wait 'push button' '^開く' '^インポート$' >/dev/null
+xvfb_probe set-text text '.' "$WORK_DIR/more.csv" '^インポート$'
+xvfb_probe press 'push button' '^開く' '^インポート$'
+xvfb_probe wait 'push button' '^取り込む' '^インポート$' >/dev/null
 # The encoding is a choice: a combo box, which AT-SPI names by its current item.
 xvfb_probe wait 'combo box' '^UTF-8 \(BOM付き\)$' '^インポート$' >/dev/null
 xvfb_shot import-dialog
 xvfb_probe press 'push button' '^取り込む' '^インポート$'
-xvfb_probe wait label '^2件を取り込みました。$' '^インポート$' >/dev/null
+xvfb_probe wait label '^2件を取り込みました。1行は変えて取り込みました。$' '^インポート$' >/dev/null
 xvfb_shot import-done
 xvfb_probe press 'push button' '^閉じる$' '^インポート$'
 xvfb_probe gone dialog '^インポート$'

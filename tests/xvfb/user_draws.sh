@@ -38,14 +38,14 @@ xvfb_probe wait label '3等　\* / \*01　\* / \*23　\* / \*45' "$ENTRY_TITLE" 
 xvfb_shot postcard-entry "$dialog"
 xvfb_keys Return
 xvfb_probe gone dialog "$ENTRY_TITLE"
-xvfb_probe wait label "^${DRAW_2027}　引換期間 2027年1月19日〜7月20日（あと 169 日）\$" \
+xvfb_probe wait label "^${DRAW_2027}　引換期間 2027年1月19日～7月20日（あと 169 日）\$" \
     "$MAIN_TITLE" >/dev/null
 
 xvfb_log "ファイル → 当選番号を選ぶ…: the draw heads the list, with its period"
 xvfb_menu 'ファイル(F)' '当選番号を選ぶ…'
 xvfb_probe wait dialog "$PICKER_TITLE" >/dev/null
 first=$(xvfb_probe rows 当選番号の一覧 "$PICKER_TITLE" | head -n1)
-[ "$first" = "${DRAW_2027}（自分で入力）"$'\t2027年1月19日〜7月20日\tあと 169 日' ] ||
+[ "$first" = "${DRAW_2027}（自分で入力）"$'\t2027年1月19日～7月20日\tあと 169 日' ] ||
     xvfb_fail "the first draw is '$first'"
 xvfb_shot draw-picker "$(xvfb_find_window "$PICKER_TITLE" 10)"
 xvfb_probe press 'push button' '^キャンセル$' "$PICKER_TITLE"
@@ -58,7 +58,7 @@ xvfb_start_main
 xvfb_probe wait label "^引換期限　${DRAW_2027}（あと 20 日）\$" "$MAIN_TITLE" >/dev/null
 xvfb_shot main-window-reminder "$MAIN_WINDOW"
 xvfb_menu 'ファイル(F)' '引換期限の近い回を読み込む'
-xvfb_probe wait label "^${DRAW_2027}　引換期間 2027年1月19日〜7月20日（あと 20 日）\$" \
+xvfb_probe wait label "^${DRAW_2027}　引換期間 2027年1月19日～7月20日（あと 20 日）\$" \
     "$MAIN_TITLE" >/dev/null
 
 xvfb_log "a search with a winning card reminds of the deadline"

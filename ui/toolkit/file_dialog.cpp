@@ -4,7 +4,12 @@
 #include "ui/toolkit/window_placement.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QQueue>
+
+#include <utility>
 
 namespace kasuberu {
 namespace {
@@ -34,6 +39,25 @@ QString BothCases(const QString& patterns)
     return all.join(QLatin1Char(' '));
 }
 
+// The dialog's list, with its date column written in the program's locale (Japanese): Qt
+// writes it in the system's, whatever the program chose.
+class JapaneseDatesModel : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        constexpr int kDateColumn = 3; // name, size, type, date modified
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role == Qt::DisplayRole && index.column() == kDateColumn && files != nullptr) {
+            return QLocale().toString(files->lastModified(mapToSource(index)),
+                                      QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
 // The patterns of a "description|pattern|..." filter string, in order.
 QStringList FilterPatterns(const QString& filter)
 {
@@ -56,6 +80,13 @@ QString SuffixOf(const QString& pattern)
 
 } // namespace
 
+FileDialogRequest::FileDialogRequest(FileDialogKind kind_, QString defaultSuffix_, QString filter_,
+                                     int filterIndex_, QString title_)
+    : kind(kind_), defaultSuffix(std::move(defaultSuffix_)), filter(std::move(filter_)),
+      filterIndex(filterIndex_), title(std::move(title_))
+{
+}
+
 QStringList FileDialog::NameFilters(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -72,6 +103,9 @@ std::unique_ptr<QFileDialog> FileDialog::Create(QWidget* parent, const FileDialo
     auto dialog = std::make_unique<QFileDialog>(parent);
     const bool save = request.kind == FileDialogKind::Save;
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (!request.title.isEmpty()) {
+        dialog->setWindowTitle(request.title);
+    }
     // Opening does not insist on an existing file: the load reports a missing one itself.
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setDefaultSuffix(request.defaultSuffix);
@@ -80,6 +114,7 @@ std::unique_ptr<QFileDialog> FileDialog::Create(QWidget* parent, const FileDialo
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size()) {
         dialog->selectNameFilter(filters[request.filterIndex - 1]);
     }
+    dialog->setProxyModel(new JapaneseDatesModel(dialog.get()));
     if (request.defaultSuffix.isEmpty()) {
         const auto followFilter = [dialog = dialog.get(), filters,
                                    patterns =
@@ -109,7 +144,13 @@ QString FileDialog::Run(QWidget* parent, const FileDialogRequest& request, int& 
         return Test().Answer(request, QString());
     }
     const std::unique_ptr<QFileDialog> dialog = Create(parent, request);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
+    const int result = dialog->exec();
+    // After the overwrite question, a window manager (openbox) may leave the keyboard with no
+    // window once the dialog has closed: the window the dialog belonged to asks for it back.
+    if (parent != nullptr) {
+        parent->window()->activateWindow();
+    }
+    if (result != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return QString();
     }
     chosenFilter =

@@ -21,12 +21,18 @@ enum class FileDialogKind
 
 struct FileDialogRequest
 {
+    FileDialogRequest() = default;
+    // The title may be left out: most dialogs keep the platform's.
+    FileDialogRequest(FileDialogKind kind_, QString defaultSuffix_, QString filter_,
+                      int filterIndex_ = 1, QString title_ = {});
+
     FileDialogKind kind = FileDialogKind::Open;
     // added when the typed name has no extension, e.g. "dat"; when empty, the extension of the
     // filter the user has chosen ("*.XLSX" gives "xlsx"), for a save that offers several types
     QString defaultSuffix;
     QString filter;        // "description|pattern|description|pattern..."
     int filterIndex = 1;   // counted from 1
+    QString title; // the window's title; empty for the platform's (開く, 名前を付けて保存)
 };
 
 class FileDialog
