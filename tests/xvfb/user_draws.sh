@@ -42,7 +42,7 @@ xvfb_probe wait label "^${DRAW_2027}　引換期間 2027年1月19日～7月20日
     "$MAIN_TITLE" >/dev/null
 
 xvfb_log "ファイル → 当選番号を選ぶ…: the draw heads the list, with its period"
-xvfb_menu 'ファイル(F)' '当選番号を選ぶ…'
+xvfb_menu 'ファイル(F)' '当選番号を選ぶ(D)…'
 xvfb_probe wait dialog "$PICKER_TITLE" >/dev/null
 first=$(xvfb_probe rows 当選番号の一覧 "$PICKER_TITLE" | head -n1)
 [ "$first" = "${DRAW_2027}（自分で入力）"$'\t2027年1月19日～7月20日\tあと 169 日' ] ||
@@ -57,7 +57,7 @@ export KASUBERU_TEST_TODAY=2027-06-30
 xvfb_start_main
 xvfb_probe wait label "^引換期限　${DRAW_2027}（あと 20 日）\$" "$MAIN_TITLE" >/dev/null
 xvfb_shot main-window-reminder "$MAIN_WINDOW"
-xvfb_menu 'ファイル(F)' '引換期限の近い回を読み込む'
+xvfb_menu 'ファイル(F)' '引換期限の近い回を読み込む(R)'
 xvfb_probe wait label "^${DRAW_2027}　引換期間 2027年1月19日～7月20日（あと 20 日）\$" \
     "$MAIN_TITLE" >/dev/null
 
@@ -68,7 +68,7 @@ xvfb_menu '実行(X)' '当たり番号検索(S)'
 xvfb_answer_box '^検索実行結果$' '引換期間は 2027年7月20日 までです（あと 20 日）' OK
 
 xvfb_log "印刷…: the preview opens"
-xvfb_menu 'ファイル(F)' '印刷…'
+xvfb_menu 'ファイル(F)' '印刷(P)…'
 xvfb_probe wait dialog 'プレビュー' >/dev/null
 preview=$(xvfb_find_window 'プレビュー' 10)
 xvfb_shot print-preview "$preview"
