@@ -2,6 +2,7 @@
 
 #include "draws/postcard_draw.h"
 #include "draws/user_draws.h"
+#include "report/cp932_codec.h"
 
 #include <fstream>
 
@@ -20,7 +21,7 @@ void WriteUserDraws(const std::filesystem::path& folder, int count)
         draw.claim = ClaimPeriod{{draw.year, 1, 19}, {draw.year, 7, 20}};
         const std::string file = "otoshidama-" + std::to_string(i) + "-own.ban";
         entries.push_back(PostcardEntry(draw, file));
-        std::ofstream(folder / file, std::ios::binary) << PostcardWinningFile(draw);
+        std::ofstream(folder / file, std::ios::binary) << PostcardWinningFile(draw, Utf8ToCp932);
     }
     std::ofstream(folder / kCatalogueFileName, std::ios::binary) << DrawCatalogueText(entries);
 }

@@ -1,25 +1,43 @@
 #pragma once
 // A year's お年玉付郵便はがき draw as the postcard states it: 1等 six digits, 2等 the last four,
-// 3等 two or three numbers of the last two digits, each the same for every group. Turned into a
-// winning-number file in the program's own notation (2等 5037 is group "*", number "*5037").
+// 3等 two or three numbers of the last two digits, each the same for every group, and any extra
+// classes the year has (a name, how many last digits, the numbers, and for a class limited to
+// some cards their group). Turned into a winning-number file in the program's own notation
+// (2等 5037 is group "*", number "*5037").
 
 #include "draws/draw_catalogue.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace kasuberu {
 
+// An extra prize class in the postcard's terms, e.g. 特別賞: the last 5 digits 12345 of group 01.
+struct PostcardExtraClass
+{
+    std::string name;                 // UTF-8
+    int digits = 0;                   // 1..6 last digits
+    std::vector<std::string> numbers; // each of exactly `digits` digits
+    std::string group = "*";          // group pattern: digits and `*`
+};
+
 struct PostcardDraw
 {
     int year = 0;
-    std::string first;                // 6 digits
-    std::string second;               // 4 digits
-    std::vector<std::string> third;   // 2 or 3 numbers of 2 digits
+    std::string first;              // 6 digits
+    std::string second;             // 4 digits
+    std::vector<std::string> third; // 2 or 3 numbers of 2 digits
+    std::vector<PostcardExtraClass> extras;
     std::optional<ClaimPeriod> claim; // only when the user typed both dates
 };
+
+// The code page 932 encoder (report/cp932_codec.h's Utf8ToCp932): the class names are UTF-8
+// here and code page 932 in the file, and this library sits below the converter.
+using Cp932Encoder = bool (*)(std::string_view utf8, std::string& out, std::size_t* badOffset);
 
 // One prize class of the list: its name (UTF-8) and its (group, number) pattern pairs.
 struct PrizeListClass
@@ -29,13 +47,20 @@ struct PrizeListClass
 };
 
 // The draw's fault in words (UTF-8) for the first box that is wrong, or empty when it is sound.
-std::string PostcardDrawFault(const PostcardDraw& draw);
+// An extra class's fault names the class.
+std::string PostcardDrawFault(const PostcardDraw& draw, Cp932Encoder encode);
 
-// The prize list the draw makes: 1等, 2等, 3等.
+// The extra class's fault (UTF-8, naming it) among the draw's classes, or empty; the class may
+// be one of draw.extras or one about to join them.
+std::string PostcardExtraClassFault(const PostcardExtraClass& extra, const PostcardDraw& draw,
+                                    Cp932Encoder encode);
+
+// The prize list the draw makes: 1等, 2等, 3等, then the extra classes.
 std::vector<PrizeListClass> PostcardPrizeList(const PostcardDraw& draw);
 
 // The winning-number file's bytes (code page 932, CR LF) of a prize list of postcard classes.
-std::string PostcardWinningFile(const PostcardDraw& draw);
+// The draw must be sound (PostcardDrawFault empty).
+std::string PostcardWinningFile(const PostcardDraw& draw, Cp932Encoder encode);
 
 // "2027年（令和9年）お年玉付郵便はがき"
 std::string PostcardTitle(int year);

@@ -7,6 +7,7 @@
 #include "draws/claim_texts.h"
 #include "draws/draws_folder.h"
 #include "draws/postcard_draw.h"
+#include "report/cp932_codec.h"
 #include "ui/draw_picker_dialog.h"
 #include "ui/postcard_entry_dialog.h"
 #include "ui/toolkit/message_box.h"
@@ -171,8 +172,8 @@ void MainWindow::enterPostcardDraw()
             return std::filesystem::path();
         }
         const std::string file = NewUserDrawFile(user, shipped, "otoshidama", draw->year);
-        if (!SaveNewUserDraw(folder, PostcardEntry(*draw, file), PostcardWinningFile(*draw),
-                             reason)) {
+        if (!SaveNewUserDraw(folder, PostcardEntry(*draw, file),
+                             PostcardWinningFile(*draw, Utf8ToCp932), reason)) {
             MessageBox::Warn(this, QStringLiteral(u"当選番号を保存できません。\n") +
                                        QString::fromStdString(reason));
             return std::filesystem::path();

@@ -1,14 +1,21 @@
 #include "ui/postcard_entry_dialog.h"
 
+#include "report/cp932_codec.h"
+#include "store/records.h"
 #include "ui/claim_period_boxes.h"
+#include "ui/toolkit/cp932_line_edit.h"
 #include "ui/toolkit/dialog_controls.h"
 #include "ui/toolkit/message_box.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+
+#include <algorithm>
+#include <utility>
 
 namespace kasuberu {
 namespace {
@@ -24,13 +31,24 @@ QLineEdit* AddDigitsBox(QWidget* parent, const char* name, int maxLength, const 
     return box;
 }
 
+// The numbers of a box: separated by spaces or commas, as people write them.
+std::vector<std::string> NumbersOf(const QLineEdit* box)
+{
+    std::vector<std::string> numbers;
+    for (const QString& number : box->text().split(
+             QRegularExpression(QStringLiteral(u"[\\s,、，　]+")), Qt::SkipEmptyParts)) {
+        numbers.push_back(number.toStdString());
+    }
+    return numbers;
+}
+
 } // namespace
 
 PostcardEntryDialog::PostcardEntryDialog(QWidget* parent) : ModalResultDialog(parent)
 {
     setObjectName(QStringLiteral("postcardEntryDialog"));
     setWindowTitle(QStringLiteral(u"お年玉の当選番号を入力"));
-    SetFixedDialogFrame(this, 460, 330);
+    SetFixedDialogFrame(this, 460, 490);
 
     QLabel* yearLabel = AddLabel(this, "yearLabel", QStringLiteral(u"年(&Y)"), {8, 12, 110, 20});
     m_yearBox = new QSpinBox(this);
@@ -58,17 +76,55 @@ PostcardEntryDialog::PostcardEntryDialog(QWidget* parent) : ModalResultDialog(pa
     m_claimToBox = m_claimBoxes->to();
     AddLabel(this, "claimHint", QStringLiteral(u"わかるときだけ"), {370, 140, 86, 20});
 
-    AddLabel(this, "previewLabel", QStringLiteral(u"作る当たり番号"), {8, 172, 200, 20});
-    m_preview = AddLabel(this, "prizeListPreview", QString(), {8, 192, 444, 96});
+    QLabel* extraLabel =
+        AddLabel(this, "extraClassLabel", QStringLiteral(u"追加の賞(&E)"), {8, 172, 110, 20});
+    m_extraList = new QListWidget(this);
+    m_extraList->setObjectName(QStringLiteral("extraClassList"));
+    m_extraList->setGeometry(120, 170, 242, 56);
+    extraLabel->setBuddy(m_extraList);
+    m_extraList->setAccessibleName(QStringLiteral(u"追加の賞"));
+    m_removeExtraButton =
+        AddButton(this, "removeExtraClassButton", QStringLiteral(u"削除(&D)"), {370, 170, 82, 25});
+    QLabel* extraNameLabel =
+        AddLabel(this, "extraNameLabel", QStringLiteral(u"賞の名前(&N)"), {8, 236, 110, 20});
+    m_extraNameBox = AddBox(this, "extraNameBox", kNameLimit, {120, 234, 110, 24}, extraNameLabel);
+    QLabel* extraDigitsLabel =
+        AddLabel(this, "extraDigitsLabel", QStringLiteral(u"下のけた数(&K)"), {238, 236, 86, 20});
+    m_extraDigitsBox = new QSpinBox(this);
+    m_extraDigitsBox->setObjectName(QStringLiteral("extraDigitsBox"));
+    m_extraDigitsBox->setRange(1, 6);
+    m_extraDigitsBox->setValue(4);
+    m_extraDigitsBox->setGeometry(326, 234, 44, 24);
+    extraDigitsLabel->setBuddy(m_extraDigitsBox);
+    m_extraDigitsBox->setAccessibleName(QStringLiteral(u"下のけた数"));
+    QLabel* extraGroupLabel =
+        AddLabel(this, "extraGroupLabel", QStringLiteral(u"組(&G)"), {376, 236, 32, 20});
+    m_extraGroupBox =
+        AddDigitsBox(this, "extraGroupBox", kGroupLimit, {408, 234, 44, 24}, extraGroupLabel);
+    QLabel* extraNumbersLabel =
+        AddLabel(this, "extraNumbersLabel", QStringLiteral(u"番号(&M)"), {8, 268, 110, 20});
+    m_extraNumbersBox =
+        AddDigitsBox(this, "extraNumbersBox", 240, {120, 266, 242, 24}, extraNumbersLabel);
+    QPushButton* addExtraButton =
+        AddButton(this, "addExtraClassButton", QStringLiteral(u"追加(&A)"), {370, 266, 82, 25});
+    AddLabel(this, "extraHint", QStringLiteral(u"組は一部のはがきだけのとき（* はどの組も）"),
+             {120, 294, 332, 20});
+
+    AddLabel(this, "previewLabel", QStringLiteral(u"作る当たり番号"), {8, 320, 200, 20});
+    m_preview = AddLabel(this, "prizeListPreview", QString(), {8, 340, 444, 112});
     m_preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_preview->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    QPushButton* okButton = AddButton(this, "okButton", QStringLiteral("OK"), {284, 297, 81, 25});
+    QPushButton* okButton = AddButton(this, "okButton", QStringLiteral("OK"), {284, 457, 81, 25});
     QPushButton* cancelButton =
-        AddButton(this, "cancelButton", QStringLiteral(u"キャンセル"), {371, 297, 81, 25});
+        AddButton(this, "cancelButton", QStringLiteral(u"キャンセル"), {371, 457, 81, 25});
     okButton->setDefault(true);
     SetTabOrder({m_yearBox, m_firstBox, m_secondBox, m_thirdBox, m_claimFromBox, m_claimToBox,
-                 okButton, cancelButton});
+                 m_extraList, m_removeExtraButton, m_extraNameBox, m_extraDigitsBox,
+                 m_extraGroupBox, m_extraNumbersBox, addExtraButton, okButton, cancelButton});
+    connect(addExtraButton, &QPushButton::clicked, this, &PostcardEntryDialog::addExtraClass);
+    connect(m_removeExtraButton, &QPushButton::clicked, this,
+            &PostcardEntryDialog::removeExtraClass);
 
     connect(okButton, &QPushButton::clicked, this, &PostcardEntryDialog::confirm);
     connect(cancelButton, &QPushButton::clicked, this, &PostcardEntryDialog::reject);
@@ -83,10 +139,13 @@ PostcardEntryDialog::~PostcardEntryDialog() = default;
 std::optional<PostcardDraw> PostcardEntryDialog::ask(int year)
 {
     m_yearBox->setValue(year);
-    for (QLineEdit* box : {m_firstBox, m_secondBox, m_thirdBox, m_claimFromBox, m_claimToBox}) {
+    for (QLineEdit* box : {m_firstBox, m_secondBox, m_thirdBox, m_claimFromBox, m_claimToBox,
+                           m_extraNameBox, m_extraGroupBox, m_extraNumbersBox}) {
         box->clear();
     }
-    showPreview();
+    m_extraDigitsBox->setValue(4);
+    m_extras.clear();
+    showExtraClasses();
     m_firstBox->setFocus();
     if (exec() != ResultOk) {
         return std::nullopt;
@@ -102,17 +161,16 @@ PostcardDraw PostcardEntryDialog::typedDraw(QString& fault, QWidget*& faultBox) 
     draw.year = m_yearBox->value();
     draw.first = m_firstBox->text().trimmed().toStdString();
     draw.second = m_secondBox->text().trimmed().toStdString();
-    const QStringList third = m_thirdBox->text().split(
-        QRegularExpression(QStringLiteral(u"[\\s,、，　]+")), Qt::SkipEmptyParts);
-    for (const QString& number : third) {
-        draw.third.push_back(number.toStdString());
-    }
-    fault = QString::fromStdString(PostcardDrawFault(draw));
+    draw.third = NumbersOf(m_thirdBox);
+    draw.extras = m_extras;
+    fault = QString::fromStdString(PostcardDrawFault(draw, Utf8ToCp932));
     const QString text = fault;
     faultBox = text.startsWith(QStringLiteral(u"1等"))   ? static_cast<QWidget*>(m_firstBox)
                : text.startsWith(QStringLiteral(u"2等")) ? static_cast<QWidget*>(m_secondBox)
                : text.startsWith(QStringLiteral(u"3等")) ? static_cast<QWidget*>(m_thirdBox)
-                                                         : static_cast<QWidget*>(m_yearBox);
+               : text.startsWith(QStringLiteral(u"「")) || text.startsWith(QStringLiteral(u"追加"))
+                   ? static_cast<QWidget*>(m_extraList)
+                   : static_cast<QWidget*>(m_yearBox);
     QString claimFault;
     if (!m_claimBoxes->read(draw.claim, claimFault) && fault.isEmpty()) {
         fault = claimFault;
@@ -152,6 +210,69 @@ void PostcardEntryDialog::confirm()
         return;
     }
     accept();
+}
+
+void PostcardEntryDialog::addExtraClass()
+{
+    PostcardExtraClass extra;
+    extra.name = m_extraNameBox->text().trimmed().toStdString();
+    extra.digits = m_extraDigitsBox->value();
+    extra.numbers = NumbersOf(m_extraNumbersBox);
+    const QString group = m_extraGroupBox->text().trimmed();
+    extra.group = group.isEmpty() ? std::string("*") : group.toStdString();
+    PostcardDraw draw;
+    draw.extras = m_extras;
+    const QString fault = QString::fromStdString(PostcardExtraClassFault(extra, draw, Utf8ToCp932));
+    if (!fault.isEmpty()) {
+        MessageBox::Warn(this, fault);
+        QWidget* box = m_extraNameBox;
+        if (fault.contains(QStringLiteral(u"の組は"))) {
+            box = m_extraGroupBox;
+        } else if (fault.contains(QStringLiteral(u"のけた数"))) {
+            box = m_extraDigitsBox;
+        } else if (fault.contains(QStringLiteral(u"けたの数字"))) {
+            box = m_extraNumbersBox;
+        }
+        box->setFocus();
+        return;
+    }
+    m_extras.push_back(std::move(extra));
+    for (QLineEdit* box : {m_extraNameBox, m_extraGroupBox, m_extraNumbersBox}) {
+        box->clear();
+    }
+    showExtraClasses();
+    m_extraList->setCurrentRow(m_extraList->count() - 1);
+    m_extraNameBox->setFocus();
+}
+
+void PostcardEntryDialog::removeExtraClass()
+{
+    const int row = m_extraList->currentRow();
+    if (row < 0 || row >= static_cast<int>(m_extras.size())) {
+        return;
+    }
+    m_extras.erase(m_extras.begin() + row);
+    showExtraClasses();
+    m_extraList->setCurrentRow(std::min(row, m_extraList->count() - 1));
+    m_extraList->setFocus();
+}
+
+void PostcardEntryDialog::showExtraClasses()
+{
+    m_extraList->clear();
+    for (const PostcardExtraClass& extra : m_extras) {
+        QStringList numbers;
+        for (const std::string& number : extra.numbers) {
+            numbers.append(QString::fromStdString(number));
+        }
+        m_extraList->addItem(
+            QStringLiteral(u"%1　下%2けた　%3　組 %4")
+                .arg(QString::fromStdString(extra.name))
+                .arg(extra.digits)
+                .arg(numbers.join(QLatin1Char(' ')), QString::fromStdString(extra.group)));
+    }
+    m_removeExtraButton->setEnabled(!m_extras.empty());
+    showPreview();
 }
 
 } // namespace kasuberu

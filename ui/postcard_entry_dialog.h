@@ -1,17 +1,21 @@
 #pragma once
 // お年玉の当選番号を入力: a year's お年玉付郵便はがき numbers in the postcard's own terms (1等 six
-// digits, 2等 the last four, 3等 two or three numbers of two digits) and, when the user knows
-// it, the claim period. Shows the prize list it will make before OK, and refuses at the box
-// anything but digits of the right length.
+// digits, 2等 the last four, 3等 two or three numbers of two digits), any extra classes (a name,
+// how many last digits, the numbers, a group) and, when the user knows it, the claim period. Shows
+// the prize list it will make before OK, and refuses at the box anything but digits of the right
+// length.
 
 #include "draws/postcard_draw.h"
 #include "ui/toolkit/modal_result_dialog.h"
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QPushButton;
 class QSpinBox;
 
 namespace kasuberu {
@@ -35,12 +39,23 @@ private:
     PostcardDraw typedDraw(QString& fault, QWidget*& faultBox) const;
     void showPreview();
     void confirm();
+    // Adds the extra class the boxes below the list hold, or refuses it with a message.
+    void addExtraClass();
+    void removeExtraClass();
+    void showExtraClasses();
 
     QSpinBox* m_yearBox;
     QLabel* m_reiwaLabel;
     QLineEdit* m_firstBox;
     QLineEdit* m_secondBox;
     QLineEdit* m_thirdBox;
+    std::vector<PostcardExtraClass> m_extras;
+    QListWidget* m_extraList;
+    QPushButton* m_removeExtraButton;
+    QLineEdit* m_extraNameBox;
+    QSpinBox* m_extraDigitsBox;
+    QLineEdit* m_extraGroupBox;
+    QLineEdit* m_extraNumbersBox;
     std::unique_ptr<ClaimPeriodBoxes> m_claimBoxes;
     QLineEdit* m_claimFromBox;
     QLineEdit* m_claimToBox;

@@ -1,5 +1,7 @@
 #include "draws/postcard_draw.h"
 
+#include "report/cp932_codec.h"
+
 #include <gtest/gtest.h>
 
 namespace kasuberu {
@@ -20,10 +22,10 @@ PostcardDraw Draw2027()
 TEST(PostcardDraw, MakesThePrizeListInTheProgramsNotation)
 {
     const PostcardDraw draw = Draw2027();
-    EXPECT_EQ(PostcardDrawFault(draw), "");
-    EXPECT_EQ(PostcardWinningFile(draw), "1\x93\x99,1\r\n*,012345\r\n"
-                                         "2\x93\x99,1\r\n*,*6789\r\n"
-                                         "3\x93\x99,3\r\n*,*01\r\n*,*23\r\n*,*45\r\n");
+    EXPECT_EQ(PostcardDrawFault(draw, Utf8ToCp932), "");
+    EXPECT_EQ(PostcardWinningFile(draw, Utf8ToCp932), "1\x93\x99,1\r\n*,012345\r\n"
+                                                      "2\x93\x99,1\r\n*,*6789\r\n"
+                                                      "3\x93\x99,3\r\n*,*01\r\n*,*23\r\n*,*45\r\n");
     EXPECT_EQ(PostcardTitle(2027), "2027年（令和9年）お年玉付郵便はがき");
     EXPECT_EQ(PostcardTitle(2019), "2019年（令和1年）お年玉付郵便はがき");
     const DrawEntry entry = PostcardEntry(draw, "otoshidama-2027-own.ban");
@@ -66,8 +68,107 @@ TEST(PostcardDraw, EachBoxTakesDigitsOfItsLengthOnly)
     for (const Case& c : cases) {
         PostcardDraw draw = Draw2027();
         c.change(draw);
-        EXPECT_EQ(PostcardDrawFault(draw), c.fault);
+        EXPECT_EQ(PostcardDrawFault(draw, Utf8ToCp932), c.fault);
     }
+}
+
+// 特別賞: the last 5 digits of group 01 only, as the rare class limited to some cards.
+PostcardExtraClass Special()
+{
+    return {"特別賞", 5, {"12345"}, "01"};
+}
+
+TEST(PostcardDraw, ExtraClassesFollowTheThreeInTheSameNotation)
+{
+    PostcardDraw draw = Draw2027();
+    draw.extras = {Special(), {"切手シート賞", 2, {"67", "89"}, "*"}, {"全番号賞", 6, {"654321"}}};
+    EXPECT_EQ(PostcardDrawFault(draw, Utf8ToCp932), "");
+    const std::vector<PrizeListClass> list = PostcardPrizeList(draw);
+    ASSERT_EQ(list.size(), 6U);
+    EXPECT_EQ(list[3].name, "特別賞");
+    EXPECT_EQ(list[3].pairs, (std::vector<std::pair<std::string, std::string>>{{"01", "*12345"}}));
+    EXPECT_EQ(list[4].pairs.size(), 2U);
+    EXPECT_EQ(list[4].pairs[1], (std::pair<std::string, std::string>{"*", "*89"}));
+    EXPECT_EQ(list[5].pairs[0], (std::pair<std::string, std::string>{"*", "654321"}));
+    // 特別賞 in code page 932: 93 C1 95 CA 8F DC.
+    const std::string file = PostcardWinningFile(draw, Utf8ToCp932);
+    EXPECT_NE(file.find("3\x93\x99,3\r\n*,*01\r\n*,*23\r\n*,*45\r\n"
+                        "\x93\xC1\x95\xCA\x8F\xDC,1\r\n01,*12345\r\n"),
+              std::string::npos);
+}
+
+TEST(PostcardDraw, AWrongExtraClassIsRefusedByItsName)
+{
+    struct Case
+    {
+        void (*change)(PostcardExtraClass&);
+        const char* fault;
+    };
+    const Case cases[] = {
+        {[](PostcardExtraClass& c) { c.numbers = {"1234"}; },
+         "「特別賞」は下 5 けたの数字を 1 つから 32 個まで入力してください。"},
+        {[](PostcardExtraClass& c) { c.numbers = {"123456"}; },
+         "「特別賞」は下 5 けたの数字を 1 つから 32 個まで入力してください。"},
+        {[](PostcardExtraClass& c) { c.numbers = {"1234a"}; },
+         "「特別賞」は下 5 けたの数字を 1 つから 32 個まで入力してください。"},
+        {[](PostcardExtraClass& c) { c.numbers.clear(); },
+         "「特別賞」は下 5 けたの数字を 1 つから 32 個まで入力してください。"},
+        {[](PostcardExtraClass& c) { c.numbers.assign(33, "12345"); },
+         "「特別賞」は下 5 けたの数字を 1 つから 32 個まで入力してください。"},
+        {[](PostcardExtraClass& c) { c.digits = 7; },
+         "「特別賞」のけた数は 1 から 6 で入力してください。"},
+        {[](PostcardExtraClass& c) { c.digits = 0; },
+         "「特別賞」のけた数は 1 から 6 で入力してください。"},
+        {[](PostcardExtraClass& c) { c.name.clear(); }, "追加の賞の名前を入力してください。"},
+        {[](PostcardExtraClass& c) { c.name = "特別\t賞"; },
+         "「特別\t賞」の名前に制御文字や , は使えません。"},
+        {[](PostcardExtraClass& c) { c.name = "特別,賞"; },
+         "「特別,賞」の名前に制御文字や , は使えません。"},
+        {[](PostcardExtraClass& c) { c.name = "特別賞\xF0\x9F\x8E\x8D"; },
+         "「特別賞\xF0\x9F\x8E\x8D」の名前に Shift-JIS で表せない文字があります。"},
+        {[](PostcardExtraClass& c) { c.name = std::string(251, 'A'); },
+         nullptr}, // checked below: too long
+        {[](PostcardExtraClass& c) { c.name = "2等"; }, "「2等」はほかの賞と同じ名前です。"},
+        {[](PostcardExtraClass& c) { c.group = "0A"; },
+         "「特別賞」の組は 8 文字までの数字と * で入力してください。"},
+        {[](PostcardExtraClass& c) { c.group = "123456789"; },
+         "「特別賞」の組は 8 文字までの数字と * で入力してください。"},
+        {[](PostcardExtraClass& c) { c.group.clear(); },
+         "「特別賞」の組は 8 文字までの数字と * で入力してください。"},
+    };
+    for (const Case& c : cases) {
+        PostcardDraw draw = Draw2027();
+        draw.extras = {Special()};
+        c.change(draw.extras[0]);
+        const std::string fault = PostcardDrawFault(draw, Utf8ToCp932);
+        if (c.fault) {
+            EXPECT_EQ(fault, c.fault);
+        } else {
+            EXPECT_NE(fault.find("の名前が長すぎます（Shift-JIS で 250 バイトまで）"),
+                      std::string::npos);
+        }
+    }
+    // 250 bytes of code page 932 is the most a class name holds: 125 kanji are 375 UTF-8 bytes.
+    PostcardDraw longest = Draw2027();
+    longest.extras = {Special()};
+    longest.extras[0].name.clear();
+    for (int i = 0; i < 125; ++i) {
+        longest.extras[0].name += "賞";
+    }
+    EXPECT_EQ(PostcardDrawFault(longest, Utf8ToCp932), "");
+}
+
+TEST(PostcardDraw, NeverMoreClassesThanTheTableHolds)
+{
+    PostcardDraw draw = Draw2027();
+    for (int i = 0; i < 29; ++i) {
+        draw.extras.push_back({"賞" + std::to_string(i), 2, {"01"}});
+    }
+    EXPECT_EQ(PostcardDrawFault(draw, Utf8ToCp932), "");
+    draw.extras.push_back({"賞29", 2, {"01"}});
+    EXPECT_EQ(PostcardDrawFault(draw, Utf8ToCp932), "追加の賞は 29 までです。");
+    draw.extras = {Special(), Special()};
+    EXPECT_EQ(PostcardDrawFault(draw, Utf8ToCp932), "「特別賞」はほかの賞と同じ名前です。");
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -88,6 +89,7 @@ private slots:
     void printedListNamesTheDrawAndItsClaimPeriod();
     void postcardNumbersAreRefusedAtTheBox();
     void typedPostcardNumbersAreKeptWithTheirPeriod();
+    void postcardExtraClassJoinsThePrizeList();
     void startUpRemindsOfTheNearestDeadline();
     void damagedUserCatalogueStillListsTheShippedDraws();
     void onlyTheUsersOwnDrawsAreChangedOrRemoved();
@@ -653,6 +655,59 @@ void MainWindowDrawsTest::typedPostcardNumbersAreKeptWithTheirPeriod()
             dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
         });
     QCOMPARE(result, 2);
+}
+
+void MainWindowDrawsTest::postcardExtraClassJoinsThePrizeList()
+{
+    const int result = RunModal(
+        [&] { trigger("enterPostcardDrawAction"); },
+        [&](QDialog* dialog) {
+            const auto box = [&](const char* name) {
+                return dialog->findChild<QLineEdit*>(QLatin1String(name));
+            };
+            dialog->findChild<QSpinBox*>(QStringLiteral("yearBox"))->setValue(2027);
+            QTest::keyClicks(box("firstBox"), QStringLiteral("123456"));
+            QTest::keyClicks(box("secondBox"), QStringLiteral("6789"));
+            QTest::keyClicks(box("thirdBox"), QStringLiteral("01 23"));
+            auto* add = dialog->findChild<QPushButton*>(QStringLiteral("addExtraClassButton"));
+            auto* digits = dialog->findChild<QSpinBox*>(QStringLiteral("extraDigitsBox"));
+            // Reached from the keyboard: each box is its label's buddy.
+            QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("extraNameLabel"))->buddy(),
+                     box("extraNameBox"));
+            QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("extraClassLabel"))->buddy(),
+                     dialog->findChild<QListWidget*>(QStringLiteral("extraClassList")));
+            box("extraNameBox")->setText(QStringLiteral(u"特別賞"));
+            digits->setValue(5);
+            QTest::keyClicks(box("extraGroupBox"), QStringLiteral("01"));
+            QTest::keyClicks(box("extraNumbersBox"), QStringLiteral("1234"));
+            add->click();
+            QCOMPARE(Describe(MessageBox::TakeShown()),
+                     QStringList{QStringLiteral(
+                         u"!「特別賞」は下 5 けたの数字を 1 つから 32 個まで入力してください。")});
+            QCOMPARE(dialog->focusWidget(), box("extraNumbersBox"));
+            QTest::keyClicks(box("extraNumbersBox"), QStringLiteral("5"));
+            add->click();
+            QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
+            const auto* list = dialog->findChild<QListWidget*>(QStringLiteral("extraClassList"));
+            QCOMPARE(list->count(), 1);
+            QCOMPARE(list->item(0)->text(), QStringLiteral(u"特別賞　下5けた　12345　組 01"));
+            QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("prizeListPreview"))->text(),
+                     QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき\n"
+                                    u"1等　* / 123456\n"
+                                    u"2等　* / *6789\n"
+                                    u"3等　* / *01　* / *23\n"
+                                    u"特別賞　01 / *12345"));
+            dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+        });
+    QCOMPARE(result, 1);
+    QCOMPARE(PrizeCount(), 4);
+    QCOMPARE(filterItems().mid(2),
+             (QStringList{QStringLiteral(u"1等"), QStringLiteral(u"2等"), QStringLiteral(u"3等"),
+                          QStringLiteral(u"特別賞")}));
+    QCOMPARE(
+        Rows(m_window->findChild<QTreeView*>(QStringLiteral("winningList"))),
+        (QStringList{QStringLiteral("*|123456"), QStringLiteral("*|*6789"), QStringLiteral("*|*01"),
+                     QStringLiteral("*|*23"), QStringLiteral("01|*12345")}));
 }
 
 void MainWindowDrawsTest::startUpRemindsOfTheNearestDeadline()
