@@ -117,6 +117,9 @@ private:
     std::optional<DrawEntry> findListedDraw(const std::filesystem::path& file) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showClaimStatus();
+    // The loaded draw as the user's list now has it, after its title or period was changed
+    // there or it was removed (its numbers stay loaded, no longer as that listed draw).
+    void followUserDrawChanges(const UserDraws& user);
     // The loaded shipped draw as the window names it: its title marked when the user has
     // changed its numbers since; none when no shipped draw is loaded.
     std::optional<DrawEntry> shownDraw() const;

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <system_error>
 
 namespace kasuberu {
@@ -146,6 +147,7 @@ void MainWindow::chooseDraw()
     }
     openWinningNumbersFrom([&] {
         const DrawEntry* entry = m_drawPicker->choose(catalogue, user, today());
+        followUserDrawChanges(user);
         if (entry == nullptr) {
             return std::filesystem::path();
         }
@@ -219,6 +221,23 @@ void MainWindow::setWinningSource(const std::filesystem::path& file)
     m_loadedDraw = file.empty() ? std::nullopt : findListedDraw(file);
     if (m_loadedDraw) {
         m_loadedDrawNumbers = FillWinningRows(0);
+    }
+    showClaimStatus();
+}
+
+void MainWindow::followUserDrawChanges(const UserDraws& user)
+{
+    if (!m_loadedDraw || !m_loadedDraw->own) {
+        return;
+    }
+    const std::vector<DrawEntry>& entries = user.catalogue.entries;
+    const auto listed = std::find_if(entries.begin(), entries.end(), [&](const DrawEntry& entry) {
+        return entry.file == m_loadedDraw->file;
+    });
+    if (listed == entries.end()) {
+        m_loadedDraw.reset();
+    } else {
+        m_loadedDraw = *listed;
     }
     showClaimStatus();
 }

@@ -93,6 +93,7 @@ private slots:
     void startUpRemindsOfTheNearestDeadline();
     void damagedUserCatalogueStillListsTheShippedDraws();
     void onlyTheUsersOwnDrawsAreChangedOrRemoved();
+    void statusBarFollowsTheLoadedDrawsChangeAndRemoval();
     void numbersTypedInTheWinningDialogJoinTheList();
     void exportedWorkbookNamesTheDrawAndItsClaimPeriod();
 
@@ -813,6 +814,43 @@ void MainWindowDrawsTest::onlyTheUsersOwnDrawsAreChangedOrRemoved()
     std::string error;
     QVERIFY(LoadUserDraws(UserDrawsFolder(), draws, error));
     QVERIFY(draws.catalogue.entries.empty());
+}
+
+void MainWindowDrawsTest::statusBarFollowsTheLoadedDrawsChangeAndRemoval()
+{
+    m_window->setToday(Day(2027, 2, 1));
+    enter2027();
+    // Changed in the list and the list closed with キャンセル: the loaded draw's new title.
+    RunModal(
+        [&] { trigger("chooseDrawAction"); },
+        [&](QDialog* dialog) {
+            auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
+            list->setCurrentItem(list->topLevelItem(0));
+            RunModal(
+                [&] { dialog->findChild<QPushButton*>(QStringLiteral("changeButton"))->click(); },
+                [&](QDialog* details) {
+                    details->findChild<QLineEdit*>(QStringLiteral("titleBox"))
+                        ->setText(QStringLiteral(u"わが家の2027年"));
+                    details->findChild<QLineEdit*>(QStringLiteral("claimToBox"))
+                        ->setText(QStringLiteral("2027-07-31"));
+                    details->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+                });
+            dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+        });
+    QCOMPARE(claimStatus(),
+             QStringLiteral(u"わが家の2027年　引換期間 2027年1月19日～7月31日（あと 180 日）"));
+    // Removed: the numbers stay, no longer as that draw.
+    RunModal([&] { trigger("chooseDrawAction"); },
+             [&](QDialog* dialog) {
+                 auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
+                 list->setCurrentItem(list->topLevelItem(0));
+                 MessageBox::SetNextAnswer(MessageAnswer::Yes);
+                 dialog->findChild<QPushButton*>(QStringLiteral("removeButton"))->click();
+                 dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+             });
+    MessageBox::TakeShown();
+    QCOMPARE(claimStatus(), QString());
+    QCOMPARE(PrizeCount(), 3);
 }
 
 void MainWindowDrawsTest::numbersTypedInTheWinningDialogJoinTheList()
