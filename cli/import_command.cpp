@@ -21,28 +21,13 @@
 namespace kasuberu {
 namespace {
 
-// 列が見つかりません
-constexpr const char* kNoSuchColumn =
-    "\x97\xf1\x82\xaa\x8c\xa9\x82\xc2\x82\xa9\x82\xe8\x82\xdc\x82\xb9\x82\xf1";
-// 名前・組・番号の列を指定してください
-constexpr const char* kGiveColumns =
-    "\x96\xbc\x91\x4f\x81\x45\x91\x67\x81\x45\x94\xd4\x8d\x86\x82\xcc\x97\xf1\x82\xf0\x8e\x77"
-    "\x92\xe8\x82\xb5\x82\xc4\x82\xad\x82\xbe\x82\xb3\x82\xa2";
-// 文字コード
-constexpr const char* kEncodingCaption = "\x95\xb6\x8e\x9a\x83\x52\x81\x5b\x83\x68";
-// 取り込んだ行
-constexpr const char* kTakenCaption = "\x8e\xe6\x82\xe8\x8d\x9e\x82\xf1\x82\xbe\x8d\x73";
-// 取り込まなかった行
-constexpr const char* kRefusedCaption =
-    "\x8e\xe6\x82\xe8\x8d\x9e\x82\xdc\x82\xc8\x82\xa9\x82\xc1\x82\xbd\x8d\x73";
-// 取り込める行がありません
-constexpr const char* kNothingToImport =
-    "\x8e\xe6\x82\xe8\x8d\x9e\x82\xdf\x82\xe9\x8d\x73\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb9"
-    "\x82\xf1";
-// 行数が空きを超えています
-constexpr const char* kNoRoom =
-    "\x8d\x73\x90\x94\x82\xaa\x8b\xf3\x82\xab\x82\xf0\x92\xb4\x82\xa6\x82\xc4\x82\xa2\x82\xdc"
-    "\x82\xb7";
+const char* const kNoSuchColumn = Cp932Literal("列が見つかりません");
+const char* const kGiveColumns = Cp932Literal("名前・組・番号の列を指定してください");
+const char* const kEncodingCaption = Cp932Literal("文字コード");
+const char* const kTakenCaption = Cp932Literal("取り込んだ行");
+const char* const kRefusedCaption = Cp932Literal("取り込まなかった行");
+const char* const kNothingToImport = Cp932Literal("取り込める行がありません");
+const char* const kNoRoom = Cp932Literal("行数が空きを超えています");
 const char* const kTicketsFileIsCsv =
     Cp932Literal("取り込む CSV ファイルと同じファイルには書き込めません");
 const char* const kUnkeptLine = Cp932Literal(

@@ -8,12 +8,12 @@ namespace kasuberu {
 namespace {
 
 // Header names in UTF-8.
-constexpr std::string_view kFullName = "\xe5\x90\x8d\xe5\x89\x8d"; // 名前
-constexpr std::string_view kShimei = "\xe6\xb0\x8f\xe5\x90\x8d";   // 氏名
-constexpr std::string_view kFamilyName = "\xe5\xa7\x93";           // 姓
-constexpr std::string_view kGivenName = "\xe5\x90\x8d";            // 名
-constexpr std::string_view kGroup = "\xe7\xb5\x84";                // 組
-constexpr std::string_view kNumber = "\xe7\x95\xaa\xe5\x8f\xb7";   // 番号
+constexpr std::string_view kFullName = "名前";
+constexpr std::string_view kShimei = "氏名";
+constexpr std::string_view kFamilyName = "姓";
+constexpr std::string_view kGivenName = "名";
+constexpr std::string_view kGroup = "組";
+constexpr std::string_view kNumber = "番号";
 
 // The header text without the spaces around it, ASCII letters in lower case.
 std::string Normalized(std::string_view text)

@@ -2,6 +2,7 @@
 
 #include "import/text_validity.h"
 #include "report/cp932_codec.h"
+#include "report/cp932_literal.h"
 #include "report/messages.h"
 #include "store/line_reader.h"
 #include "store/records.h"
@@ -429,12 +430,12 @@ CsvEncodingChoice SameEncoding(CsvEncoding encoding)
 
 const char* CsvEncodingName(CsvEncoding encoding)
 {
+    static const char* const kUtf8WithBom = Cp932Literal("UTF-8 (BOM付き)");
     switch (encoding) {
     case CsvEncoding::Utf8:
         return "UTF-8";
     case CsvEncoding::Utf8WithBom:
-        // UTF-8 (BOM付き)
-        return "UTF-8 (BOM\x95\x74\x82\xab)";
+        return kUtf8WithBom;
     case CsvEncoding::Cp932:
         return "Shift-JIS";
     }
@@ -443,6 +444,11 @@ const char* CsvEncodingName(CsvEncoding encoding)
 
 const char* CsvStatusText(CsvStatus status)
 {
+    static const char* const kEmpty = Cp932Literal("ファイルが空です");
+    static const char* const kBinary = Cp932Literal("バイナリファイルです");
+    static const char* const kNotText = Cp932Literal("UTF-8 でも Shift-JIS でもありません");
+    static const char* const kUnbalancedQuote = Cp932Literal("引用符が閉じていません");
+    static const char* const kCancelled = Cp932Literal("中止しました");
     switch (status) {
     case CsvStatus::Ok:
         return "";
@@ -452,22 +458,15 @@ const char* CsvStatusText(CsvStatus status)
         // As for a tickets file that cannot be read to its end.
         return kFileMalformed;
     case CsvStatus::Empty:
-        // ファイルが空です
-        return "\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xaa\x8b\xf3\x82\xc5\x82\xb7";
+        return kEmpty;
     case CsvStatus::Binary:
-        // バイナリファイルです
-        return "\x83\x6f\x83\x43\x83\x69\x83\x8a\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xc5\x82\xb7";
+        return kBinary;
     case CsvStatus::NotText:
-        // UTF-8 でも Shift-JIS でもありません
-        return "UTF-8 \x82\xc5\x82\xe0 Shift-JIS \x82\xc5\x82\xe0\x82\xa0\x82\xe8\x82\xdc\x82\xb9"
-               "\x82\xf1";
+        return kNotText;
     case CsvStatus::UnbalancedQuote:
-        // 引用符が閉じていません
-        return "\x88\xf8\x97\x70\x95\x84\x82\xaa\x95\xc2\x82\xb6\x82\xc4\x82\xa2\x82\xdc\x82\xb9"
-               "\x82\xf1";
+        return kUnbalancedQuote;
     case CsvStatus::Cancelled:
-        // 中止しました
-        return "\x92\x86\x8e\x7e\x82\xb5\x82\xdc\x82\xb5\x82\xbd";
+        return kCancelled;
     }
     return "";
 }

@@ -1,17 +1,21 @@
 #include "import/ticket_import.h"
 
 #include "report/cp932_codec.h"
+#include "report/cp932_literal.h"
 #include "store/entry_tables.h"
 #include "store/fixed_text.h"
 #include "store/records.h"
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace kasuberu {
 namespace {
 
-constexpr std::string_view kIdeographicComma = "\xe3\x80\x81"; // 、 in UTF-8
+// The fields are UTF-8 until they are stored.
+constexpr std::string_view kIdeographicComma = "、";
 
 // The name from one column, or from two joined with one space (either may be empty).
 CsvField JoinedName(const CsvTable& table, const CsvRecord& record, const std::vector<int>& columns)
@@ -137,50 +141,48 @@ bool IsRefusal(ImportReason reason)
     return reason != ImportReason::CommaInName && reason != ImportReason::LineBreakInName;
 }
 
+// The too-long messages quote the store's own limits, so each number lives in one place.
+const char* TooLongText(std::string_view what, int limit)
+{
+    return Cp932Literal(std::string(what) + std::to_string(limit) + "バイトを超えています");
+}
+
 const char* ImportReasonText(ImportReason reason)
 {
+    static const char* const kNameMissing = Cp932Literal("名前がありません");
+    static const char* const kGroupMissing = Cp932Literal("組がありません");
+    static const char* const kNumberMissing = Cp932Literal("番号がありません");
+    static const char* const kNameTooLong = TooLongText("名前が", kNameLimit);
+    static const char* const kGroupTooLong = TooLongText("組が", kGroupLimit);
+    static const char* const kNumberTooLong = TooLongText("番号が", kNumberLimit);
+    static const char* const kNotCp932 = Cp932Literal("Shift-JISで表せない文字があります");
+    static const char* const kControlCharacter = Cp932Literal("制御文字があります");
+    static const char* const kCommaInGroupOrNumber = Cp932Literal("組か番号にカンマがあります");
+    static const char* const kCommaInName = Cp932Literal("名前のカンマを「、」に置き換えました");
+    static const char* const kLineBreakInName = Cp932Literal("名前の改行を空白に置き換えました");
     switch (reason) {
     case ImportReason::NameMissing:
-        // 名前がありません
-        return "\x96\xbc\x91\x4f\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x82\xf1";
+        return kNameMissing;
     case ImportReason::GroupMissing:
-        // 組がありません
-        return "\x91\x67\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x82\xf1";
+        return kGroupMissing;
     case ImportReason::NumberMissing:
-        // 番号がありません
-        return "\x94\xd4\x8d\x86\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x82\xf1";
+        return kNumberMissing;
     case ImportReason::NameTooLong:
-        // 名前が250バイトを超えています
-        return "\x96\xbc\x91\x4f\x82\xaa"
-               "250\x83\x6f\x83\x43\x83\x67\x82\xf0\x92\xb4\x82\xa6\x82\xc4\x82\xa2\x82\xdc\x82"
-               "\xb7";
+        return kNameTooLong;
     case ImportReason::GroupTooLong:
-        // 組が8バイトを超えています
-        return "\x91\x67\x82\xaa"
-               "8\x83\x6f\x83\x43\x83\x67\x82\xf0\x92\xb4\x82\xa6\x82\xc4\x82\xa2\x82\xdc\x82\xb7";
+        return kGroupTooLong;
     case ImportReason::NumberTooLong:
-        // 番号が16バイトを超えています
-        return "\x94\xd4\x8d\x86\x82\xaa"
-               "16\x83\x6f\x83\x43\x83\x67\x82\xf0\x92\xb4\x82\xa6\x82\xc4\x82\xa2\x82\xdc\x82\xb7";
+        return kNumberTooLong;
     case ImportReason::NotCp932:
-        // Shift-JISで表せない文字があります
-        return "Shift-JIS\x82\xc5\x95\x5c\x82\xb9\x82\xc8\x82\xa2\x95\xb6\x8e\x9a\x82\xaa\x82\xa0"
-               "\x82\xe8\x82\xdc\x82\xb7";
+        return kNotCp932;
     case ImportReason::ControlCharacter:
-        // 制御文字があります
-        return "\x90\xa7\x8c\xe4\x95\xb6\x8e\x9a\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb7";
+        return kControlCharacter;
     case ImportReason::CommaInGroupOrNumber:
-        // 組か番号にカンマがあります
-        return "\x91\x67\x82\xa9\x94\xd4\x8d\x86\x82\xc9\x83\x4a\x83\x93\x83\x7d\x82\xaa\x82\xa0"
-               "\x82\xe8\x82\xdc\x82\xb7";
+        return kCommaInGroupOrNumber;
     case ImportReason::CommaInName:
-        // 名前のカンマを「、」に置き換えました
-        return "\x96\xbc\x91\x4f\x82\xcc\x83\x4a\x83\x93\x83\x7d\x82\xf0\x81\x75\x81\x41\x81\x76"
-               "\x82\xc9\x92\x75\x82\xab\x8a\xb7\x82\xa6\x82\xdc\x82\xb5\x82\xbd";
+        return kCommaInName;
     case ImportReason::LineBreakInName:
-        // 名前の改行を空白に置き換えました
-        return "\x96\xbc\x91\x4f\x82\xcc\x89\xfc\x8d\x73\x82\xf0\x8b\xf3\x94\x92\x82\xc9\x92\x75"
-               "\x82\xab\x8a\xb7\x82\xa6\x82\xdc\x82\xb5\x82\xbd";
+        return kLineBreakInName;
     }
     return "";
 }

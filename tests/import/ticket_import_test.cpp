@@ -1,9 +1,13 @@
 #include "hex_bytes.h"
 #include "import/ticket_import.h"
+#include "report/cp932_codec.h"
 #include "store/entry_tables.h"
 #include "table_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace kasuberu::test {
 namespace {
@@ -163,6 +167,30 @@ protected:
         return tickets;
     }
 };
+
+// The reasons as the import list shows them, in code page 932; the too-long ones quote the store's
+// limits.
+TEST(TicketImportTest, ReasonTextsReadAsShown)
+{
+    const std::vector<std::pair<R, std::string>> cases = {
+        {R::NameMissing, "名前がありません"},
+        {R::GroupMissing, "組がありません"},
+        {R::NumberMissing, "番号がありません"},
+        {R::NameTooLong, "名前が250バイトを超えています"},
+        {R::GroupTooLong, "組が8バイトを超えています"},
+        {R::NumberTooLong, "番号が16バイトを超えています"},
+        {R::NotCp932, "Shift-JISで表せない文字があります"},
+        {R::ControlCharacter, "制御文字があります"},
+        {R::CommaInGroupOrNumber, "組か番号にカンマがあります"},
+        {R::CommaInName, "名前のカンマを「、」に置き換えました"},
+        {R::LineBreakInName, "名前の改行を空白に置き換えました"},
+    };
+    for (const auto& [reason, text] : cases) {
+        EXPECT_EQ(Cp932ToUtf8(ImportReasonText(reason)), text);
+    }
+    // Converted once, not again for every row the list shows.
+    EXPECT_EQ(ImportReasonText(R::NameTooLong), ImportReasonText(R::NameTooLong));
+}
 
 TEST_F(ApplyImportTest, AppendsAfterOrReplacesTheCurrentTickets)
 {
