@@ -87,20 +87,20 @@ PostcardEntryDialog::PostcardEntryDialog(QWidget* parent) : ModalResultDialog(pa
         AddButton(this, "removeExtraClassButton", QStringLiteral(u"削除(&D)"), {370, 170, 82, 25});
     QLabel* extraNameLabel =
         AddLabel(this, "extraNameLabel", QStringLiteral(u"賞の名前(&N)"), {8, 236, 110, 20});
-    m_extraNameBox = AddBox(this, "extraNameBox", kNameLimit, {120, 234, 110, 24}, extraNameLabel);
+    m_extraNameBox = AddBox(this, "extraNameBox", kNameLimit, {120, 234, 100, 24}, extraNameLabel);
     QLabel* extraDigitsLabel =
-        AddLabel(this, "extraDigitsLabel", QStringLiteral(u"下のけた数(&K)"), {238, 236, 86, 20});
+        AddLabel(this, "extraDigitsLabel", QStringLiteral(u"けた数(&K)"), {226, 236, 70, 20});
     m_extraDigitsBox = new QSpinBox(this);
     m_extraDigitsBox->setObjectName(QStringLiteral("extraDigitsBox"));
     m_extraDigitsBox->setRange(1, 6);
     m_extraDigitsBox->setValue(4);
-    m_extraDigitsBox->setGeometry(326, 234, 44, 24);
+    m_extraDigitsBox->setGeometry(298, 234, 44, 24);
     extraDigitsLabel->setBuddy(m_extraDigitsBox);
-    m_extraDigitsBox->setAccessibleName(QStringLiteral(u"下のけた数"));
+    m_extraDigitsBox->setAccessibleName(QStringLiteral(u"けた数"));
     QLabel* extraGroupLabel =
-        AddLabel(this, "extraGroupLabel", QStringLiteral(u"組(&G)"), {376, 236, 32, 20});
+        AddLabel(this, "extraGroupLabel", QStringLiteral(u"組(&G)"), {350, 236, 36, 20});
     m_extraGroupBox =
-        AddDigitsBox(this, "extraGroupBox", kGroupLimit, {408, 234, 44, 24}, extraGroupLabel);
+        AddDigitsBox(this, "extraGroupBox", kGroupLimit, {388, 234, 64, 24}, extraGroupLabel);
     QLabel* extraNumbersLabel =
         AddLabel(this, "extraNumbersLabel", QStringLiteral(u"番号(&M)"), {8, 268, 110, 20});
     m_extraNumbersBox =
