@@ -111,12 +111,8 @@ std::string WinningFileOperand(const std::string& operand)
 std::optional<DrawEntry> ListedDrawOf(const std::string& winningFile)
 {
     const AllDraws draws = LoadAllDraws();
-    for (const DrawCatalogue* catalogue : {&draws.shipped, &draws.user.catalogue}) {
-        if (const DrawEntry* entry = FindDrawByFile(*catalogue, winningFile)) {
-            return *entry;
-        }
-    }
-    return std::nullopt;
+    const DrawEntry* entry = FindListedDrawByFile(draws.shipped, draws.user.catalogue, winningFile);
+    return entry != nullptr ? std::optional<DrawEntry>(*entry) : std::nullopt;
 }
 
 std::string ClaimReminderFor(const std::string& winningFile)

@@ -228,4 +228,17 @@ bool SaveNewUserDraw(const std::filesystem::path& folder, const DrawEntry& entry
     return true;
 }
 
+const DrawEntry* FindListedDrawByFile(const DrawCatalogue& shipped, const DrawCatalogue& own,
+                                      const std::filesystem::path& path)
+{
+    const DrawEntry* entry = FindDrawByFile(shipped, path);
+    return entry != nullptr ? entry : FindDrawByFile(own, path);
+}
+
+std::filesystem::path ListedDrawFilePath(const DrawCatalogue& shipped, const DrawCatalogue& own,
+                                         const DrawEntry& entry)
+{
+    return DrawFilePath(entry.own ? own : shipped, entry);
+}
+
 } // namespace kasuberu

@@ -77,4 +77,14 @@ std::string DrawTitleFault(std::string_view title);
 // The draw's line as the catalogue holds it.
 std::string DrawCatalogueLine(const DrawEntry& entry);
 
+// The draw of either list whose winning-number file is path, the shipped list first (a user's
+// draw never stands over a shipped one), or nullptr.
+const DrawEntry* FindListedDrawByFile(const DrawCatalogue& shipped, const DrawCatalogue& own,
+                                      const std::filesystem::path& path);
+
+// The full path of the winning-number file of entry, a draw of the shipped list or of the
+// user's own.
+std::filesystem::path ListedDrawFilePath(const DrawCatalogue& shipped, const DrawCatalogue& own,
+                                         const DrawEntry& entry);
+
 } // namespace kasuberu

@@ -99,20 +99,17 @@ bool MainWindow::readUserDraws(UserDraws& draws, QString& error) const
 std::optional<DrawEntry> MainWindow::findListedDraw(const std::filesystem::path& file) const
 {
     DrawCatalogue catalogue;
+    UserDraws user;
     QString error;
     // A file from anywhere else, or no catalogue to tell by, is simply no listed draw.
-    if (readDrawCatalogue(catalogue, error)) {
-        if (const DrawEntry* entry = FindDrawByFile(catalogue, file)) {
-            return *entry;
-        }
+    if (!readDrawCatalogue(catalogue, error)) {
+        catalogue.entries.clear();
     }
-    UserDraws user;
-    if (readUserDraws(user, error)) {
-        if (const DrawEntry* entry = FindDrawByFile(user.catalogue, file)) {
-            return *entry;
-        }
+    if (!readUserDraws(user, error)) {
+        user.catalogue.entries.clear();
     }
-    return std::nullopt;
+    const DrawEntry* entry = FindListedDrawByFile(catalogue, user.catalogue, file);
+    return entry != nullptr ? std::optional<DrawEntry>(*entry) : std::nullopt;
 }
 
 bool MainWindow::isInDrawsFolder(const std::filesystem::path& path) const
@@ -151,7 +148,7 @@ void MainWindow::chooseDraw()
         if (entry == nullptr) {
             return std::filesystem::path();
         }
-        return DrawFilePath(entry->own ? user.catalogue : catalogue, *entry);
+        return ListedDrawFilePath(catalogue, user.catalogue, *entry);
     });
 }
 
@@ -199,9 +196,9 @@ void MainWindow::showDeadlineReminder()
     }
     const CalendarDate day = today();
     const std::vector<const DrawEntry*> remind = DrawsToRemind(all, day);
-    m_remindedDraw = remind.empty() ? std::filesystem::path()
-                                    : DrawFilePath(remind.front()->own ? user.catalogue : catalogue,
-                                                   *remind.front());
+    m_remindedDraw = remind.empty()
+                         ? std::filesystem::path()
+                         : ListedDrawFilePath(catalogue, user.catalogue, *remind.front());
     m_deadlineReminder->setText(QString::fromStdString(DeadlineReminderText(remind, day)));
     m_deadlineReminder->setVisible(!remind.empty());
     m_loadRemindedAction->setEnabled(!remind.empty());
