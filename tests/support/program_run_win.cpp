@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <iostream>
 
 namespace kasuberu::test {
 namespace {
@@ -66,9 +67,20 @@ int RunProgram(const std::filesystem::path& program, const std::vector<std::stri
     startup.hStdOutput = output.Get();
     startup.hStdError = error.Get();
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                        nullptr, &startup, &process)) {
-        return -1;
+    // Wine now and then refuses to start a process while the machine is busy; a few more tries,
+    // each failure named, tell that apart from a program that cannot start at all.
+    constexpr int attempts = 4;
+    for (int attempt = 1;; ++attempt) {
+        if (CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
+                           nullptr, nullptr, &startup, &process)) {
+            break;
+        }
+        std::cerr << "CreateProcessW failed with error " << GetLastError() << " (attempt "
+                  << attempt << " of " << attempts << ")\n";
+        if (attempt == attempts) {
+            return -1;
+        }
+        Sleep(200 * attempt);
     }
     CloseHandle(process.hThread);
     DWORD exitCode = 0;
