@@ -126,6 +126,27 @@ void PeakMemoryWithFullTables(benchmark::State& state)
     state.counters["peak_rss_MB"] = static_cast<double>(peakKilobytes) / 1024.0;
 }
 
+// Starts the program until it quits by itself, each start timed; a start that fails or hangs
+// stops the benchmark.
+void TimeStarts(benchmark::State& state, const QString& program, const QStringList& arguments,
+                const QProcessEnvironment& env, int timeoutMs)
+{
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer timer;
+        timer.start();
+        process.start(program, arguments);
+        const bool ended = process.waitForFinished(timeoutMs);
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+        if (!ended || process.exitCode() != 0) {
+            state.SkipWithError("the program did not start and quit cleanly");
+            break;
+        }
+    }
+}
+
 // The real program from its start to the first paint of the main window (it then quits, see
 // app/first_paint_exit.h), with its own runtime directory so that a running copy does not
 // refuse it, and a data folder of its own holding state.range(0) draws of the user's, whose
@@ -142,21 +163,31 @@ void StartUpToFirstPaint(benchmark::State& state)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     env.insert(QStringLiteral("KASUBERU_EXIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
-    for (auto _ : state) {
-        QProcess program;
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QElapsedTimer timer;
-        timer.start();
-        program.start(QStringLiteral(KASUBERU_PROGRAM_PATH), {});
-        const bool ended = program.waitForFinished(10000);
-        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
-        if (!ended || program.exitCode() != 0) {
-            state.SkipWithError("the program did not start and quit cleanly");
-            break;
-        }
-    }
+    TimeStarts(state, QStringLiteral(KASUBERU_PROGRAM_PATH), {}, env, 10000);
 }
+
+// The Windows build's kasuberu.exe under Wine, on Qt's windows platform on the X display that
+// scripts/bench-windows starts: the same measure, with Wine's own start of a program in it, as a
+// user of the Windows program under Wine sees it.
+void StartUpToFirstPaintUnderWine(benchmark::State& state)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("windows"));
+    env.insert(QStringLiteral("KASUBERU_EXIT_AFTER_FIRST_PAINT"), QStringLiteral("1"));
+    TimeStarts(state, qEnvironmentVariable("KASUBERU_BENCH_WINE"),
+               {qEnvironmentVariable("KASUBERU_BENCH_WINDOWS_PROGRAM")}, env, 60000);
+}
+
+// Only when scripts/bench-windows names the Windows program and the Wine to run it with.
+[[maybe_unused]] const bool kUnderWineRegistered = [] {
+    if (!qEnvironmentVariableIsEmpty("KASUBERU_BENCH_WINDOWS_PROGRAM")) {
+        benchmark::RegisterBenchmark("StartUpToFirstPaintUnderWine", StartUpToFirstPaintUnderWine)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(10);
+    }
+    return true;
+}();
 
 BENCHMARK_CAPTURE(SearchCommand, realistic, FillRealisticTables)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SearchCommand, hostile, FillHostileTables)->Unit(benchmark::kMillisecond);

@@ -3,7 +3,8 @@
 another origin than the writer: texts, leading zeros, no formula, sheet names, the heading of a
 shipped draw, and column widths.
 
-Usage: read_back_xlsx.py KASUBERU_CHECK
+Usage: read_back_xlsx.py [EMULATOR] KASUBERU_CHECK
+(the emulator, Wine, runs the Windows build's kasuberu-check.exe)
 """
 
 import pathlib
@@ -35,7 +36,7 @@ def write_cp932_lines(path, lines):
 
 def search_xlsx(check, folder, name, *arguments):
     out = folder / name
-    run = subprocess.run([check, "search", "--xlsx", str(out), *arguments], capture_output=True)
+    run = subprocess.run([*check, "search", "--xlsx", str(out), *arguments], capture_output=True)
     if run.returncode not in (0, 1) or run.stdout or run.stderr:
         raise AssertionError(f"{arguments}: exit {run.returncode}, {run.stdout!r}, {run.stderr!r}")
     return openpyxl.load_workbook(out)
@@ -59,7 +60,7 @@ def check_every_cell_is_a_value(book):
 
 
 def main():
-    check = sys.argv[1]
+    check = sys.argv[1:]
     with tempfile.TemporaryDirectory(prefix="kasuberu-xlsx-") as name:
         folder = pathlib.Path(name)
         tickets = folder / "tickets.dat"

@@ -39,7 +39,8 @@ TEST_F(ResultXlsxTest, ReplacesTheFileWithAWorkbookAndLeavesNothingElse)
         EXPECT_EQ(SaveResultXlsx(m_folder.Path() / "r.xlsx", ResultView::Winners(), {}), -3);
         return;
     }
-    const std::filesystem::path path = m_folder.Path() / "r.xlsx";
+    // A name outside every ANSI code page: on Windows it is opened only through the wide path.
+    const std::filesystem::path path = m_folder.Path() / std::filesystem::path(u8"r-𠮷한.xlsx");
     std::ofstream(path, std::ios::binary) << "old";
     ASSERT_EQ(SaveResultXlsx(path, ResultView::AllTickets(false), {"title", ""}), 0);
     EXPECT_EQ(FileBytes(path).substr(0, 4), "PK\x03\x04");

@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# The setup program and the ZIP under Wine: a silent install into a folder whose name holds
+# Japanese characters and a space, the installed kasuberu-check.exe giving the same bytes as the
+# Linux one on the examples, the installed kasuberu.exe painting its first window, a second install
+# over the first, a destination that cannot be written, the ZIP holding the same files, and a
+# silent uninstall that removes every installed file, the shortcuts and the registry entries.
+# Usage: setup_program.sh WINE SETUP.EXE PROGRAM.ZIP SOURCE_DIR VERSION [LINUX_KASUBERU_CHECK]
+set -euo pipefail
+wine=$1
+setup=$2
+zip=$3
+source_dir=$4
+version=$5
+linux_check=${6:-}
+
+[ -n "${DISPLAY:-}" ] || {
+    echo "skipped: no X display (scripts/test-windows starts one)"
+    exit 77
+}
+for tool in unzip; do
+    command -v "$tool" >/dev/null || {
+        echo "skipped: $tool is missing (scripts/setup-deps installs it)"
+        exit 77
+    }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/kasuberu-setup.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+windows_path() { echo "Z:${1//\//\\}"; }
+# until_true SECONDS WHAT COMMAND...: polls COMMAND until it succeeds, failing after SECONDS.
+until_true() {
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "waited $seconds s for $what"
+        sleep 0.2
+    done
+}
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\kasuberu'
+registered_version() {
+    "$wine" reg query "$uninstall_key" /v DisplayVersion /reg:64 2>/dev/null | tr -d '\r' |
+        awk '$1 == "DisplayVersion" { print $3 }'
+}
+not_registered() { [ -z "$(registered_version)" ]; }
+shortcuts() { find "$WINEPREFIX/drive_c" -name 'カスベル.lnk' | sort; }
+file_list() { (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort); }
+
+install() {
+    local status=0
+    "$wine" "$setup" /S "/D=$(windows_path "$1")" >"$work/setup.log" 2>&1 || status=$?
+    return "$status"
+}
+
+# A silent install into a folder named with Japanese characters and a space.
+target="$work/カスベル テスト/プログラム"
+install "$target" || fail "the silent install ended with status $?: $(cat "$work/setup.log")"
+for file in kasuberu.exe kasuberu-check.exe kasuberu-check-pdf.exe kasuberu.hlp qt.conf \
+    Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll plugins/platforms/qwindows.dll \
+    plugins/styles/qwindowsvistastyle.dll translations/qtbase_ja.qm libstdc++-6.dll \
+    libgcc_s_seh-1.dll libwinpthread-1.dll draws/draws.tsv examples/cards.dat README.md \
+    LICENSE uninstall.exe; do
+    [ -f "$target/$file" ] || fail "the installation has no $file"
+done
+[ "$(registered_version)" = "$version" ] || fail "the uninstall entry says version '$(registered_version)'"
+[ "$(shortcuts | wc -l)" -eq 2 ] || fail "expected a Start-menu entry and a desktop shortcut: $(shortcuts)"
+installed_files=$(file_list "$target")
+echo "installed $(echo "$installed_files" | wc -l) files, $(du -sk "$target" | cut -f1) KiB"
+
+# The installed kasuberu-check.exe says what the Linux one says, byte for byte, on the examples
+# and on a shipped draw found in the installed draws folder.
+cp "$source_dir"/examples/* "$work/"
+if [ -n "$linux_check" ]; then
+    compare() {
+        local windows_status=0 linux_status=0
+        (cd "$work" && "$wine" "$target/kasuberu-check.exe" "$@" >"$work/windows.out" 2>&1) ||
+            windows_status=$?
+        (cd "$work" && XDG_DATA_HOME="$work/no-data" "$linux_check" "$@" >"$work/linux.out" 2>&1) ||
+            linux_status=$?
+        [ "$windows_status" -eq "$linux_status" ] ||
+            fail "kasuberu-check $*: exit $windows_status on Windows, $linux_status on Linux"
+        cmp -s "$work/windows.out" "$work/linux.out" ||
+            fail "kasuberu-check $*: the output differs: $(diff <(xxd "$work/windows.out") <(xxd "$work/linux.out") | head)"
+    }
+    compare search cards.dat otoshidama-2026.ban
+    compare search --show winners --csv jumbo-2017-tickets.dat jumbo-2017-731.ban
+    compare search --encoding cp932 cards.dat otoshidama-2025
+    compare quick otoshidama-2026.ban 01 123456
+    compare tally --digits 2 cards.dat
+    echo "the installed kasuberu-check.exe gives the Linux program's bytes"
+else
+    echo "no Linux kasuberu-check to compare with (scripts/test builds it first): comparison left out"
+fi
+
+# The installed program paints its first window with the installed Qt, plugins and all.
+status=0
+(cd "$work" && KASUBERU_EXIT_AFTER_FIRST_PAINT=1 timeout 120 "$wine" "$target/kasuberu.exe" \
+    >"$work/program.log" 2>&1) || status=$?
+[ "$status" -eq 0 ] || fail "the installed kasuberu.exe ended with status $status: $(cat "$work/program.log")"
+
+# Run again over the installation: an upgrade in place, one entry still.
+echo "user's own file" >"$target/メモ.txt"
+install "$target" || fail "installing over the installation ended with status $?"
+[ "$(file_list "$target" | grep -vxF 'メモ.txt')" = "$installed_files" ] ||
+    fail "installing over the installation changed the files it holds"
+[ "$("$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /reg:64 |
+    tr -d '\r' | grep -ci 'kasuberu$')" -eq 1 ] || fail "more than one uninstall entry"
+
+# A destination that cannot be written (a file stands where its folder would be) is refused with
+# the script's error status, and nothing is written anywhere.
+echo >"$work/ファイル"
+status=0
+install "$work/ファイル/カスベル" || status=$?
+[ "$status" -eq 2 ] || fail "installing where no folder can be made ended with status $status"
+[ -f "$work/ファイル" ] || fail "the file in the way was changed"
+
+# The ZIP holds what the setup program installs (less its uninstaller).
+unzip -q "$zip" -d "$work/zip"
+[ "$(file_list "$work/zip")" = "$(echo "$installed_files" | grep -vxF uninstall.exe)" ] ||
+    fail "the ZIP and the installation differ: $(diff <(file_list "$work/zip") <(echo "$installed_files"))"
+
+# The silent uninstall runs from a copy of itself and returns at once: wait for its outcome.
+"$wine" "$target/uninstall.exe" /S >"$work/uninstall.log" 2>&1 || fail "the uninstaller ended with status $?"
+until_true 120 "the uninstall to finish" not_registered
+until_true 60 "the installed files to go" test ! -e "$target/kasuberu.exe"
+left=$(file_list "$target")
+[ "$left" = "メモ.txt" ] || fail "the uninstall left installed files: $left"
+[ -z "$(shortcuts)" ] || fail "the uninstall left shortcuts: $(shortcuts)"
+echo "installed, upgraded, refused an unwritable folder and uninstalled cleanly"
