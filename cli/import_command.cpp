@@ -98,8 +98,12 @@ std::string Located(const std::string& path, int line)
 
 void ReportNotes(const ImportPlan& plan, const std::string& path, Console& console)
 {
+    // A character that Shift-JIS cannot hold is named by its code alone, which every terminal
+    // shows.
     for (const ImportNote& note : plan.notes) {
-        console.Error(ImportReasonText(note.reason), Located(path, note.line));
+        const std::string code = ImportNoteCodePoint(note);
+        console.Error(ImportReasonText(note.reason),
+                      Located(path, note.line) + (code.empty() ? "" : " (" + code + ")"));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "store/records.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -145,6 +146,23 @@ bool IsRefusal(ImportReason reason)
 const char* TooLongText(std::string_view what, int limit)
 {
     return Cp932Literal(std::string(what) + std::to_string(limit) + "バイトを超えています");
+}
+
+std::string ImportNoteCodePoint(const ImportNote& note)
+{
+    if (note.character.empty()) {
+        return {};
+    }
+    // One UTF-8 sequence: the lead byte's payload bits, then six from each continuation byte.
+    const auto lead = static_cast<unsigned char>(note.character[0]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t code = lead & (0xFFu >> (length == 1 ? 1 : length + 1));
+    for (int i = 1; i < length && i < static_cast<int>(note.character.size()); ++i) {
+        code = (code << 6) | (static_cast<unsigned char>(note.character[i]) & 0x3Fu);
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(code));
+    return text;
 }
 
 const char* ImportReasonText(ImportReason reason)

@@ -46,6 +46,10 @@ struct ImportNote
     std::string character = {}; // for NotCp932, the first such character (UTF-8)
 };
 
+// The note's character as "U+1F600", which names it whether or not it can be shown (a
+// zero-width space, say); empty when the note has none.
+std::string ImportNoteCodePoint(const ImportNote& note);
+
 // One ticket ready for the search table: code page 932 bytes within the limits.
 struct ImportedTicket
 {

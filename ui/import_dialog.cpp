@@ -65,12 +65,9 @@ QString NoteText(const ImportNote& note)
 {
     QString text = FromCp932(ImportReasonText(note.reason));
     if (!note.character.empty()) {
-        const QString character = QString::fromStdString(note.character);
-        const QList<uint> codes = character.toUcs4();
-        const QString code = QString::number(codes.isEmpty() ? 0 : codes.front(), 16)
-                                 .toUpper()
-                                 .rightJustified(4, u'0');
-        text += QStringLiteral(u"：「%1」(U+%2)").arg(character, code);
+        text += QStringLiteral(u"：「%1」(%2)")
+                    .arg(QString::fromStdString(note.character),
+                         QString::fromStdString(ImportNoteCodePoint(note)));
     }
     return text;
 }

@@ -145,6 +145,8 @@ void MainWindow::chooseDraw()
     openWinningNumbersFrom([&] {
         const DrawEntry* entry = m_drawPicker->choose(catalogue, user, today());
         followUserDrawChanges(user);
+        // The reminder may name a draw the user just changed or removed.
+        showDeadlineReminder();
         if (entry == nullptr) {
             return std::filesystem::path();
         }

@@ -13,6 +13,10 @@ constexpr int kSearchCapacityForTest = 10000; // the tickets a table holds
 // Messages in UTF-8
 const std::string kGroupTooLong = Hex("e7 b5 84 e3 81 8c 38 e3 83 90 e3 82 a4 e3 83 88 e3 82 92 e8 "
                                       "b6 85 e3 81 88 e3 81 a6 e3 81 84 e3 81 be e3 81 99");
+// Shift-JISで表せない文字があります
+const std::string kNotCp932 = Hex("53 68 69 66 74 2d 4a 49 53 e3 81 a7 e8 a1 a8 e3 81 9b e3 81 aa "
+                                  "e3 81 84 e6 96 87 e5 ad 97 e3 81 8c e3 81 82 e3 82 8a e3 81 be "
+                                  "e3 81 99");
 const std::string kUnclosedQuote =
     Hex("e5 bc 95 e7 94 a8 e7 ac a6 e3 81 8c e9 96 89 e3 81 98 e3 81 "
         "a6 e3 81 84 e3 81 be e3 81 9b e3 82 93");
@@ -107,6 +111,13 @@ TEST_F(ImportCommandTest, WritesTheTicketsTakenAndReportsTheOthers)
          1,
          {kGroupTooLong + ": @3"},
          row},
+        {"a character Shift-JIS cannot hold is named by its code",
+         "a,1,2\nb" + Hex("e2 80 8b") + ",1,2\n",
+         {},
+         false,
+         1,
+         {kNotCp932 + ": @2 (U+200B)"},
+         "a,1,2\r\n"},
         {"a changed row is taken",
          "\"a,b\",1,2\n",
          {},

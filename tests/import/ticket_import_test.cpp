@@ -192,6 +192,22 @@ TEST(TicketImportTest, ReasonTextsReadAsShown)
     EXPECT_EQ(ImportReasonText(R::NameTooLong), ImportReasonText(R::NameTooLong));
 }
 
+// A character is named by its code point, whatever its length in UTF-8.
+TEST(TicketImportTest, NotesNameTheirCharacterByItsCode)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", ""},
+        {Hex("c2 a9"), "U+00A9"},
+        {Hex("e2 80 8b"), "U+200B"},
+        {Hex("ef bf bd"), "U+FFFD"},
+        {Hex("f0 9f 98 80"), "U+1F600"},
+        {Hex("f0 a0 ae b7"), "U+20BB7"},
+    };
+    for (const auto& [character, code] : cases) {
+        EXPECT_EQ(ImportNoteCodePoint({1, R::NotCp932, character}), code) << code;
+    }
+}
+
 TEST_F(ApplyImportTest, AppendsAfterOrReplacesTheCurrentTickets)
 {
     const ImportPlan plan = PlanOf("n1,1,11\nn2,2,22\n");

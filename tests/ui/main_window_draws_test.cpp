@@ -94,6 +94,7 @@ private slots:
     void damagedUserCatalogueStillListsTheShippedDraws();
     void onlyTheUsersOwnDrawsAreChangedOrRemoved();
     void statusBarFollowsTheLoadedDrawsChangeAndRemoval();
+    void reminderForgetsADrawRemovedFromTheList();
     void numbersTypedInTheWinningDialogJoinTheList();
     void exportedWorkbookNamesTheDrawAndItsClaimPeriod();
 
@@ -851,6 +852,27 @@ void MainWindowDrawsTest::statusBarFollowsTheLoadedDrawsChangeAndRemoval()
     MessageBox::TakeShown();
     QCOMPARE(claimStatus(), QString());
     QCOMPARE(PrizeCount(), 3);
+}
+
+void MainWindowDrawsTest::reminderForgetsADrawRemovedFromTheList()
+{
+    m_window->setToday(Day(2027, 6, 30));
+    enter2027();
+    m_window->showDeadlineReminder();
+    auto* reminder = m_window->findChild<QLabel*>(QStringLiteral("deadlineReminderLabel"));
+    QVERIFY(!reminder->isHidden());
+    RunModal([&] { trigger("chooseDrawAction"); },
+             [&](QDialog* dialog) {
+                 auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
+                 list->setCurrentItem(list->topLevelItem(0));
+                 MessageBox::SetNextAnswer(MessageAnswer::Yes);
+                 dialog->findChild<QPushButton*>(QStringLiteral("removeButton"))->click();
+                 dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+             });
+    MessageBox::TakeShown();
+    // Nothing left to name, nor for a double-click or the menu item to load.
+    QVERIFY(reminder->isHidden());
+    QVERIFY(!m_window->findChild<QAction*>(QStringLiteral("loadRemindedDrawAction"))->isEnabled());
 }
 
 void MainWindowDrawsTest::numbersTypedInTheWinningDialogJoinTheList()
