@@ -25,7 +25,8 @@ for tool in unzip; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kasuberu-setup.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+readonly_folder="$work/読み取り専用"
+trap 'chattr -i "$readonly_folder" 2>/dev/null; rm -rf "$work"' EXIT
 fail() {
     echo "FAILED: $*" >&2
     exit 1
@@ -50,9 +51,12 @@ not_registered() { [ -z "$(registered_version)" ]; }
 shortcuts() { find "$WINEPREFIX/drive_c" -name 'カスベル.lnk' | sort; }
 file_list() { (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort); }
 
+# install FOLDER: a silent install. /D= takes the rest of the command line as it stands, and Wine
+# would quote an argument with a space: cmd passes the line on unchanged.
 install() {
     local status=0
-    "$wine" "$setup" /S "/D=$(windows_path "$1")" >"$work/setup.log" 2>&1 || status=$?
+    "$wine" cmd /c "$(windows_path "$setup") /S /D=$(windows_path "$1")" >"$work/setup.log" 2>&1 ||
+        status=$?
     return "$status"
 }
 
@@ -110,13 +114,24 @@ install "$target" || fail "installing over the installation ended with status $?
 [ "$("$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /reg:64 |
     tr -d '\r' | grep -ci 'kasuberu$')" -eq 1 ] || fail "more than one uninstall entry"
 
-# A destination that cannot be written (a file stands where its folder would be) is refused with
-# the script's error status, and nothing is written anywhere.
-echo >"$work/ファイル"
-status=0
-install "$work/ファイル/カスベル" || status=$?
-[ "$status" -eq 2 ] || fail "installing where no folder can be made ended with status $status"
-[ -f "$work/ファイル" ] || fail "the file in the way was changed"
+# A folder that cannot be written is refused with the script's error status, and nothing is
+# written into it. Root writes whatever the permissions say, so as root the folder is made
+# immutable instead.
+mkdir "$readonly_folder"
+if [ "$(id -u)" -ne 0 ]; then
+    chmod 555 "$readonly_folder"
+elif ! chattr +i "$readonly_folder" 2>/dev/null; then
+    readonly_folder=
+fi
+if [ -n "$readonly_folder" ]; then
+    status=0
+    install "$readonly_folder" || status=$?
+    [ "$status" -eq 2 ] || fail "installing into a read-only folder ended with status $status"
+    [ -z "$(ls -A "$readonly_folder")" ] || fail "the read-only folder was written: $(ls -A "$readonly_folder")"
+    [ "$(registered_version)" = "$version" ] || fail "the refused install changed the uninstall entry"
+else
+    echo "no read-only folder to try: root may not make a folder immutable here (chattr +i)"
+fi
 
 # The ZIP holds what the setup program installs (less its uninstaller).
 unzip -q "$zip" -d "$work/zip"
