@@ -8,6 +8,7 @@
 
 # Qt's libraries and the plugins the program loads: the platform, the native style, and Qt's
 # own translation of its dialogs (Debian's qt6-translations-l10n, the same file as on Linux).
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin

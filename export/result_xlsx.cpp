@@ -163,7 +163,7 @@ int SaveResultXlsx(const std::filesystem::path& path, const ResultView& view,
         return -1;
     }
     // libxlsxwriter opens the file by name: the system's bytes on POSIX, UTF-8 on Windows.
-    const std::u8string name = file.NewFile().u8string();
+    const std::u8string name = file.HandOver().u8string();
     lxw_workbook* workbook = workbook_new(reinterpret_cast<const char*>(name.c_str()));
     if (workbook == nullptr) {
         return -2;

@@ -8,6 +8,8 @@ namespace kasuberu {
 
 // Flushes file's buffer and asks the system to put its data on disk; false on failure.
 bool SyncFile(std::FILE* file);
+// The same for a closed file, by its name.
+bool SyncFileAt(const std::filesystem::path& path);
 // Asks the system to put a directory's entries (a rename into it) on disk; best effort, as not
 // every system can open a directory.
 void SyncDirectory(const std::filesystem::path& directory);

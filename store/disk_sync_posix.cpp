@@ -19,6 +19,16 @@ bool SyncFile(std::FILE* file)
 #endif
 }
 
+bool SyncFileAt(const std::filesystem::path& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return false;
+    }
+    const bool synced = SyncFile(file);
+    return std::fclose(file) == 0 && synced;
+}
+
 void SyncDirectory(const std::filesystem::path& directory)
 {
     const int descriptor = open(directory.empty() ? "." : directory.c_str(), O_RDONLY);

@@ -13,6 +13,18 @@ bool SyncFile(std::FILE* file)
     return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)))) != 0;
 }
 
+bool SyncFileAt(const std::filesystem::path& path)
+{
+    // FlushFileBuffers needs a handle that may write.
+    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    const bool synced = FlushFileBuffers(handle) != 0;
+    return CloseHandle(handle) != 0 && synced;
+}
+
 void SyncDirectory(const std::filesystem::path&)
 {
     // A rename on NTFS is journaled with the file system's metadata, and MOVEFILE_WRITE_THROUGH

@@ -131,11 +131,25 @@ bool ReplacementFile::Print(const char* format, ...)
     return !m_failed;
 }
 
+const fs::path& ReplacementFile::HandOver()
+{
+    if (m_file != nullptr) {
+        m_failed = std::fclose(m_file) != 0 || m_failed;
+        m_file = nullptr;
+    }
+    return m_temporary;
+}
+
 int ReplacementFile::Commit()
 {
-    bool written = !m_failed && SyncFile(m_file);
-    written = std::fclose(m_file) == 0 && written;
-    m_file = nullptr;
+    bool written = !m_failed;
+    if (m_file != nullptr) {
+        written = written && SyncFile(m_file);
+        written = std::fclose(m_file) == 0 && written;
+        m_file = nullptr;
+    } else {
+        written = written && SyncFileAt(m_temporary);
+    }
     if (!written || !ReplaceDurably(m_temporary, m_target)) {
         return -2;
     }

@@ -28,13 +28,11 @@ public:
 #endif
     bool
     Print(const char* format, ...);
-    // The new file, for a writer that opens files by name (such as a zip writer): it writes
-    // and closes it there between Create and Commit, in place of Print. Opened for writing by
-    // name, it keeps the permissions it was created with.
-    const std::filesystem::path& NewFile() const
-    {
-        return m_temporary;
-    }
+    // Closes the program's own handle of the new file and gives its name, for a writer that
+    // opens files by name (such as a zip writer, which on Windows wants the file to itself): it
+    // writes and closes it there between Create and Commit, in place of Print. Opened for
+    // writing by name, it keeps the permissions it was created with; Commit flushes it by name.
+    const std::filesystem::path& HandOver();
     // Flushes the new file to disk and puts it in the target's place; it has had the target's
     // permissions since Create. Returns 0, or -2 with the target untouched.
     int Commit();

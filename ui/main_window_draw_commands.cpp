@@ -114,7 +114,11 @@ std::optional<DrawEntry> MainWindow::findListedDraw(const std::filesystem::path&
 
 bool MainWindow::isInDrawsFolder(const std::filesystem::path& path) const
 {
-    const std::filesystem::path folder = drawsFolder();
+    std::filesystem::path folder = drawsFolder();
+    // "draws/" is the folder "draws", which std::filesystem::equivalent does not see on Windows.
+    if (!folder.has_filename()) {
+        folder = folder.parent_path();
+    }
     std::error_code ec;
     return !folder.empty() && std::filesystem::equivalent(path.parent_path(), folder, ec);
 }

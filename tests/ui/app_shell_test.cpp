@@ -70,7 +70,7 @@ void AppShellTest::installedHelpFileOnlyWhenTheStartDirectoryHasNone()
     const QString startHelp = HelpFilePath(start.path());
     QCOMPARE(ChooseHelpFile(start.path(), installedHelp), startHelp); // neither exists
     QFile(installedHelp).open(QIODevice::WriteOnly);
-    QCOMPARE(ChooseHelpFile(start.path(), installedHelp), installedHelp);
+    QCOMPARE(ChooseHelpFile(start.path(), installedHelp), QDir::toNativeSeparators(installedHelp));
     QFile(startHelp).open(QIODevice::WriteOnly);
     QCOMPARE(ChooseHelpFile(start.path(), installedHelp), startHelp);
 }

@@ -572,6 +572,7 @@ void MainWindowDrawsTest::printedListNamesTheDrawAndItsClaimPeriod()
     SetSearchCount(1);
     trigger("findWinnersAction");
     MessageBox::TakeShown();
+    KASUBERU_SKIP_UNLESS_PDF_TEXT_READABLE();
     QString text;
     PrintToPdf(*m_window, m_dir.filePath(QStringLiteral("winners.pdf")), text);
     if (QTest::currentTestFailed()) {
@@ -737,6 +738,7 @@ void MainWindowDrawsTest::startUpRemindsOfTheNearestDeadline()
                 .join(QString())
                 .contains(QStringLiteral(u"引換期間は 2027年7月20日 までです（あと 20 日）。")));
     // And the printed list names the draw and its period.
+    KASUBERU_SKIP_UNLESS_PDF_TEXT_READABLE();
     QString text;
     PrintToPdf(*m_window, m_dir.filePath(QStringLiteral("2027.pdf")), text);
     QVERIFY2(text.contains(QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき")),

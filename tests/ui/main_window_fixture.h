@@ -65,6 +65,14 @@ QStringList Describe(const QList<FileDialogRequest>& shown);
 // PDF at pdf as its print dialog's PDF output would, and gives the PDF's text (pdftotext) in
 // text. Fails the running test when no preview opens or the text cannot be read.
 void PrintToPdf(const QWidget& window, const QString& pdf, QString& text);
+// Skips the rest of the test where the PDF's text cannot be read: pdftotext is a Linux program,
+// which a Windows test under Wine cannot start.
+#ifdef _WIN32
+#define KASUBERU_SKIP_UNLESS_PDF_TEXT_READABLE() \
+    QSKIP("the printed text is read with pdftotext, which does not run under Wine")
+#else
+#define KASUBERU_SKIP_UNLESS_PDF_TEXT_READABLE()
+#endif
 
 // The result list's or the winning-number list's rows, cells joined by '|'.
 QStringList Rows(const QTreeView* view);

@@ -217,6 +217,7 @@ void ResultsOutputTest::printPreviewPaintsTheWinnersShown()
     QFETCH(QStringList, printed);
     QFETCH(QStringList, left);
     searchShowing(filterIndex);
+    KASUBERU_SKIP_UNLESS_PDF_TEXT_READABLE();
     QString text;
     PrintToPdf(*m_window, path("winners.pdf"), text);
     if (QTest::currentTestFailed()) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # kasuberu.exe under Wine with Qt's windows platform, on the X display the Windows stage started:
 # the main window comes up, an example search-data file and winning numbers are opened and the
-# search is run from the keyboard, the outcome is read from the message box through the X
+# search is run from the keyboard, the outcome is read from the result box (検索実行結果) through the X
 # clipboard (Ctrl+C copies a Windows message box's text), and the program closes normally,
 # releasing its single-instance lock so that a second copy starts. A screenshot is kept.
 # Usage: real_window.sh WINE KASUBERU.EXE SOURCE_DIR SHOT_DIR VERSION
@@ -13,7 +13,7 @@ shot_dir=$4
 version=$5
 
 main_title="^カスベルVer\\.${version//./\\.}\$"
-message_title="^カスベル Ver\\.${version//./\\.}\$"
+message_title="^検索実行結果$"
 for tool in xdotool xclip import; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: $tool is missing (scripts/setup-deps installs it)"
@@ -40,6 +40,10 @@ mkdir -p "$shot_dir"
 fail()
 {
     echo "FAILED: $*" >&2
+    echo "visible windows:" >&2
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+        echo "  $id: $(xdotool getwindowname "$id" 2>/dev/null)" >&2
+    done
     import -window root "$shot_dir/failure.png" 2>/dev/null || true
     exit 1
 }

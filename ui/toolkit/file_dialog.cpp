@@ -101,6 +101,9 @@ QStringList FileDialog::NameFilters(const QString& filter)
 std::unique_ptr<QFileDialog> FileDialog::Create(QWidget* parent, const FileDialogRequest& request)
 {
     auto dialog = std::make_unique<QFileDialog>(parent);
+    // Qt's own dialog on every platform: Japanese whatever the language of the system (Windows'
+    // own dialog speaks the system's), with the dates as the program writes them.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
     const bool save = request.kind == FileDialogKind::Save;
     dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     if (!request.title.isEmpty()) {
