@@ -68,7 +68,7 @@ void PrintToPdf(const QWidget& window, const QString& pdf, QString& text);
 // Skips the rest of the test where the PDF's text cannot be read: pdftotext is a Linux program,
 // which a Windows test under Wine cannot start.
 #ifdef _WIN32
-#define KASUBERU_SKIP_UNLESS_PDF_TEXT_READABLE() \
+#define KASUBERU_SKIP_UNLESS_PDF_TEXT_READABLE()                                                   \
     QSKIP("the printed text is read with pdftotext, which does not run under Wine")
 #else
 #define KASUBERU_SKIP_UNLESS_PDF_TEXT_READABLE()
