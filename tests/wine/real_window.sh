@@ -41,7 +41,7 @@ fail()
 {
     echo "FAILED: $*" >&2
     echo "visible windows:" >&2
-    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null || true); do
         echo "  $id: $(xdotool getwindowname "$id" 2>/dev/null)" >&2
     done
     import -window root "$shot_dir/failure.png" 2>/dev/null || true
@@ -61,7 +61,22 @@ until_true()
 }
 
 # window_named REGEX: the X id of the visible window whose title matches, if any.
-window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+# visible_windows REGEX: the X ids of the visible windows whose titles match, one per line (none
+# is no error). A window that Wine destroys while xdotool looks at it makes xdotool stop with
+# BadWindow: it looks again.
+visible_windows() {
+    local ids
+    for _ in $(seq 20); do
+        # xdotool exits 1 both when nothing matches and on an X error; only the latter says so.
+        if ids=$(xdotool search --onlyvisible --name "$1" 2>"$work/xdotool.err") ||
+            ! grep -q "X Error" "$work/xdotool.err"; then
+            echo "$ids"
+            return 0
+        fi
+    done
+    fail "xdotool could not list the windows: $(cat "$work/xdotool.err")"
+}
+window_named() { visible_windows "$1" | head -n1; }
 has_window() { [ -n "$(window_named "$1")" ]; }
 no_window() { [ -z "$(window_named "$1")" ]; }
 
@@ -79,7 +94,7 @@ focus()
 open_file()
 {
     local before
-    before=$(xdotool search --onlyvisible --name '.' | sort)
+    before=$(visible_windows '.' | sort)
     focus "$main_title"
     xdotool key --delay 150 "$@"
     until_true 30 "the open dialog" dialog_appeared "$before"
@@ -91,7 +106,7 @@ open_file()
 dialog_appeared()
 {
     local now
-    now=$(xdotool search --onlyvisible --name '.' | sort)
+    now=$(visible_windows '.' | sort)
     dialog=$(comm -13 <(echo "$1") <(echo "$now") | head -n1)
     [ -n "$dialog" ]
 }
