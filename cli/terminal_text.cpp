@@ -1,49 +1,10 @@
 #include "cli/terminal_text.h"
 
 #include "report/cp932_codec.h"
+#include "report/utf8_character.h"
 
 namespace kasuberu {
 namespace {
-
-constexpr char32_t kBad = 0xFFFFFFFF;
-
-// Decodes the UTF-8 character at text[at], advancing at; kBad for a byte that does not begin a
-// well-formed character (an overlong form, a surrogate, a cut-off sequence), which is skipped
-// alone.
-char32_t NextCharacter(std::string_view text, std::size_t& at)
-{
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    if (lead < 0x80) {
-        return lead;
-    }
-    int length = 0;
-    char32_t value = 0;
-    char32_t least = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 1, value = lead & 0x1F, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 2, value = lead & 0x0F, least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 3, value = lead & 0x07, least = 0x10000;
-    } else {
-        return kBad;
-    }
-    if (at + static_cast<std::size_t>(length) > text.size()) {
-        return kBad;
-    }
-    for (int i = 0; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + static_cast<std::size_t>(i)]);
-        if ((next & 0xC0) != 0x80) {
-            return kBad;
-        }
-        value = (value << 6) | (next & 0x3F);
-    }
-    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-        return kBad;
-    }
-    at += static_cast<std::size_t>(length);
-    return value;
-}
 
 bool IsControl(char32_t c)
 {
@@ -59,8 +20,8 @@ std::string TerminalText(std::string_view utf8, TextEncoding encoding)
     out.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
         const std::size_t start = at;
-        const char32_t c = NextCharacter(utf8, at);
-        if (c == kBad || IsControl(c)) {
+        const char32_t c = NextUtf8Character(utf8, at);
+        if (c == kNotUtf8 || IsControl(c)) {
             out += replacement;
             continue;
         }

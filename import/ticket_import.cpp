@@ -2,6 +2,7 @@
 
 #include "report/cp932_codec.h"
 #include "report/cp932_literal.h"
+#include "report/utf8_character.h"
 #include "store/entry_tables.h"
 #include "store/fixed_text.h"
 #include "store/records.h"
@@ -153,13 +154,8 @@ std::string ImportNoteCodePoint(const ImportNote& note)
     if (note.character.empty()) {
         return {};
     }
-    // One UTF-8 sequence: the lead byte's payload bits, then six from each continuation byte.
-    const auto lead = static_cast<unsigned char>(note.character[0]);
-    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t code = lead & (0xFFu >> (length == 1 ? 1 : length + 1));
-    for (int i = 1; i < length && i < static_cast<int>(note.character.size()); ++i) {
-        code = (code << 6) | (static_cast<unsigned char>(note.character[i]) & 0x3Fu);
-    }
+    std::size_t at = 0;
+    const char32_t code = NextUtf8Character(note.character, at);
     char text[16];
     std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(code));
     return text;

@@ -105,6 +105,9 @@ private:
     void enter2027();
     // Runs ファイル → 当選番号を選ぶ… and chooses the row with the title through OK.
     void chooseDraw(const QString& title);
+    // Removes the list's first row (the newest draw, the user's) in 当選番号を選ぶ…, answering
+    // はい, and closes the list with キャンセル.
+    void removeTheNewestDraw();
     QString claimStatus() const;
     QStringList filterItems() const;
 
@@ -150,6 +153,19 @@ void MainWindowDrawsTest::trigger(const char* action)
     QAction* item = m_window->findChild<QAction*>(QLatin1String(action));
     QVERIFY2(item != nullptr, action);
     item->trigger();
+}
+
+void MainWindowDrawsTest::removeTheNewestDraw()
+{
+    RunModal([&] { trigger("chooseDrawAction"); },
+             [&](QDialog* dialog) {
+                 auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
+                 list->setCurrentItem(list->topLevelItem(0));
+                 MessageBox::SetNextAnswer(MessageAnswer::Yes);
+                 dialog->findChild<QPushButton*>(QStringLiteral("removeButton"))->click();
+                 dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+             });
+    MessageBox::TakeShown();
 }
 
 QString MainWindowDrawsTest::drawsPath(const QString& file) const
@@ -843,15 +859,7 @@ void MainWindowDrawsTest::statusBarFollowsTheLoadedDrawsChangeAndRemoval()
     QCOMPARE(claimStatus(),
              QStringLiteral(u"わが家の2027年　引換期間 2027年1月19日～7月31日（あと 180 日）"));
     // Removed: the numbers stay, no longer as that draw.
-    RunModal([&] { trigger("chooseDrawAction"); },
-             [&](QDialog* dialog) {
-                 auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
-                 list->setCurrentItem(list->topLevelItem(0));
-                 MessageBox::SetNextAnswer(MessageAnswer::Yes);
-                 dialog->findChild<QPushButton*>(QStringLiteral("removeButton"))->click();
-                 dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
-             });
-    MessageBox::TakeShown();
+    removeTheNewestDraw();
     QCOMPARE(claimStatus(), QString());
     QCOMPARE(PrizeCount(), 3);
 }
@@ -863,15 +871,7 @@ void MainWindowDrawsTest::reminderForgetsADrawRemovedFromTheList()
     m_window->showDeadlineReminder();
     auto* reminder = m_window->findChild<QLabel*>(QStringLiteral("deadlineReminderLabel"));
     QVERIFY(!reminder->isHidden());
-    RunModal([&] { trigger("chooseDrawAction"); },
-             [&](QDialog* dialog) {
-                 auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
-                 list->setCurrentItem(list->topLevelItem(0));
-                 MessageBox::SetNextAnswer(MessageAnswer::Yes);
-                 dialog->findChild<QPushButton*>(QStringLiteral("removeButton"))->click();
-                 dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
-             });
-    MessageBox::TakeShown();
+    removeTheNewestDraw();
     // Nothing left to name, nor for a double-click or the menu item to load.
     QVERIFY(reminder->isHidden());
     QVERIFY(!m_window->findChild<QAction*>(QStringLiteral("loadRemindedDrawAction"))->isEnabled());

@@ -48,19 +48,8 @@ fail()
     exit 1
 }
 
-# until_true SECONDS WHAT COMMAND...: polls COMMAND until it succeeds, failing after SECONDS.
-until_true()
-{
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "waited $seconds s for $what"
-        sleep 0.1
-    done
-}
+. "$(dirname "$0")/wine_lib.sh"
 
-# window_named REGEX: the X id of the visible window whose title matches, if any.
 # visible_windows REGEX: the X ids of the visible windows whose titles match, one per line (none
 # is no error). A window that Wine destroys while xdotool looks at it makes xdotool stop with
 # BadWindow: it looks again.
@@ -76,6 +65,7 @@ visible_windows() {
     done
     fail "xdotool could not list the windows: $(cat "$work/xdotool.err")"
 }
+# window_named REGEX: the X id of the visible window whose title matches, if any.
 window_named() { visible_windows "$1" | head -n1; }
 has_window() { [ -n "$(window_named "$1")" ]; }
 no_window() { [ -z "$(window_named "$1")" ]; }
@@ -99,7 +89,7 @@ open_file()
     xdotool key --delay 150 "$@"
     until_true 30 "the open dialog" dialog_appeared "$before"
     sleep 0.5
-    xdotool type --delay 20 "$(winepath_of "$path")"
+    xdotool type --delay 20 "$(windows_path "$path")"
     xdotool key Return
     until_true 30 "the open dialog to close" no_dialog
 }
@@ -112,7 +102,6 @@ dialog_appeared()
 }
 no_dialog() { ! xdotool getwindowname "$dialog" >/dev/null 2>&1 || ! xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable; }
 clipboard_has() { xclip -o -selection clipboard 2>/dev/null | grep -q "$1"; }
-winepath_of() { echo "Z:${1//\//\\}"; }
 
 cp "$source_dir/examples/cards.dat" "$source_dir/examples/otoshidama-2026.ban" "$work/"
 cd "$work"

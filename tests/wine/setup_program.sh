@@ -31,17 +31,7 @@ fail() {
     echo "FAILED: $*" >&2
     exit 1
 }
-windows_path() { echo "Z:${1//\//\\}"; }
-# until_true SECONDS WHAT COMMAND...: polls COMMAND until it succeeds, failing after SECONDS.
-until_true() {
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "waited $seconds s for $what"
-        sleep 0.2
-    done
-}
+. "$(dirname "$0")/wine_lib.sh"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\kasuberu'
 registered_version() {
     "$wine" reg query "$uninstall_key" /v DisplayVersion /reg:64 2>/dev/null | tr -d '\r' |

@@ -1,0 +1,17 @@
+#pragma once
+// One character of UTF-8 text at a time.
+
+#include <cstddef>
+#include <string_view>
+
+namespace kasuberu {
+
+// What NextUtf8Character gives for a byte that does not begin a well-formed character.
+constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
+
+// Decodes the UTF-8 character at text[at], advancing at past it; kNotUtf8 for a byte that does
+// not begin a well-formed character (an overlong form, a surrogate, a cut-off sequence), which
+// is skipped alone.
+char32_t NextUtf8Character(std::string_view text, std::size_t& at);
+
+} // namespace kasuberu
