@@ -160,11 +160,13 @@ void MainWindow::chooseDraw()
 
 void MainWindow::enterPostcardDraw()
 {
-    const std::optional<PostcardDraw> draw = m_postcardEntryDialog->ask(today().year);
-    if (!draw) {
-        return;
-    }
+    // The save question comes before the dialog, as with 当選番号を選ぶ…: a save that then does
+    // not happen must not throw away numbers the user has just typed.
     openWinningNumbersFrom([&] {
+        const std::optional<PostcardDraw> draw = m_postcardEntryDialog->ask(today().year);
+        if (!draw) {
+            return std::filesystem::path();
+        }
         DrawCatalogue shipped;
         QString error;
         readDrawCatalogue(shipped, error);

@@ -75,7 +75,8 @@ private slots:
     void choosingADrawLoadsIt();
     void savePromptComesBeforeTheList_data();
     void savePromptComesBeforeTheList();
-    void saveThatDidNotHappenKeepsTheListClosed();
+    void saveThatDidNotHappenKeepsTheDrawDialogsClosed_data();
+    void saveThatDidNotHappenKeepsTheDrawDialogsClosed();
     void missingCatalogueChangesNothing_data();
     void missingCatalogueChangesNothing();
     void savingAShippedDrawAsksForANewFile_data();
@@ -349,12 +350,22 @@ void MainWindowDrawsTest::savePromptComesBeforeTheList()
     QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
 }
 
-void MainWindowDrawsTest::saveThatDidNotHappenKeepsTheListClosed()
+// The save question comes before the list of draws or the postcard dialog opens: numbers typed
+// into the dialog are never lost to a save that did not happen.
+void MainWindowDrawsTest::saveThatDidNotHappenKeepsTheDrawDialogsClosed_data()
 {
+    QTest::addColumn<QByteArray>("action");
+    QTest::newRow("当選番号を選ぶ") << QByteArray("chooseDrawAction");
+    QTest::newRow("お年玉の当選番号を入力") << QByteArray("enterPostcardDrawAction");
+}
+
+void MainWindowDrawsTest::saveThatDidNotHappenKeepsTheDrawDialogsClosed()
+{
+    QFETCH(QByteArray, action);
     SideNamed(QStringLiteral("winning")).putTwo();
     MessageBox::SetNextAnswer(MessageAnswer::Yes);
     FileDialog::SetNextFileName(QString());
-    QVERIFY(OpensNoModal([&] { trigger("chooseDrawAction"); }));
+    QVERIFY(OpensNoModal([&] { trigger(action.constData()); }));
     QCOMPARE(Describe(MessageBox::TakeShown()), QStringList{kSavePrompt});
     QCOMPARE(Describe(FileDialog::TakeShown()), QStringList{QStringLiteral("save:ban")});
     QCOMPARE(PrizeCount(), 2);
