@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # This year's postcard numbers typed in by the user, through the real program in a virtual X
 # server: お年玉の当選番号を入力… with 2027's numbers (invented for the test) and claim period,
-# loaded and kept in the draw list beside the shipped draws; the program started again 20 days
-# before the end of the period names the draw in the status bar, loads it from the menu, and the
-# search and the print preview follow. The day is fixed through the test-only
-# KASUBERU_TEST_TODAY; the user's data folder is the scenario's own (xvfb_setup).
+# loaded and kept in the draw list beside the shipped draws, where kasuberu-check finds it too;
+# the program started again 20 days before the end of the period names the draw in the status
+# bar, loads it from the menu, and the search and the print preview follow. The day is fixed
+# through the test-only KASUBERU_TEST_TODAY; the user's data folder is the scenario's own
+# (xvfb_setup).
 # Usage: user_draws.sh PROGRAM SOURCE_DIR SHOT_DIR
 set -euo pipefail
 # shellcheck source=tests/xvfb/xvfb_lib.sh
@@ -44,13 +45,25 @@ xvfb_probe wait label "^${DRAW_2027}　引換期間 2027年1月19日～7月20日
 xvfb_log "ファイル → 当選番号を選ぶ…: the draw heads the list, with its period"
 xvfb_menu 'ファイル(F)' '当選番号を選ぶ(D)…'
 xvfb_probe wait dialog "$PICKER_TITLE" >/dev/null
-first=$(xvfb_probe rows 当選番号の一覧 "$PICKER_TITLE" | head -n1)
+# Read whole, then cut: a reader that stops early would break the writer's pipe.
+rows=$(xvfb_probe rows 当選番号の一覧 "$PICKER_TITLE")
+first=${rows%%$'\n'*}
 [ "$first" = "${DRAW_2027}（自分で入力）"$'\t2027年1月19日～7月20日\tあと 169 日' ] ||
     xvfb_fail "the first draw is '$first'"
 xvfb_shot draw-picker "$(xvfb_find_window "$PICKER_TITLE" 10)"
 xvfb_probe press 'push button' '^キャンセル$' "$PICKER_TITLE"
 xvfb_probe gone dialog "$PICKER_TITLE"
 xvfb_exit_main
+
+xvfb_log "kasuberu-check sees the draw the window kept, and takes its name"
+check="$(dirname "$KASUBERU")/kasuberu-check"
+rows=$("$check" draws)
+first=${rows%%$'\n'*}
+kept="$XDG_DATA_HOME/kasuberu/draws/otoshidama-2027-own.ban"
+[ "$first" = "${DRAW_2027}"$'\t2027年1月19日～7月20日\tあと 169 日\t'"$kept" ] ||
+    xvfb_fail "kasuberu-check draws lists first '$first'"
+quick=$("$check" quick otoshidama-2027-own A 006789) || xvfb_fail "kasuberu-check quick failed"
+[ "$quick" = "A 006789 当たり！ 2等 " ] || xvfb_fail "kasuberu-check quick says '$quick'"
 
 xvfb_log "started again 20 days before the end: the status bar names the draw"
 export KASUBERU_TEST_TODAY=2027-06-30
