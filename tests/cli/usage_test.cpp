@@ -76,6 +76,13 @@ TEST_F(UsageTest, CommandHelpComesFromTheTable)
         // No empty heading for a command without operands.
         EXPECT_EQ(help.out.find(kOperandsHeadUtf8) != std::string::npos, !command.operands.empty())
             << name;
+        // What each exit code says of the files written is part of the command's contract.
+        for (const CheckExitStatus& exit : command.exitStatuses) {
+            EXPECT_NE(help.out.find("  " + std::to_string(exit.status) + "  " +
+                                    std::string(exit.meaning) + '\n'),
+                      std::string::npos)
+                << name << " " << exit.status;
+        }
         for (const CheckOption& option : command.options) {
             EXPECT_NE(help.out.find(OptionForm(option)), std::string::npos) << name;
             if (!option.defaultValue.empty()) {
@@ -91,7 +98,7 @@ TEST_F(UsageTest, CommandHelpComesFromTheTable)
     }
 }
 
-TEST_F(UsageTest, ManualPageNamesEveryCommandAndOption)
+TEST_F(UsageTest, ManualPageNamesEveryCommandOptionAndExitCode)
 {
     const std::string page = CheckManualPage();
     const auto roff = [](std::string text) {
@@ -105,6 +112,12 @@ TEST_F(UsageTest, ManualPageNamesEveryCommandAndOption)
         EXPECT_NE(page.find(".SS " + std::string(command.name)), std::string::npos);
         for (const CheckOption& option : command.options) {
             EXPECT_NE(page.find(roff(OptionForm(option))), std::string::npos) << option.name;
+        }
+        for (const CheckExitStatus& exit : command.exitStatuses) {
+            EXPECT_NE(page.find("  " + std::to_string(exit.status) + "  " +
+                                roff(std::string(exit.meaning)) + '\n'),
+                      std::string::npos)
+                << command.name << " " << exit.status;
         }
     }
 }
