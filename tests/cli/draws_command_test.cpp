@@ -129,5 +129,25 @@ TEST_F(DrawsCommandTest, TitlesReachTheTerminalWithoutControlCharacters)
     }
 }
 
+// A folder name that code page 932 cannot hold (an accented letter) reaches a cp932 terminal as
+// a visible replacement, and a UTF-8 terminal unchanged.
+TEST_F(DrawsCommandTest, PathsReachTheTerminalAsItsEncodingCanShowThem)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "the test names the data folder through a narrow environment variable, which "
+                    "Windows reads in its ANSI code page";
+#else
+    const std::filesystem::path data = UserDraws().parent_path().parent_path() / "donnée";
+    SetEnvironment("XDG_DATA_HOME", data.string());
+    WriteUserDraws(data / "kasuberu" / "draws", k2027);
+    const CheckRun utf8 = Run({"draws"});
+    const CheckRun cp932 = Run({"draws", "--encoding", "cp932"});
+    const std::string file = "/kasuberu/draws/otoshidama-2027-own.ban";
+    const std::string folder = data.parent_path().string();
+    EXPECT_EQ(Fields(Lines(utf8.out)[0])[3], folder + "/donnée" + file);
+    EXPECT_EQ(Fields(Lines(cp932.out)[0])[3], folder + "/donn?e" + file);
+#endif
+}
+
 } // namespace
 } // namespace kasuberu::test
