@@ -5,6 +5,7 @@
 #include "store/winning_file.h"
 
 #include <cstdio>
+#include <cstring>
 #include <set>
 
 namespace kasuberu {
@@ -31,7 +32,9 @@ void FillPrizeTable(int size)
         for (int k = 0; k < kPairCapacity; ++k) {
             std::snprintf(cls.numberPatterns[k], sizeof cls.numberPatterns[k], "*%d", k);
             // Whole strings: a clear empties a pattern by its first byte only, so what an earlier
-            // test wrote may still follow it.
+            // test wrote may still follow it. The bytes are soiled first, so that a pattern
+            // written without its end shows in every order of the tests, not only in some.
+            std::memset(cls.groupPatterns[k], 'x', sizeof cls.groupPatterns[k]);
             std::snprintf(cls.groupPatterns[k], sizeof cls.groupPatterns[k], "*");
         }
     }
