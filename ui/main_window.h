@@ -77,10 +77,9 @@ public:
     // Double-click on the result list: the selected row's ticket in the search-data entry dialog.
     void editSelectedTicket();
 
-    // The folder of the shipped draws (found beside the program unless set) and the day their
-    // claim periods are told from (today on the local calendar unless set); tests fix both.
+    // The folder of the shipped draws (found beside the program unless set; tests set it).
+    // Claim periods are told from Today(), whose day tests fix as they do for every program.
     void setDrawsFolder(const std::filesystem::path& folder);
-    void setToday(const CalendarDate& today);
     // Names in the status bar the draws, shipped or the user's, whose claim period ends soon or
     // has just started; run once at start-up.
     void showDeadlineReminder();
@@ -107,7 +106,6 @@ private:
     void openWinningNumbersFrom(const std::function<std::filesystem::path()>& choose);
     void createClaimStatus();
     std::filesystem::path drawsFolder() const;
-    CalendarDate today() const;
     // Reads the draws' catalogue; false with a message for the user when it cannot.
     bool readDrawCatalogue(DrawCatalogue& catalogue, QString& error) const;
     // Reads the user's own draws; false with a message for the user when the catalogue is there
@@ -154,7 +152,6 @@ private:
     PostcardEntryDialog* m_postcardEntryDialog = nullptr;
 
     std::filesystem::path m_drawsFolder;
-    std::optional<CalendarDate> m_today;
     // The draw (shipped or the user's) the winning numbers were loaded from, until other numbers
     // are loaded or they are cleared, and its numbers as loaded.
     std::optional<DrawEntry> m_loadedDraw;

@@ -49,20 +49,9 @@ void MainWindow::setDrawsFolder(const std::filesystem::path& folder)
     m_drawsFolder = folder;
 }
 
-void MainWindow::setToday(const CalendarDate& today)
-{
-    m_today = today;
-    showClaimStatus();
-}
-
 std::filesystem::path MainWindow::drawsFolder() const
 {
     return m_drawsFolder.empty() ? FindDrawsFolder(ProgramFolder()) : m_drawsFolder;
-}
-
-CalendarDate MainWindow::today() const
-{
-    return m_today ? *m_today : Today();
 }
 
 bool MainWindow::readDrawCatalogue(DrawCatalogue& catalogue, QString& error) const
@@ -147,7 +136,7 @@ void MainWindow::chooseDraw()
         MessageBox::Warn(this, faults);
     }
     openWinningNumbersFrom([&] {
-        const DrawEntry* entry = m_drawPicker->choose(catalogue, user, today());
+        const DrawEntry* entry = m_drawPicker->choose(catalogue, user, Today());
         followUserDrawChanges(user);
         // The reminder may name a draw the user just changed or removed.
         showDeadlineReminder();
@@ -163,7 +152,7 @@ void MainWindow::enterPostcardDraw()
     // The save question comes before the dialog, as with 当選番号を選ぶ…: a save that then does
     // not happen must not throw away numbers the user has just typed.
     openWinningNumbersFrom([&] {
-        const std::optional<PostcardDraw> draw = m_postcardEntryDialog->ask(today().year);
+        const std::optional<PostcardDraw> draw = m_postcardEntryDialog->ask(Today().year);
         if (!draw) {
             return std::filesystem::path();
         }
@@ -202,7 +191,7 @@ void MainWindow::showDeadlineReminder()
             all.push_back(&entry);
         }
     }
-    const CalendarDate day = today();
+    const CalendarDate day = Today();
     const std::vector<const DrawEntry*> remind = DrawsToRemind(all, day);
     m_remindedDraw = remind.empty()
                          ? std::filesystem::path()
@@ -260,13 +249,13 @@ std::optional<DrawEntry> MainWindow::shownDraw() const
 void MainWindow::showClaimStatus()
 {
     const std::optional<DrawEntry> draw = shownDraw();
-    m_claimStatus->setText(draw ? QString::fromStdString(ClaimStatusText(*draw, today()))
+    m_claimStatus->setText(draw ? QString::fromStdString(ClaimStatusText(*draw, Today()))
                                 : QString());
 }
 
 QString MainWindow::claimReminder() const
 {
-    return m_loadedDraw ? QString::fromStdString(ClaimReminderLine(*m_loadedDraw, today()))
+    return m_loadedDraw ? QString::fromStdString(ClaimReminderLine(*m_loadedDraw, Today()))
                         : QString();
 }
 

@@ -66,7 +66,7 @@ void MainWindow::printWinners()
 {
     // The winners of the class the list shows, else every winner; the draw's title and claim
     // period when the winning numbers are a shipped draw's.
-    const CalendarDate date = today();
+    const CalendarDate date = Today();
     WinnersHeading heading{QString(), QString(), QDate(date.year, date.month, date.day)};
     if (const std::optional<DrawEntry> draw = shownDraw()) {
         heading.drawTitle = QString::fromStdString(draw->title);

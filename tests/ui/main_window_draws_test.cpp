@@ -26,6 +26,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -54,6 +55,14 @@ const QString kSavePrompt = QStringLiteral(u"?データが更新されていま�
 CalendarDate Day(int year, int month, int day)
 {
     return {year, month, day};
+}
+
+// The day every program of ours works with, fixed as for a program started by a test.
+void SetToday(const CalendarDate& day)
+{
+    char iso[11];
+    std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", day.year, day.month, day.day);
+    qputenv(kTodayVariable, iso);
 }
 
 } // namespace
@@ -138,7 +147,7 @@ void MainWindowDrawsTest::init()
 {
     m_window = StartWindow();
     m_window->setDrawsFolder(drawsPath(QString()).toStdU16String());
-    m_window->setToday(Day(2025, 6, 15));
+    SetToday(Day(2025, 6, 15));
 }
 
 void MainWindowDrawsTest::cleanup()
@@ -465,7 +474,7 @@ void MainWindowDrawsTest::statusBarShowsTheClaimPeriod()
     QFETCH(QString, draw);
     QFETCH(CalendarDate, today);
     QFETCH(QString, status);
-    m_window->setToday(today);
+    SetToday(today);
     chooseDraw(draw);
     QCOMPARE(claimStatus(), status);
     m_window->show();
@@ -576,7 +585,7 @@ void MainWindowDrawsTest::searchResultRemindsOfTheDeadline()
     QFETCH(CalendarDate, today);
     QFETCH(bool, winners);
     QFETCH(QString, message);
-    m_window->setToday(today);
+    SetToday(today);
     if (file.endsWith(QLatin1String(".ban"))) {
         FileDialog::SetNextFileName(m_dir.filePath(file));
         trigger("openWinningNumbersAction");
@@ -664,7 +673,7 @@ void MainWindowDrawsTest::postcardNumbersAreRefusedAtTheBox()
 
 void MainWindowDrawsTest::typedPostcardNumbersAreKeptWithTheirPeriod()
 {
-    m_window->setToday(Day(2027, 2, 1));
+    SetToday(Day(2027, 2, 1));
     enter2027();
     QCOMPARE(
         Rows(m_window->findChild<QTreeView*>(QStringLiteral("winningList"))),
@@ -747,7 +756,7 @@ void MainWindowDrawsTest::startUpRemindsOfTheNearestDeadline()
     // Restarted 20 days before the end of the claim period.
     m_window = std::make_unique<MainWindow>();
     m_window->setDrawsFolder(drawsPath(QString()).toStdU16String());
-    m_window->setToday(Day(2027, 6, 30));
+    SetToday(Day(2027, 6, 30));
     m_window->showDeadlineReminder();
     auto* reminder = m_window->findChild<QLabel*>(QStringLiteral("deadlineReminderLabel"));
     QCOMPARE(reminder->text(),
@@ -773,7 +782,7 @@ void MainWindowDrawsTest::startUpRemindsOfTheNearestDeadline()
     QVERIFY2(text.contains(QStringLiteral(u"2027年1月19日")), qPrintable(text));
 
     // Nothing to remind of on a day far from any period: no text, the menu item disabled.
-    m_window->setToday(Day(2027, 3, 30));
+    SetToday(Day(2027, 3, 30));
     m_window->showDeadlineReminder();
     QVERIFY(reminder->isHidden());
     QVERIFY(!m_window->findChild<QAction*>(QStringLiteral("loadRemindedDrawAction"))->isEnabled());
@@ -805,7 +814,7 @@ void MainWindowDrawsTest::damagedUserCatalogueStillListsTheShippedDraws()
 
 void MainWindowDrawsTest::onlyTheUsersOwnDrawsAreChangedOrRemoved()
 {
-    m_window->setToday(Day(2027, 2, 1));
+    SetToday(Day(2027, 2, 1));
     enter2027();
     const int result = RunModal(
         [&] { trigger("chooseDrawAction"); },
@@ -848,7 +857,7 @@ void MainWindowDrawsTest::onlyTheUsersOwnDrawsAreChangedOrRemoved()
 
 void MainWindowDrawsTest::statusBarFollowsTheLoadedDrawsChangeAndRemoval()
 {
-    m_window->setToday(Day(2027, 2, 1));
+    SetToday(Day(2027, 2, 1));
     enter2027();
     // Changed in the list and the list closed with キャンセル: the loaded draw's new title.
     RunModal(
@@ -877,7 +886,7 @@ void MainWindowDrawsTest::statusBarFollowsTheLoadedDrawsChangeAndRemoval()
 
 void MainWindowDrawsTest::reminderForgetsADrawRemovedFromTheList()
 {
-    m_window->setToday(Day(2027, 6, 30));
+    SetToday(Day(2027, 6, 30));
     enter2027();
     m_window->showDeadlineReminder();
     auto* reminder = m_window->findChild<QLabel*>(QStringLiteral("deadlineReminderLabel"));
@@ -890,7 +899,7 @@ void MainWindowDrawsTest::reminderForgetsADrawRemovedFromTheList()
 
 void MainWindowDrawsTest::numbersTypedInTheWinningDialogJoinTheList()
 {
-    m_window->setToday(Day(2027, 2, 1));
+    SetToday(Day(2027, 2, 1));
     const int result = RunModal(
         [&] { trigger("editWinningNumbersAction"); },
         [&](QDialog* dialog) {
