@@ -1,13 +1,18 @@
 #include "draws/user_draws.h"
 
+#include "store/file_lock.h"
 #include "store/replacement_file.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <system_error>
 
 namespace kasuberu {
 namespace {
+
+// Long enough for another writer's save of the catalogue, so that the user rarely sees a refusal.
+constexpr std::chrono::milliseconds kLockPatience(2000);
 
 constexpr const char* kHeader =
     "# カスベルの当たり番号の一覧（UTF-8、タブ区切り）。# で始まる行と空行は読み飛ばします。\n"
@@ -101,9 +106,21 @@ bool SaveUserDraws(UserDraws& draws, std::string& error)
     }
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    ReplacementFile file(folder / kCatalogueFileName);
     const std::string cannotWrite = std::string(kCatalogueFileName) + " に書き込めません";
-    if (ec || file.Create() != 0 || !file.Print("%s", text.c_str())) {
+    // Every writer holds the lock from the check below to the replace, so that two writers
+    // cannot both find the catalogue unchanged and the later one silently undo the other. It is
+    // taken before the new file is made, since making it clears what other saves left beside
+    // the catalogue.
+    FileLock lock(folder / (std::string(kCatalogueFileName) + ".lock"));
+    const FileLock::Outcome locked = ec ? FileLock::Outcome::Failed : lock.Lock(kLockPatience);
+    if (locked == FileLock::Outcome::Busy) {
+        error = std::string(kCatalogueFileName) +
+                " はほかのプログラムが書き込み中です。しばらくしてからやり直してください";
+        return false;
+    }
+    ReplacementFile file(folder / kCatalogueFileName);
+    if (locked != FileLock::Outcome::Held || file.Create() != 0 ||
+        !file.Print("%s", text.c_str())) {
         error = cannotWrite;
         return false;
     }

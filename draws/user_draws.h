@@ -37,7 +37,9 @@ bool LoadUserDraws(const std::filesystem::path& folder, UserDraws& draws, std::s
 
 // Writes draws.catalogue.entries (then the skipped lines) as the catalogue, creating the folder
 // when needed. Refused, with nothing written, when the catalogue on disk is no longer the one
-// read (another program wrote it): the caller reads it again and retries. On success readBytes
+// read (another program wrote it): the caller reads it again and retries. Also refused when
+// another program goes on writing it for a couple of seconds: every writer holds a lock
+// (draws.tsv.lock beside it) while it writes, which readers need not take. On success readBytes
 // holds the new text.
 bool SaveUserDraws(UserDraws& draws, std::string& error);
 

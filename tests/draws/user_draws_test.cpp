@@ -1,11 +1,13 @@
 #include "draws/user_draws.h"
 #include "file_bytes.h"
 #include "program_run.h"
+#include "store/file_lock.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 namespace kasuberu {
 namespace {
@@ -31,6 +33,15 @@ protected:
         std::ofstream(m_folder / kCatalogueFileName, std::ios::binary) << text;
     }
     std::string Catalogue() const { return test::FileBytes(m_folder / kCatalogueFileName); }
+    // What the user's folder holds: no new file of a refused save may stay there.
+    std::set<std::string> Files() const
+    {
+        std::set<std::string> names;
+        for (const auto& file : std::filesystem::directory_iterator(m_folder)) {
+            names.insert(file.path().filename().string());
+        }
+        return names;
+    }
 
     test::TempFolder m_temp;
     std::filesystem::path m_folder = m_temp.Path() / "data" / "kasuberu" / "draws";
@@ -103,16 +114,39 @@ TEST_F(UserDrawsTest, AWriteByAnotherProgramInBetweenIsReportedNeverMixed)
     EXPECT_EQ(error,
               "draws.tsv はほかのプログラムが書き換えました。読み込み直してからやり直してください");
     EXPECT_EQ(Catalogue(), theirs);
-    // No new file is left behind.
-    int files = 0;
-    for ([[maybe_unused]] const auto& file : std::filesystem::directory_iterator(m_folder)) {
-        ++files;
-    }
-    EXPECT_EQ(files, 1);
+    EXPECT_EQ(Files(), (std::set<std::string>{"draws.tsv", "draws.tsv.lock"}));
     // Read again, the change goes through.
     ASSERT_TRUE(LoadUserDraws(m_folder, window, error)) << error;
     window.catalogue.entries.back().title = "名前を変えた回";
     EXPECT_TRUE(SaveUserDraws(window, error)) << error;
+}
+
+TEST_F(UserDrawsTest, ASaveWhileAnotherWriterHoldsTheCatalogueIsRefusedWritingNothing)
+{
+    std::string error;
+    ASSERT_TRUE(AddUserDraw(m_folder, Draw("a-2026-own.ban", 2026), error)) << error;
+    UserDraws window;
+    ASSERT_TRUE(LoadUserDraws(m_folder, window, error)) << error;
+    window.catalogue.entries.front().title = "名前を変えた回";
+    const std::string before = Catalogue();
+    {
+        // Another program in the middle of its own save of the catalogue.
+        FileLock other(m_folder / "draws.tsv.lock");
+        ASSERT_EQ(other.TryLock(), FileLock::Outcome::Held);
+        EXPECT_FALSE(SaveUserDraws(window, error));
+        EXPECT_EQ(
+            error,
+            "draws.tsv はほかのプログラムが書き込み中です。しばらくしてからやり直してください");
+        EXPECT_EQ(Catalogue(), before);
+        EXPECT_EQ(Files(), (std::set<std::string>{"draws.tsv", "draws.tsv.lock"}));
+    }
+    // Once it is done, the same save goes through, and leaves the lock free for the next.
+    EXPECT_TRUE(SaveUserDraws(window, error)) << error;
+    FileLock next(m_folder / "draws.tsv.lock");
+    EXPECT_EQ(next.TryLock(), FileLock::Outcome::Held);
+    UserDraws read;
+    ASSERT_TRUE(LoadUserDraws(m_folder, read, error)) << error;
+    EXPECT_EQ(read.catalogue.entries.front().title, "名前を変えた回");
 }
 
 TEST_F(UserDrawsTest, ANewDrawNeverTakesAShippedOrExistingName)
