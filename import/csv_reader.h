@@ -43,8 +43,8 @@ enum class CsvStatus
     Cancelled,       // the progress callback asked to stop
 };
 
-// Fields longer than this many bytes keep only these bytes and are marked cut; such a field is
-// longer than any ticket field in every encoding the reader takes.
+// The bytes a field keeps unless told otherwise (CsvReadOptions::fieldKeep); a longer field is
+// marked cut, and is longer than any ticket field in every encoding the reader takes.
 inline constexpr std::size_t kCsvFieldKeep = 1024;
 // Columns beyond this many are dropped.
 inline constexpr std::size_t kCsvColumnsKept = 1024;
@@ -55,7 +55,7 @@ extern const int kCsvRecordsKept;
 struct CsvField
 {
     std::string text; // UTF-8 (code page 932 input is decoded; a bad code gives U+FFFD)
-    bool cut = false; // longer than kCsvFieldKeep bytes in the file
+    bool cut = false; // longer in the file than the bytes it could keep
 };
 
 struct CsvRecord
@@ -72,6 +72,13 @@ struct CsvReadOptions
     std::vector<int> columns;
     // Records with text kept; those after them are only counted.
     int recordsKept = kCsvRecordsKept;
+    // The bytes a kept field holds at most; a longer one is cut.
+    std::size_t fieldKeep = kCsvFieldKeep;
+    // By place in columns, a column's own bytes instead of fieldKeep: only what telling "too
+    // long" takes, whatever the shape of the file.
+    std::vector<std::size_t> columnKeep = {};
+    // A cut field keeps its first bytes, to be shown; else none, when only its being cut matters.
+    bool cutKeepsText = true;
 };
 
 struct CsvTable

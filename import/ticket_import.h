@@ -79,9 +79,13 @@ struct ImportPlan
 // The first records kept whole for the preview and the column choice: a header row and ten rows.
 inline constexpr int kCsvPreviewRecords = 11;
 
-// How to read a file first: every column of its first records.
+// The bytes of each field kept for the preview: more than a cell or a column's name shows.
+inline constexpr std::size_t kCsvPreviewFieldKeep = 128;
+
+// How to read a file first: every column of its first records, each field's beginning.
 CsvReadOptions PreviewReadOptions(CsvEncodingChoice encoding);
-// How to read it again for the import: as it was read first, keeping only the chosen columns.
+// How to read it again for the import: as it was read first, keeping only the chosen columns,
+// and of each field only what tells whether it is too long for its column.
 CsvReadOptions RowsReadOptions(CsvEncoding encoding, const ColumnChoice& choice);
 
 // Checks every record after the header (when choice.header) with the columns of choice.
