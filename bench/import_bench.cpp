@@ -40,7 +40,8 @@ std::string AddressBook(int rows)
 void ImportRows(benchmark::State& state, const std::string& csv)
 {
     for (auto _ : state) {
-        // As the import reads: the first rows whole, then the chosen columns of every row.
+        // As the import reads: every column of the first rows, then the chosen columns of every
+        // row.
         const kasuberu::CsvTable preview = kasuberu::ReadCsvBytes(
             csv, kasuberu::PreviewReadOptions(kasuberu::CsvEncodingChoice::Detect));
         const kasuberu::ColumnChoice choice = kasuberu::GuessColumns(preview);
