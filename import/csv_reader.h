@@ -3,8 +3,8 @@
 // fields may hold commas, doubled quotes and line breaks), in UTF-8 with or without a
 // byte-order mark or in code page 932, and tells which (or reads it in the encoding the user
 // chose). The file is read in chunks: a caller sees the progress and may cancel. Memory stays
-// bounded whatever the file's shape: only the first records, and of them only the columns asked
-// for, are kept; the rest is counted.
+// bounded whatever the file's shape: only the first records, of them only the columns asked for,
+// and of each field only its first bytes, are kept; the rest is counted.
 
 #include <cstdint>
 #include <cstdio>
