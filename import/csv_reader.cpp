@@ -19,6 +19,21 @@ namespace {
 
 constexpr std::size_t kChunkSize = 64 * 1024;
 
+// The length of the beginning of text, valid in the encoding of Validity, that ends on a whole
+// character: a field cut in the middle of one shows none of it rather than a broken one.
+template <typename Validity> std::size_t WholeCharacters(std::string_view text)
+{
+    Validity validity;
+    std::size_t whole = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        validity.Feed(static_cast<std::uint8_t>(text[i]));
+        if (validity.Complete()) {
+            whole = i + 1;
+        }
+    }
+    return whole;
+}
+
 // The RFC 4180 state machine over raw bytes. Commas, quotes, CR and LF are never part of a
 // UTF-8 or code page 932 double-byte character, so fields split the same in both encodings and
 // are decoded once the encoding is known.
@@ -353,9 +368,14 @@ void CsvParser::Finish()
         Fail(CsvStatus::Empty, 0);
         return;
     }
-    if (m_table.encoding == CsvEncoding::Cp932) {
-        for (CsvRecord& record : m_table.records) {
-            for (CsvField& field : record.fields) {
+    const bool decode = m_table.encoding == CsvEncoding::Cp932;
+    for (CsvRecord& record : m_table.records) {
+        for (CsvField& field : record.fields) {
+            if (field.cut) {
+                field.text.resize(decode ? WholeCharacters<Cp932Validity>(field.text)
+                                         : WholeCharacters<Utf8Validity>(field.text));
+            }
+            if (decode) {
                 field.text = Cp932ToUtf8(field.text);
                 field.text.shrink_to_fit();
             }

@@ -243,6 +243,31 @@ TEST(CsvReaderTest, KeepsAtMostEachColumnsBytes)
     }
 }
 
+// A field cut in the middle of a character keeps none of it.
+TEST(CsvReaderTest, CutFieldsEndOnAWholeCharacter)
+{
+    const struct
+    {
+        std::string bytes;
+        std::size_t keep;
+        std::string text; // UTF-8
+    } cases[] = {
+        {Hex("e6 bc a2 e5 ad 97"), 4, Hex("e6 bc a2")},                // 漢字 in UTF-8
+        {Hex("e6 bc a2 e5 ad 97"), 2, ""},                             // 漢字 in UTF-8
+        {"a" + Hex("8a bf 8e 9a"), 4, "a" + Hex("e6 bc a2")},          // a漢字 in code page 932
+        {Hex("b1 b2 b3 8a bf"), 4, Hex("ef bd b1 ef bd b2 ef bd b3")}, // ｱｲｳ漢 in code page 932
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToHex(c.bytes));
+        CsvReadOptions options;
+        options.fieldKeep = c.keep;
+        const CsvTable table = ReadCsvBytes(c.bytes + ",x\r\n", options);
+        ASSERT_EQ(table.status, CsvStatus::Ok);
+        EXPECT_EQ(ToHex(table.records[0].fields[0].text), ToHex(c.text));
+        EXPECT_TRUE(table.records[0].fields[0].cut);
+    }
+}
+
 // Half-width katakana in code page 932 whose bytes are also UTF-8 Cyrillic.
 TEST(CsvReaderTest, ReadsInTheEncodingChosen)
 {
