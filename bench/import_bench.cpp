@@ -1,7 +1,7 @@
 // Importing tickets from CSV: a full table of 10000 rows read, guessed and checked, in UTF-8 and
 // in code page 932; a 100 MB file read through, its rows beyond the table only counted; and the
-// peak memory of kasuberu-check importing files of any shape, wide ones of mostly empty columns
-// too.
+// peak memory of kasuberu-check importing files of any shape: wide ones of mostly empty columns,
+// long fields, wide rows of long fields.
 
 #include "bench/bench_folder.h"
 #include "import/ticket_import.h"
@@ -40,7 +40,8 @@ std::string AddressBook(int rows)
 void ImportRows(benchmark::State& state, const std::string& csv)
 {
     for (auto _ : state) {
-        // As the import reads: the first rows whole, then the chosen columns of every row.
+        // As the import reads: every column of the first rows, then the chosen columns of every
+        // row.
         const kasuberu::CsvTable preview = kasuberu::ReadCsvBytes(
             csv, kasuberu::PreviewReadOptions(kasuberu::CsvEncodingChoice::Detect));
         const kasuberu::ColumnChoice choice = kasuberu::GuessColumns(preview);
@@ -87,30 +88,50 @@ void BM_Read100MegabyteFile(benchmark::State& state)
 BENCHMARK(BM_Read100MegabyteFile)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 #ifndef _WIN32
-// A header and 10000 rows, each with `columns` columns of which the first three hold a ticket.
-std::string WideFile(int columns)
+// The shape of a file for the peak memory: a header and `rows` rows of `columns` columns, the
+// first three of which hold a ticket and the others `filler` bytes each (none: empty). With
+// longTickets every ticket after the first has fields of `filler` bytes, far too long to take.
+struct Shape
 {
-    const std::string empty(static_cast<std::size_t>(columns - 3), ',');
-    std::string csv = "name,group,number" + empty + "\r\n";
-    for (int n = 0; n < kasuberu::kSearchCapacity; ++n) {
-        csv += "n" + std::to_string(n) + ",A1," + std::to_string(100000 + n) + empty + "\r\n";
+    int rows;
+    int columns;
+    std::size_t filler;
+    bool longTickets;
+};
+
+std::string ShapedFile(const Shape& shape)
+{
+    const std::string filler(shape.filler, 'x');
+    std::string others;
+    for (int column = 3; column < shape.columns; ++column) {
+        others += "," + filler;
+    }
+    std::string csv = "name,group,number" +
+                      std::string(static_cast<std::size_t>(shape.columns - 3), ',') + "\r\n";
+    for (int n = 0; n < shape.rows; ++n) {
+        if (shape.longTickets && n > 0) {
+            csv += filler + "," + filler + "," + filler;
+        } else {
+            csv += "n" + std::to_string(n) + ",A1," + std::to_string(100000 + n);
+        }
+        csv += others + "\r\n";
     }
     return csv;
 }
 
 // The peak resident memory of kasuberu-check import, a fresh process each run; the time means
 // nothing, the process is traced to read its peak.
-void ImportPeakMemory(benchmark::State& state, int columns)
+void ImportPeakMemory(benchmark::State& state, const char* name, Shape shape)
 {
-    const std::filesystem::path csv =
-        kasuberu::BenchFolder() / ("wide-" + std::to_string(columns) + ".csv");
-    std::ofstream(csv, std::ios::binary) << WideFile(columns);
+    const std::filesystem::path csv = kasuberu::BenchFolder() / (std::string(name) + ".csv");
+    std::ofstream(csv, std::ios::binary) << ShapedFile(shape);
     const std::vector<std::string> args = {
         "import", "--out", (kasuberu::BenchFolder() / "tickets.dat").string(), csv.string()};
     long peakKilobytes = 0;
     for (auto _ : state) {
         const kasuberu::ChildPeak peak = kasuberu::RunForPeakMemory(KASUBERU_CHECK_PATH, args);
-        if (peak.exitStatus != 0 || peak.peakKilobytes < 0) {
+        // 1: some rows refused, as the long tickets are.
+        if (peak.exitStatus > 1 || peak.peakKilobytes < 0) {
             state.SkipWithError("kasuberu-check import failed or its peak could not be read");
             break;
         }
@@ -119,8 +140,18 @@ void ImportPeakMemory(benchmark::State& state, int columns)
     state.counters["csv_MB"] = static_cast<double>(std::filesystem::file_size(csv)) / 1e6;
     state.counters["peak_rss_MB"] = static_cast<double>(peakKilobytes) / 1024.0;
 }
-BENCHMARK_CAPTURE(ImportPeakMemory, columns_3, 3)->Iterations(3);
-BENCHMARK_CAPTURE(ImportPeakMemory, columns_1024, 1024)->Iterations(3);
+const int kRows = kasuberu::kSearchCapacity;
+BENCHMARK_CAPTURE(ImportPeakMemory, columns_3, "columns_3", Shape{kRows, 3, 0, false})
+    ->Iterations(3);
+BENCHMARK_CAPTURE(ImportPeakMemory, columns_1024, "columns_1024", Shape{kRows, 1024, 0, false})
+    ->Iterations(3);
+// Every ticket field 1100 bytes long: only what tells "too long" is kept.
+BENCHMARK_CAPTURE(ImportPeakMemory, long_fields, "long_fields", Shape{kRows, 3, 1100, true})
+    ->Iterations(3);
+// The first rows, shown whole before the import, 1024 columns of 1100 bytes each.
+BENCHMARK_CAPTURE(ImportPeakMemory, wide_long_preview, "wide_long_preview",
+                  Shape{11, 1024, 1100, false})
+    ->Iterations(3);
 #endif
 
 } // namespace

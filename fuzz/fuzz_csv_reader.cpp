@@ -57,8 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(rows.status == CsvStatus::Ok && rows.records.size() == table.records.size());
     for (std::size_t i = 0; i < rows.records.size(); ++i) {
         for (int column : ChosenColumns(choice)) {
-            Check(rows.Field(rows.records[i], column).text ==
-                  table.Field(table.records[i], column).text);
+            // The import keeps less of a field than a whole read: all of it, or nothing once cut.
+            const CsvField& kept = rows.Field(rows.records[i], column);
+            const CsvField& whole = table.Field(table.records[i], column);
+            Check(kept.cut ? kept.text.empty() : !whole.cut && kept.text == whole.text);
         }
     }
     const ImportPlan plan = PlanImport(rows, choice);

@@ -19,6 +19,21 @@ namespace {
 
 constexpr std::size_t kChunkSize = 64 * 1024;
 
+// The length of the beginning of text, valid in the encoding of Validity, that ends on a whole
+// character: a field cut in the middle of one shows none of it rather than a broken one.
+template <typename Validity> std::size_t WholeCharacters(std::string_view text)
+{
+    Validity validity;
+    std::size_t whole = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        validity.Feed(static_cast<std::uint8_t>(text[i]));
+        if (validity.Complete()) {
+            whole = i + 1;
+        }
+    }
+    return whole;
+}
+
 // The RFC 4180 state machine over raw bytes. Commas, quotes, CR and LF are never part of a
 // UTF-8 or code page 932 double-byte character, so fields split the same in both encodings and
 // are decoded once the encoding is known.
@@ -51,12 +66,17 @@ private:
     void NewLine(char c);
     // The index in a record's fields of the current column, or -1 when it is not kept.
     int FieldSlot() const;
+    // Moves to the current column: its slot and the bytes it keeps.
+    void EnterColumn();
     bool Fail(CsvStatus status, int line);
 
     CsvTable m_table;
     CsvEncodingChoice m_choice;
     std::size_t m_recordsKept;
-    std::vector<int> m_slots; // by column: the index of its field in a record, or -1
+    std::vector<int> m_slots;         // by column: the index of its field in a record, or -1
+    std::vector<std::size_t> m_keeps; // by slot, when columns were asked for: the bytes kept
+    std::size_t m_fieldKeep;
+    bool m_cutKeepsText;
     Utf8Validity m_utf8;
     Cp932Validity m_cp932;
     bool m_allowUtf8 = false;
@@ -72,22 +92,38 @@ private:
     bool m_keepRecord = false; // the current record is one of those kept, if it has text
     bool m_hasText = false;    // the current record has a byte in any field
     int m_slot = -1;           // FieldSlot() of the current column
+    std::size_t m_keep = 0;    // the bytes the current field keeps
     std::size_t m_column = 0;  // the current column
     CsvRecord m_record{0, {}};
-    CsvField m_field;
+    CsvField m_field; // the field being read; its text's buffer is reused field after field
 };
 
 CsvParser::CsvParser(const CsvReadOptions& options)
     : m_choice(options.encoding),
-      m_recordsKept(static_cast<std::size_t>(std::max(options.recordsKept, 0)))
+      m_recordsKept(static_cast<std::size_t>(std::max(options.recordsKept, 0))),
+      m_fieldKeep(options.fieldKeep), m_cutKeepsText(options.cutKeepsText)
 {
     m_table.columns = options.columns;
     if (!options.columns.empty()) {
         m_slots.assign(kCsvColumnsKept, -1);
+        m_keeps.assign(options.columns.size(), 0);
+        const auto valid = [](int column) {
+            return column >= 0 && static_cast<std::size_t>(column) < kCsvColumnsKept;
+        };
         for (std::size_t i = options.columns.size(); i-- > 0;) {
             const int column = options.columns[i];
-            if (column >= 0 && static_cast<std::size_t>(column) < kCsvColumnsKept) {
+            if (valid(column)) {
                 m_slots[static_cast<std::size_t>(column)] = static_cast<int>(i);
+            }
+        }
+        // A column asked for in two places keeps what the longer of their keeps needs.
+        for (std::size_t i = 0; i < options.columns.size(); ++i) {
+            const int column = options.columns[i];
+            if (valid(column)) {
+                std::size_t& keep =
+                    m_keeps[static_cast<std::size_t>(m_slots[static_cast<std::size_t>(column)])];
+                keep = std::max(keep, i < options.columnKeep.size() ? options.columnKeep[i]
+                                                                    : m_fieldKeep);
             }
         }
     }
@@ -112,6 +148,13 @@ int CsvParser::FieldSlot() const
         return -1;
     }
     return m_slots.empty() ? static_cast<int>(m_column) : m_slots[m_column];
+}
+
+void CsvParser::EnterColumn()
+{
+    m_slot = FieldSlot();
+    m_keep =
+        m_slot < 0 || m_slots.empty() ? m_fieldKeep : m_keeps[static_cast<std::size_t>(m_slot)];
 }
 
 bool CsvParser::Fail(CsvStatus status, int line)
@@ -239,34 +282,40 @@ void CsvParser::StartRecord()
         m_record.fields.resize(m_table.columns.size());
     }
     m_column = 0;
-    m_slot = FieldSlot();
+    EnterColumn();
 }
 
 void CsvParser::Append(char c)
 {
     m_hasText = true;
-    if (m_slot < 0) {
+    if (m_slot < 0 || m_field.cut) {
         return;
     }
-    if (m_field.text.size() < kCsvFieldKeep) {
+    if (m_field.text.size() < m_keep) {
         m_field.text += c;
     } else {
         m_field.cut = true;
+        if (!m_cutKeepsText) {
+            m_field.text.clear();
+        }
     }
 }
 
 void CsvParser::EndField()
 {
     if (m_slot >= 0) {
+        // A copy holds just its bytes, where the text grown byte by byte may hold twice as many.
+        CsvField field{std::string(m_field.text), m_field.cut};
         if (m_slots.empty()) {
-            m_record.fields.push_back(std::move(m_field));
+            m_record.fields.push_back(std::move(field));
         } else {
-            m_record.fields[static_cast<std::size_t>(m_slot)] = std::move(m_field);
+            m_record.fields[static_cast<std::size_t>(m_slot)] = std::move(field);
         }
     }
-    m_field = CsvField();
+    m_field.text.clear();
+    m_field.cut = false;
     ++m_column;
-    m_slot = FieldSlot();
+    EnterColumn();
 }
 
 void CsvParser::EndRecord()
@@ -278,6 +327,7 @@ void CsvParser::EndRecord()
         m_table.columnCount =
             std::max(m_table.columnCount, static_cast<int>(std::min(m_column, kCsvColumnsKept)));
         if (m_keepRecord) {
+            m_record.fields.shrink_to_fit();
             m_table.records.push_back(std::move(m_record));
         } else {
             ++m_table.recordsNotKept;
@@ -318,10 +368,16 @@ void CsvParser::Finish()
         Fail(CsvStatus::Empty, 0);
         return;
     }
-    if (m_table.encoding == CsvEncoding::Cp932) {
-        for (CsvRecord& record : m_table.records) {
-            for (CsvField& field : record.fields) {
+    const bool decode = m_table.encoding == CsvEncoding::Cp932;
+    for (CsvRecord& record : m_table.records) {
+        for (CsvField& field : record.fields) {
+            if (field.cut) {
+                field.text.resize(decode ? WholeCharacters<Cp932Validity>(field.text)
+                                         : WholeCharacters<Utf8Validity>(field.text));
+            }
+            if (decode) {
                 field.text = Cp932ToUtf8(field.text);
+                field.text.shrink_to_fit();
             }
         }
     }
@@ -406,7 +462,11 @@ CsvTable ReadCsvStream(std::FILE* file, std::uint64_t total, const CsvReadOption
         chunk = std::string_view(buffer.data(), got);
         return got > 0 && !readFailed;
     });
-    return readFailed ? Failed(CsvStatus::ReadFailed) : table;
+    // Not a conditional expression, which would copy the table rather than move it.
+    if (readFailed) {
+        return Failed(CsvStatus::ReadFailed);
+    }
+    return table;
 }
 
 CsvTable ReadCsvFile(const std::filesystem::path& path, const CsvReadOptions& options,

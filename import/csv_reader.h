@@ -3,8 +3,8 @@
 // fields may hold commas, doubled quotes and line breaks), in UTF-8 with or without a
 // byte-order mark or in code page 932, and tells which (or reads it in the encoding the user
 // chose). The file is read in chunks: a caller sees the progress and may cancel. Memory stays
-// bounded whatever the file's shape: only the first records, and of them only the columns asked
-// for, are kept; the rest is counted.
+// bounded whatever the file's shape: only the first records, of them only the columns asked for,
+// and of each field only its first bytes, are kept; the rest is counted.
 
 #include <cstdint>
 #include <cstdio>
@@ -43,8 +43,8 @@ enum class CsvStatus
     Cancelled,       // the progress callback asked to stop
 };
 
-// Fields longer than this many bytes keep only these bytes and are marked cut; such a field is
-// longer than any ticket field in every encoding the reader takes.
+// The bytes a field keeps unless told otherwise (CsvReadOptions::fieldKeep); a longer field is
+// marked cut, and is longer than any ticket field in every encoding the reader takes.
 inline constexpr std::size_t kCsvFieldKeep = 1024;
 // Columns beyond this many are dropped.
 inline constexpr std::size_t kCsvColumnsKept = 1024;
@@ -55,7 +55,7 @@ extern const int kCsvRecordsKept;
 struct CsvField
 {
     std::string text; // UTF-8 (code page 932 input is decoded; a bad code gives U+FFFD)
-    bool cut = false; // longer than kCsvFieldKeep bytes in the file
+    bool cut = false; // longer in the file than the bytes it could keep
 };
 
 struct CsvRecord
@@ -72,6 +72,13 @@ struct CsvReadOptions
     std::vector<int> columns;
     // Records with text kept; those after them are only counted.
     int recordsKept = kCsvRecordsKept;
+    // The bytes a kept field holds at most; a longer one is cut.
+    std::size_t fieldKeep = kCsvFieldKeep;
+    // By place in columns, a column's own bytes instead of fieldKeep: only what telling "too
+    // long" takes, whatever the shape of the file.
+    std::vector<std::size_t> columnKeep = {};
+    // A cut field keeps its first bytes, to be shown; else none, when only its being cut matters.
+    bool cutKeepsText = true;
 };
 
 struct CsvTable

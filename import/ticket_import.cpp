@@ -136,6 +136,14 @@ void PlanRecord(const CsvTable& table, const CsvRecord& record, const ColumnChoi
     plan.tickets.push_back(std::move(ticket));
 }
 
+// The bytes in the file beyond which a field cannot fit limit bytes of code page 932: a
+// character takes at most three bytes in the file for each of its code page 932 bytes (a
+// half-width katakana in UTF-8; a name's CR LF pair, two bytes, becomes one space).
+std::size_t FieldKeep(int limit)
+{
+    return 3 * static_cast<std::size_t>(limit);
+}
+
 } // namespace
 
 bool IsRefusal(ImportReason reason)
@@ -203,12 +211,21 @@ const char* ImportReasonText(ImportReason reason)
 
 CsvReadOptions PreviewReadOptions(CsvEncodingChoice encoding)
 {
-    return {encoding, {}, kCsvPreviewRecords};
+    CsvReadOptions options{encoding, {}, kCsvPreviewRecords};
+    options.fieldKeep = kCsvPreviewFieldKeep;
+    return options;
 }
 
 CsvReadOptions RowsReadOptions(CsvEncoding encoding, const ColumnChoice& choice)
 {
-    return {SameEncoding(encoding), ChosenColumns(choice), kCsvRecordsKept};
+    CsvReadOptions options{SameEncoding(encoding), ChosenColumns(choice), kCsvRecordsKept};
+    // In ChosenColumns' order: the name's, the group's, the number's.
+    options.columnKeep.assign(choice.name.size(), FieldKeep(kNameLimit));
+    options.columnKeep.push_back(FieldKeep(kGroupLimit));
+    options.columnKeep.push_back(FieldKeep(kNumberLimit));
+    // A cut field is refused as too long whatever it holds.
+    options.cutKeepsText = false;
+    return options;
 }
 
 ImportPlan PlanImport(const CsvTable& table, const ColumnChoice& choice)

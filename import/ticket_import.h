@@ -4,10 +4,11 @@
 // the table, and ApplyImportPlan puts the tickets it took into the table in one go.
 //
 // A window or the command line goes: ReadCsvFile with PreviewReadOptions (the whole file checked,
-// its encoding told or chosen, its first records kept whole) -> GuessColumns / FindColumn ->
-// ReadCsvFile with RowsReadOptions (only the chosen columns of a table's worth of rows, so that
-// memory stays small whatever the file's shape) -> PlanImport (rows taken, rows refused or
-// changed with their lines and reasons) -> ApplyImportPlan (append or replace).
+// its encoding told or chosen, the beginning of each field of its first records kept) ->
+// GuessColumns / FindColumn -> ReadCsvFile with RowsReadOptions (only the chosen columns of a
+// table's worth of rows, each field only as far as its limit needs, so that memory stays small
+// whatever the file's shape) -> PlanImport (rows taken, rows refused or changed with their lines
+// and reasons) -> ApplyImportPlan (append or replace).
 
 #include "import/column_choice.h"
 #include "import/csv_reader.h"
@@ -76,12 +77,16 @@ struct ImportPlan
     }
 };
 
-// The first records kept whole for the preview and the column choice: a header row and ten rows.
+// The first records kept for the preview and the column choice: a header row and ten rows.
 inline constexpr int kCsvPreviewRecords = 11;
 
-// How to read a file first: every column of its first records.
+// The bytes of each field kept for the preview: more than a cell or a column's name shows.
+inline constexpr std::size_t kCsvPreviewFieldKeep = 128;
+
+// How to read a file first: every column of its first records, each field's beginning.
 CsvReadOptions PreviewReadOptions(CsvEncodingChoice encoding);
-// How to read it again for the import: as it was read first, keeping only the chosen columns.
+// How to read it again for the import: as it was read first, keeping only the chosen columns,
+// and of each field only what tells whether it is too long for its column.
 CsvReadOptions RowsReadOptions(CsvEncoding encoding, const ColumnChoice& choice);
 
 // Checks every record after the header (when choice.header) with the columns of choice.

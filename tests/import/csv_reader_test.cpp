@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace kasuberu::test {
 namespace {
 
@@ -195,6 +200,74 @@ TEST(CsvReaderTest, KeepsOnlyTheColumnsAndRowsAskedFor)
     EXPECT_EQ(whole.columnCount, table.columnCount);
 }
 
+// A field keeps at most its column's bytes, in a buffer no larger: one exactly that long is
+// whole, a longer one cut, keeping its first bytes or none.
+TEST(CsvReaderTest, KeepsAtMostEachColumnsBytes)
+{
+    const std::string x1100(1100, 'x');
+    const std::string bytes = "abcd,abcde," + x1100 + ",\"a\"\"b\"\r\n";
+    using Kept = std::vector<std::pair<std::string, bool>>; // text and cut, as the record holds
+    struct
+    {
+        const char* what;
+        CsvReadOptions options;
+        Kept kept;
+    } const cases[] = {
+        {"whole",
+         {},
+         {{"abcd", false},
+          {"abcde", false},
+          {x1100.substr(0, kCsvFieldKeep), true},
+          {"a\"b", false}}},
+        {"four bytes a field",
+         {CsvEncodingChoice::Detect, {}, kCsvRecordsKept, 4},
+         {{"abcd", false}, {"abcd", true}, {"xxxx", true}, {"a\"b", false}}},
+        {"keeps of their own, cut fields empty",
+         {CsvEncodingChoice::Detect, {2, 1, 0, 3}, kCsvRecordsKept, 2, {1100, 4, 4}, false},
+         {{x1100, false}, {"", true}, {"abcd", false}, {"", true}}},
+        {"a column asked for twice keeps the longer",
+         {CsvEncodingChoice::Detect, {1, 1}, kCsvRecordsKept, 1, {4, 5}},
+         {{"abcde", false}, {"", false}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CsvTable table = ReadCsvBytes(bytes, c.options);
+        ASSERT_EQ(table.status, CsvStatus::Ok);
+        ASSERT_EQ(table.records.size(), 1u);
+        Kept kept;
+        for (const CsvField& field : table.records[0].fields) {
+            kept.emplace_back(field.text, field.cut);
+            EXPECT_LE(field.text.capacity(), std::max(field.text.size(), std::string().capacity()));
+        }
+        EXPECT_EQ(kept, c.kept);
+    }
+}
+
+// A field cut in the middle of a character keeps none of it.
+TEST(CsvReaderTest, CutFieldsEndOnAWholeCharacter)
+{
+    const struct
+    {
+        std::string bytes;
+        std::size_t keep;
+        std::string text; // UTF-8
+    } cases[] = {
+        {Hex("e6 bc a2 e5 ad 97"), 4, Hex("e6 bc a2")},                // 漢字 in UTF-8
+        {Hex("e6 bc a2 e5 ad 97"), 2, ""},                             // 漢字 in UTF-8
+        {"a" + Hex("8a bf 8e 9a"), 4, "a" + Hex("e6 bc a2")},          // a漢字 in code page 932
+        {Hex("b1 b2 b3 8a bf"), 4, Hex("ef bd b1 ef bd b2 ef bd b3")}, // ｱｲｳ漢 in code page 932
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToHex(c.bytes));
+        CsvReadOptions options;
+        options.fieldKeep = c.keep;
+        const CsvTable table = ReadCsvBytes(c.bytes + ",x\r\n", options);
+        ASSERT_EQ(table.status, CsvStatus::Ok);
+        EXPECT_EQ(ToHex(table.records[0].fields[0].text), ToHex(c.text));
+        EXPECT_TRUE(table.records[0].fields[0].cut);
+    }
+}
+
 // Half-width katakana in code page 932 whose bytes are also UTF-8 Cyrillic.
 TEST(CsvReaderTest, ReadsInTheEncodingChosen)
 {
@@ -216,8 +289,8 @@ TEST(CsvReaderTest, ReadsInTheEncodingChosen)
          CsvStatus::Ok, CsvEncoding::Utf8WithBom, Hex("d0 b1 d0 b2")},
         {"UTF-8 chosen for code page 932", "a\r\n" + kYamadaCp932, CsvEncodingChoice::Utf8,
          CsvStatus::NotText, CsvEncoding::Utf8, ""},
-        {"code page 932 chosen for UTF-8", "a\r\n" + Hex("e3 81 82") + "\r\n", CsvEncodingChoice::Cp932,
-         CsvStatus::NotText, CsvEncoding::Utf8, ""},
+        {"code page 932 chosen for UTF-8", "a\r\n" + Hex("e3 81 82") + "\r\n",
+         CsvEncodingChoice::Cp932, CsvStatus::NotText, CsvEncoding::Utf8, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

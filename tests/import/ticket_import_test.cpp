@@ -21,6 +21,8 @@ const std::string kHeaderUtf8 =
 const std::string kFamilyGivenUtf8 = Hex("e5 a7 93 2c e5 90 8d"); // 姓,名
 const std::string kIdeographicCommaCp932 = Hex("81 41");          // 、
 const std::string kKanjiUtf8 = Hex("e6 bc a2");                   // 漢: two bytes in code page 932
+const std::string kKanaUtf8 = Hex("ef bd b1");                    // ｱ: one byte in code page 932
+const std::string kKanaCp932 = Hex("b1");
 
 std::string Repeat(const std::string& text, int times)
 {
@@ -61,6 +63,17 @@ void ExpectPlan(const ImportPlan& plan, const PlanCase& c)
         refused += IsRefusal(c.notes[i].reason) ? 1 : 0;
     }
     EXPECT_EQ(plan.refused, refused);
+}
+
+// The plan as the import makes it: the first records read to guess the columns, then only those
+// columns read, each field only as far as telling "too long" needs.
+ImportPlan PlanAsImported(const std::string& csv)
+{
+    const CsvTable preview = ReadCsvBytes(csv, PreviewReadOptions(CsvEncodingChoice::Detect));
+    const ColumnChoice choice = GuessColumns(preview);
+    const CsvTable rows = ReadCsvBytes(csv, RowsReadOptions(preview.encoding, choice));
+    EXPECT_EQ(rows.status, CsvStatus::Ok);
+    return PlanImport(rows, choice);
 }
 
 TEST(TicketImportTest, RowsGiveTheseTicketsAndNotes)
@@ -138,13 +151,61 @@ TEST(TicketImportTest, RowsGiveTheseTicketsAndNotes)
          "\"" + std::string(248, 'x') + ",\",1,2\n\"" + std::string(249, 'x') + ",\",1,2\n",
          {{1, std::string(248, 'x') + kIdeographicCommaCp932, "1", "2"}},
          {{1, R::CommaInName}, {2, R::NameTooLong}}},
+        // A code page 932 byte may take three in UTF-8: the import keeps three times each limit.
+        {"half-width katakana in UTF-8 at the limits and one past",
+         Repeat(kKanaUtf8, 250) + "," + Repeat(kKanaUtf8, 8) + "," + Repeat(kKanaUtf8, 16) + "\n" +
+             Repeat(kKanaUtf8, 251) + ",1,2\na," + Repeat(kKanaUtf8, 9) + ",2\na,1," +
+             Repeat(kKanaUtf8, 17) + "\n",
+         {{1, Repeat(kKanaCp932, 250), Repeat(kKanaCp932, 8), Repeat(kKanaCp932, 16)}},
+         {{2, R::NameTooLong}, {3, R::GroupTooLong}, {4, R::NumberTooLong}}},
+        {"code page 932 at the limits, one past and far past",
+         Repeat(kKanaCp932, 250) + "," + Repeat(kKanaCp932, 8) + "," + Repeat(kKanaCp932, 16) +
+             "\n" + Repeat(kKanaCp932, 251) + ",1,2\na," + Repeat(kKanaCp932, 9) + ",2\na,1," +
+             Repeat(kKanaCp932, 17) + "\n" + Repeat(kKanaCp932, 751) + ",1,2\na," +
+             Repeat(kKanaCp932, 25) + ",2\na,1," + Repeat(kKanaCp932, 49) + "\n",
+         {{1, Repeat(kKanaCp932, 250), Repeat(kKanaCp932, 8), Repeat(kKanaCp932, 16)}},
+         {{2, R::NameTooLong},
+          {3, R::GroupTooLong},
+          {4, R::NumberTooLong},
+          {5, R::NameTooLong},
+          {6, R::GroupTooLong},
+          {7, R::NumberTooLong}}},
+        {"a name of line breaks that fits",
+         "\"" + Repeat("\r\n", 250) + "\",1,2\n",
+         {{1, std::string(250, ' '), "1", "2"}},
+         {{1, R::LineBreakInName}}},
     };
     for (const PlanCase& c : cases) {
         SCOPED_TRACE(c.what);
         const CsvTable table = ReadCsvBytes(c.csv);
         ASSERT_EQ(table.status, CsvStatus::Ok);
         ExpectPlan(PlanImport(table, GuessColumns(table)), c);
+        SCOPED_TRACE("as imported");
+        ExpectPlan(PlanAsImported(c.csv), c);
     }
+}
+
+// However long the fields, the preview keeps the beginning of each and the import's read only
+// whether it is too long, in buffers no larger.
+TEST(TicketImportTest, ReadsKeepLittleOfLongFields)
+{
+    const std::string x1100(1100, 'x');
+    const std::string csv = x1100 + "," + x1100 + "," + x1100 + "," + x1100 + "\r\n";
+    const CsvTable preview = ReadCsvBytes(csv, PreviewReadOptions(CsvEncodingChoice::Detect));
+    ASSERT_EQ(preview.records.size(), 1u);
+    ASSERT_EQ(preview.records[0].fields.size(), 4u);
+    for (const CsvField& field : preview.records[0].fields) {
+        EXPECT_EQ(field.text, x1100.substr(0, kCsvPreviewFieldKeep));
+        EXPECT_TRUE(field.cut);
+        EXPECT_LE(field.text.capacity(), kCsvPreviewFieldKeep);
+    }
+    const CsvTable rows = ReadCsvBytes(csv, RowsReadOptions(preview.encoding, {{0, 1}, 2, 3}));
+    ASSERT_EQ(rows.records.size(), 1u);
+    for (const CsvField& field : rows.records[0].fields) {
+        EXPECT_EQ(field.text, "");
+        EXPECT_TRUE(field.cut);
+    }
+    EXPECT_EQ(PlanImport(rows, {{0, 1}, 2, 3}).notes[0].reason, R::NameTooLong);
 }
 
 class ApplyImportTest : public TableFixture
