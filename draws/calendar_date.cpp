@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -43,6 +44,13 @@ bool ParseIsoDate(std::string_view text, CalendarDate& date)
     }
     date = read;
     return true;
+}
+
+std::string IsoDateText(const CalendarDate& date)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
 }
 
 CalendarDate LocalToday()

@@ -1,6 +1,7 @@
 #pragma once
 // A day of the calendar, read from and written as text, and the days between two of them.
 
+#include <string>
 #include <string_view>
 
 namespace kasuberu {
@@ -14,6 +15,8 @@ struct CalendarDate
 
 // Reads "YYYY-MM-DD" (exactly that form, a day that exists). False otherwise.
 bool ParseIsoDate(std::string_view text, CalendarDate& date);
+// Writes date as "YYYY-MM-DD", the form ParseIsoDate reads.
+std::string IsoDateText(const CalendarDate& date);
 
 // Today on the user's local calendar, from the machine's clock.
 CalendarDate LocalToday();

@@ -18,13 +18,6 @@ constexpr const char* kHeader =
     "# カスベルの当たり番号の一覧（UTF-8、タブ区切り）。# で始まる行と空行は読み飛ばします。\n"
     "# file\tlottery\tyear\ttitle\tdraw\tclaim_from\tclaim_to\tnote\n";
 
-std::string IsoDate(const CalendarDate& date)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return text;
-}
-
 // The catalogue's bytes now (nothing: there is none); false when it is there but unreadable.
 bool CurrentBytes(const std::filesystem::path& folder, std::optional<std::string>& bytes,
                   std::string& error)
@@ -60,9 +53,9 @@ std::string DrawCatalogueLine(const DrawEntry& entry)
 {
     std::string line = entry.file + '\t' + entry.lottery + '\t' + std::to_string(entry.year) +
                        '\t' + entry.title + '\t' +
-                       (entry.drawDate ? IsoDate(*entry.drawDate) : std::string()) + '\t';
+                       (entry.drawDate ? IsoDateText(*entry.drawDate) : std::string()) + '\t';
     if (entry.claim) {
-        line += IsoDate(entry.claim->from) + '\t' + IsoDate(entry.claim->to);
+        line += IsoDateText(entry.claim->from) + '\t' + IsoDateText(entry.claim->to);
     } else {
         line += '\t';
     }

@@ -74,7 +74,7 @@ private:
     CsvEncodingChoice m_choice;
     std::size_t m_recordsKept;
     std::vector<int> m_slots;         // by column: the index of its field in a record, or -1
-    std::vector<std::size_t> m_keeps; // by slot, when columns were asked for: the bytes kept
+    std::vector<std::size_t> m_keeps; // by column, when columns were asked for: the bytes kept
     std::size_t m_fieldKeep;
     bool m_cutKeepsText;
     Utf8Validity m_utf8;
@@ -106,24 +106,17 @@ CsvParser::CsvParser(const CsvReadOptions& options)
     m_table.columns = options.columns;
     if (!options.columns.empty()) {
         m_slots.assign(kCsvColumnsKept, -1);
-        m_keeps.assign(options.columns.size(), 0);
-        const auto valid = [](int column) {
-            return column >= 0 && static_cast<std::size_t>(column) < kCsvColumnsKept;
-        };
+        m_keeps.assign(kCsvColumnsKept, 0);
+        // Backwards, so that a column asked for in two places fills the first; it keeps what
+        // the longer of their keeps needs.
         for (std::size_t i = options.columns.size(); i-- > 0;) {
             const int column = options.columns[i];
-            if (valid(column)) {
-                m_slots[static_cast<std::size_t>(column)] = static_cast<int>(i);
-            }
-        }
-        // A column asked for in two places keeps what the longer of their keeps needs.
-        for (std::size_t i = 0; i < options.columns.size(); ++i) {
-            const int column = options.columns[i];
-            if (valid(column)) {
-                std::size_t& keep =
-                    m_keeps[static_cast<std::size_t>(m_slots[static_cast<std::size_t>(column)])];
-                keep = std::max(keep, i < options.columnKeep.size() ? options.columnKeep[i]
-                                                                    : m_fieldKeep);
+            if (column >= 0 && static_cast<std::size_t>(column) < kCsvColumnsKept) {
+                const auto at = static_cast<std::size_t>(column);
+                m_slots[at] = static_cast<int>(i);
+                m_keeps[at] =
+                    std::max(m_keeps[at],
+                             i < options.columnKeep.size() ? options.columnKeep[i] : m_fieldKeep);
             }
         }
     }
@@ -153,8 +146,7 @@ int CsvParser::FieldSlot() const
 void CsvParser::EnterColumn()
 {
     m_slot = FieldSlot();
-    m_keep =
-        m_slot < 0 || m_slots.empty() ? m_fieldKeep : m_keeps[static_cast<std::size_t>(m_slot)];
+    m_keep = m_slot < 0 || m_slots.empty() ? m_fieldKeep : m_keeps[m_column];
 }
 
 bool CsvParser::Fail(CsvStatus status, int line)

@@ -26,7 +26,6 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -60,9 +59,7 @@ CalendarDate Day(int year, int month, int day)
 // The day every program of ours works with, fixed as for a program started by a test.
 void SetToday(const CalendarDate& day)
 {
-    char iso[11];
-    std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", day.year, day.month, day.day);
-    qputenv(kTodayVariable, iso);
+    qputenv(kTodayVariable, QByteArray::fromStdString(IsoDateText(day)));
 }
 
 } // namespace
