@@ -8,6 +8,8 @@
 namespace kasuberu::test {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr int kSearchCapacityForTest = 10000; // the tickets a table holds
 
 // Messages in UTF-8
@@ -310,6 +312,11 @@ TEST_F(ImportCommandTest, AppendKeepsEveryLineOfTheTicketsFileOrWritesNothing)
         {"a fourth column", "old,9,99\r\nmemo,1,2,to call\r\n", 2},
         {"a blank line", "old,9,99\r\n\r\nnext,1,3\r\n", 2},
         {"a line without a number", "old,9\r\n", 1},
+        {"a NUL byte", "old,9,99\0memo\r\n"s, 1},
+        {"lines after an end-of-file mark",
+         "old,9,99\r\n\x1a"
+         "next,1,3\r\n",
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
