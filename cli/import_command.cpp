@@ -34,6 +34,9 @@ const char* const kUnkeptLine = Cp932Literal(
     "くじとして読み込まない行があり、書き込むとその行が消えます（--drop-unkept-lines で消して"
     "取り込みます）");
 
+const char* const kReadOnlyOnce = Cp932Literal(
+    "CSV は2回読むため、パイプや端末からは取り込めません（ファイルに保存して指定してください）");
+
 bool IsColumnNumber(std::string_view given)
 {
     return !given.empty() && given.find_first_not_of("0123456789") == std::string_view::npos;
@@ -142,6 +145,21 @@ bool StartTable(const CheckArguments& arguments, Console& console)
     return true;
 }
 
+// The import reads the CSV twice: once for the columns, once for the rows. A pipe or a terminal
+// gives its bytes only once, so the second read would find nothing or wait for a writer.
+bool ReadableTwice(const std::string& csvPath, Console& console)
+{
+    std::error_code error;
+    const std::filesystem::file_type type =
+        std::filesystem::status(ArgumentPath(csvPath), error).type();
+    if (type != std::filesystem::file_type::fifo && type != std::filesystem::file_type::socket &&
+        type != std::filesystem::file_type::character) {
+        return true;
+    }
+    console.Error(kReadOnlyOnce, csvPath);
+    return false;
+}
+
 // Reports a CSV that cannot be read; false then.
 bool CsvRead(const CsvTable& table, const std::string& csvPath, Console& console)
 {
@@ -158,7 +176,7 @@ bool CsvRead(const CsvTable& table, const std::string& csvPath, Console& console
 int Import(const CheckArguments& arguments, Console& console)
 {
     const std::string& csvPath = arguments.operands[0];
-    if (IsTheCsv(arguments, console)) {
+    if (IsTheCsv(arguments, console) || !ReadableTwice(csvPath, console)) {
         return kExitError;
     }
     // First every column of the first rows, to choose the columns; then only those columns.

@@ -1,5 +1,6 @@
 #include "check_process.h"
 
+#include "file_bytes.h"
 #include "program_run.h"
 
 #include <filesystem>
@@ -71,6 +72,10 @@ const std::string kTicketsFileIsCsv =
     Hex("e5 8f 96 e3 82 8a e8 be bc e3 82 80 20 43 53 56 20 e3 83 95 e3 82 a1 e3 82 a4 e3 83 ab "
         "e3 81 a8 e5 90 8c e3 81 98 e3 83 95 e3 82 a1 e3 82 a4 e3 83 ab e3 81 ab e3 81 af e6 9b b8 "
         "e3 81 8d e8 be bc e3 82 81 e3 81 be e3 81 9b e3 82 93");
+// CSV は2回読むため、パイプや端末からは取り込めません（… (the start of the message)
+const std::string kReadOnlyOnceStart =
+    Hex("43 53 56 20 e3 81 af 32 e5 9b 9e e8 aa ad e3 82 80 e3 81 9f e3 82 81 e3 80 81 e3 83 91 "
+        "e3 82 a4 e3 83 97 e3 82 84 e7 ab af e6 9c ab e3 81 8b e3 82 89");
 // くじとして読み込まない行があり、… (the start of the message)
 const std::string kUnkeptLineStart = Hex("e3 81 8f e3 81 98 e3 81 a8 e3 81 97 e3 81 a6");
 
@@ -248,6 +253,29 @@ TEST_F(ImportCommandTest, RefusesAMissingTicketsFileToAppendToAndBadUsage)
         EXPECT_FALSE(std::filesystem::exists(missing));
     }
 }
+
+#ifndef _WIN32
+// The CSV is read twice (the columns, then the rows): a pipe would give nothing the second time.
+TEST_F(ImportCommandTest, RefusesACsvThatCanBeReadOnlyOnce)
+{
+    const std::string csv = WriteFile("book.csv", "a,1,2\n");
+    const std::string tickets = (m_dir / "tickets.dat").string();
+    const std::string command = "cat '" + csv + "' | '" + KASUBERU_CHECK_PATH + "' import --out '" +
+                                tickets + "' /dev/stdin";
+    const int status = RunProgram("sh", {"-c", command}, m_dir / "stdout", m_dir / "stderr");
+    const std::string err = FileBytes(m_dir / "stderr");
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(err.substr(0, kReadOnlyOnceStart.size()), kReadOnlyOnceStart);
+    EXPECT_EQ(err.substr(err.size() - 13), ": /dev/stdin\n");
+    EXPECT_FALSE(std::filesystem::exists(tickets));
+
+    // Given as a file, standard input is read like any file.
+    const std::string redirected = "'" + std::string(KASUBERU_CHECK_PATH) + "' import --out '" +
+                                   tickets + "' /dev/stdin < '" + csv + "'";
+    EXPECT_EQ(RunProgram("sh", {"-c", redirected}, m_dir / "stdout"), 0);
+    EXPECT_EQ(ReadTickets(), "a,1,2\r\n");
+}
+#endif
 
 // The report goes out before the tickets file is written: a report that cannot be written leaves
 // the file as it was, and a tickets file that cannot be written is an error after the report.
