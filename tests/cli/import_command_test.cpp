@@ -58,6 +58,12 @@ const std::string kHeaderUtf8 =
 const std::string kFamilyUtf8 = Hex("e5 a7 93");               // 姓
 const std::string kGivenUtf8 = Hex("e5 90 8d");                // 名
 const std::string kYamadaUtf8 = Hex("e5 b1 b1 e7 94 b0");      // 山田
+const std::string kShimeiUtf8 = Hex("e6 b0 8f e5 90 8d");      // 氏名
+#ifdef _WIN32
+const std::string kShimeiTyped = kShimeiUtf8; // Windows hands every argument over as UTF-16
+#else
+const std::string kShimeiTyped = Hex("8e 81 96 bc"); // as a code page 932 terminal types it
+#endif
 const std::string kYamadaCp932 = Hex("8e 52 93 63");
 const std::string kTaroUtf8 = Hex("e5 a4 aa e9 83 8e"); // 太郎
 const std::string kTaroCp932 = Hex("91 be 98 59");
@@ -141,6 +147,13 @@ TEST_F(ImportCommandTest, WritesTheTicketsTakenAndReportsTheOthers)
          0,
          {},
          kYamadaCp932 + " " + kTaroCp932 + ",1,2\r\n"},
+        {"a column named in the console's encoding",
+         "memo," + kShimeiUtf8 + ",g,n\r\nx," + kYamadaUtf8 + ",1,2\r\n",
+         {"--encoding", "cp932", "--name", kShimeiTyped, "--group", "3", "--number", "4"},
+         false,
+         0,
+         {},
+         kYamadaCp932 + ",1,2\r\n"},
         {"unclosed quote",
          "a,1,2\r\n\"b,1,2\r\n",
          {},
