@@ -17,7 +17,8 @@ constexpr std::size_t kBufferSize = kBlockSize + 2048;
 } // namespace
 
 Console::Console(TextEncoding encoding, std::FILE* out, std::FILE* err, bool tailsInUtf8)
-    : m_encoding(encoding), m_out(out), m_err(err), m_tailsInUtf8(tailsInUtf8)
+    : m_encoding(encoding), m_out(out), m_outIsTerminal(IsTerminal(out)), m_err(err),
+      m_tailsInUtf8(tailsInUtf8)
 {
     m_lines.reserve(kBufferSize);
 }
@@ -79,7 +80,11 @@ void Console::WritePending()
 {
     // Converted block by block: a block ends with a whole line, and neither TAB nor LF can be
     // the second byte of a double-byte character, so no field's bytes run into the next one's.
-    const std::string text = Encoded(m_lines);
+    // A ticket's or a class's name comes from a file that anyone may have written: on a
+    // terminal its escape sequences could recolour it, set its title or its clipboard. Scripts
+    // reading a file or a pipe get the file's bytes.
+    const std::string text =
+        m_outIsTerminal ? TerminalLines(Encoded(m_lines), m_encoding) : Encoded(m_lines);
     m_lines.clear();
     m_failed = !WriteOutput(m_out, text, m_encoding) || m_failed;
 }

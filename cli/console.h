@@ -17,7 +17,8 @@ public:
     // tailsInUtf8: the error tails (arguments as given) are UTF-8, not in encoding.
     Console(TextEncoding encoding, std::FILE* out, std::FILE* err, bool tailsInUtf8 = false);
 
-    // Adds one output line: the fields joined by TAB, ended by LF.
+    // Adds one output line: the fields joined by TAB, ended by LF. On a terminal their control
+    // characters are shown as replacements (TerminalLines); a file or a pipe gets them unchanged.
     void Line(std::initializer_list<std::string_view> fields);
     // Writes one output line of UTF-8 fields from outside the program (titles, paths) at once,
     // made safe for a terminal (TerminalText).
@@ -42,6 +43,7 @@ private:
 
     TextEncoding m_encoding;
     std::FILE* m_out;
+    bool m_outIsTerminal;
     std::FILE* m_err;
     bool m_tailsInUtf8;
     std::string m_lines; // whole lines in code page 932, not yet written

@@ -14,6 +14,9 @@ namespace kasuberu {
 // bytes pass unchanged.
 void PrepareOutput(std::FILE* stream);
 
+// True when stream goes to a terminal (a console on Windows), not to a file or a pipe.
+bool IsTerminal(std::FILE* stream);
+
 // Writes bytes in the given encoding; false when not all of them could be written.
 bool WriteOutput(std::FILE* stream, std::string_view bytes, TextEncoding encoding);
 

@@ -2,10 +2,17 @@
 
 #include "cli/console_output.h"
 
+#include <unistd.h>
+
 namespace kasuberu {
 
 void PrepareOutput(std::FILE* /*stream*/)
 {
+}
+
+bool IsTerminal(std::FILE* stream)
+{
+    return isatty(fileno(stream)) != 0;
 }
 
 bool WriteOutput(std::FILE* stream, std::string_view bytes, TextEncoding /*encoding*/)

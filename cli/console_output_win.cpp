@@ -39,6 +39,11 @@ void PrepareOutput(std::FILE* stream)
     _setmode(_fileno(stream), _O_BINARY);
 }
 
+bool IsTerminal(std::FILE* stream)
+{
+    return ConsoleOf(stream) != nullptr;
+}
+
 bool WriteOutput(std::FILE* stream, std::string_view bytes, TextEncoding encoding)
 {
     if (bytes.empty()) {

@@ -34,6 +34,9 @@ const char* const kUnkeptLine = Cp932Literal(
     "くじとして読み込まない行があり、書き込むとその行が消えます（--drop-unkept-lines で消して"
     "取り込みます）");
 
+const char* const kReadOnlyOnce = Cp932Literal(
+    "CSV は2回読むため、パイプや端末からは取り込めません（ファイルに保存して指定してください）");
+
 bool IsColumnNumber(std::string_view given)
 {
     return !given.empty() && given.find_first_not_of("0123456789") == std::string_view::npos;
@@ -41,13 +44,16 @@ bool IsColumnNumber(std::string_view given)
 
 // Sets column to the column given (when one is), as the user typed it; false when there is none
 // such.
-bool ChooseColumn(const CsvTable& table, const std::string& given, TextEncoding encoding,
+bool ChooseColumn(const CsvTable& table, const std::string& given, const CheckArguments& arguments,
                   int& column, bool& byName, Console& console)
 {
     if (given.empty()) {
         return true;
     }
-    column = FindColumn(table, encoding == TextEncoding::Cp932 ? Cp932ToUtf8(given) : given);
+    // Typed in the console's encoding, unless the system handed the arguments over as UTF-8.
+    const bool typedInCp932 =
+        arguments.encoding == TextEncoding::Cp932 && !arguments.argumentsInUtf8;
+    column = FindColumn(table, typedInCp932 ? Cp932ToUtf8(given) : given);
     byName = byName || !IsColumnNumber(given);
     if (column < 0) {
         console.Error(kNoSuchColumn, given);
@@ -65,16 +71,14 @@ bool ChooseColumns(const CsvTable& table, const CheckArguments& arguments, Colum
     if (!arguments.nameColumns.empty()) {
         choice.name.assign(arguments.nameColumns.size(), -1);
         for (std::size_t i = 0; i < arguments.nameColumns.size(); ++i) {
-            if (!ChooseColumn(table, arguments.nameColumns[i], arguments.encoding, choice.name[i],
-                              byName, console)) {
+            if (!ChooseColumn(table, arguments.nameColumns[i], arguments, choice.name[i], byName,
+                              console)) {
                 return false;
             }
         }
     }
-    if (!ChooseColumn(table, arguments.groupColumn, arguments.encoding, choice.group, byName,
-                      console) ||
-        !ChooseColumn(table, arguments.numberColumn, arguments.encoding, choice.number, byName,
-                      console)) {
+    if (!ChooseColumn(table, arguments.groupColumn, arguments, choice.group, byName, console) ||
+        !ChooseColumn(table, arguments.numberColumn, arguments, choice.number, byName, console)) {
         return false;
     }
     // A column found by its name means the first row holds the names.
@@ -142,6 +146,21 @@ bool StartTable(const CheckArguments& arguments, Console& console)
     return true;
 }
 
+// The import reads the CSV twice: once for the columns, once for the rows. A pipe or a terminal
+// gives its bytes only once, so the second read would find nothing or wait for a writer.
+bool ReadableTwice(const std::string& csvPath, Console& console)
+{
+    std::error_code error;
+    const std::filesystem::file_type type =
+        std::filesystem::status(ArgumentPath(csvPath), error).type();
+    if (type != std::filesystem::file_type::fifo && type != std::filesystem::file_type::socket &&
+        type != std::filesystem::file_type::character) {
+        return true;
+    }
+    console.Error(kReadOnlyOnce, csvPath);
+    return false;
+}
+
 // Reports a CSV that cannot be read; false then.
 bool CsvRead(const CsvTable& table, const std::string& csvPath, Console& console)
 {
@@ -158,7 +177,7 @@ bool CsvRead(const CsvTable& table, const std::string& csvPath, Console& console
 int Import(const CheckArguments& arguments, Console& console)
 {
     const std::string& csvPath = arguments.operands[0];
-    if (IsTheCsv(arguments, console)) {
+    if (IsTheCsv(arguments, console) || !ReadableTwice(csvPath, console)) {
         return kExitError;
     }
     // First every column of the first rows, to choose the columns; then only those columns.

@@ -3,6 +3,8 @@
 #include "report/cp932_codec.h"
 #include "report/utf8_character.h"
 
+#include <cstdint>
+
 namespace kasuberu {
 namespace {
 
@@ -11,11 +13,44 @@ bool IsControl(char32_t c)
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
+bool IsLayout(char32_t c)
+{
+    return c == '\t' || c == '\n';
+}
+
+std::string_view Replacement(TextEncoding encoding)
+{
+    return encoding == TextEncoding::Utf8 ? "\uFFFD" : "?";
+}
+
+bool IsCp932Lead(std::uint8_t byte)
+{
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+bool IsCp932Trail(std::uint8_t byte)
+{
+    return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
+}
+
+// The length of the code page 932 character at text[at], 0 for a byte that begins none.
+std::size_t Cp932CharacterLength(std::string_view text, std::size_t at)
+{
+    const auto byte = static_cast<std::uint8_t>(text[at]);
+    if (IsCp932Lead(byte)) {
+        const bool paired =
+            at + 1 < text.size() && IsCp932Trail(static_cast<std::uint8_t>(text[at + 1]));
+        return paired ? 2 : 0;
+    }
+    // The single bytes 80, A0 and FD..FF are no characters of code page 932's own either.
+    return IsControl(byte) || byte == 0xA0 || byte >= 0xFD ? 0 : 1;
+}
+
 } // namespace
 
 std::string TerminalText(std::string_view utf8, TextEncoding encoding)
 {
-    const std::string_view replacement = encoding == TextEncoding::Utf8 ? "\uFFFD" : "?";
+    const std::string_view replacement = Replacement(encoding);
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
@@ -36,6 +71,31 @@ std::string TerminalText(std::string_view utf8, TextEncoding encoding)
         std::string bytes;
         if (Utf8ToCp932(character, bytes)) {
             out += bytes;
+        } else {
+            out += replacement;
+        }
+    }
+    return out;
+}
+
+std::string TerminalLines(std::string_view text, TextEncoding encoding)
+{
+    const std::string_view replacement = Replacement(encoding);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        bool shown = false;
+        if (encoding == TextEncoding::Utf8) {
+            const char32_t c = NextUtf8Character(text, at);
+            shown = c != kNotUtf8 && (!IsControl(c) || IsLayout(c));
+        } else {
+            const std::size_t length = Cp932CharacterLength(text, at);
+            shown = length > 0 || IsLayout(static_cast<std::uint8_t>(text[at]));
+            at += length > 0 ? length : 1;
+        }
+        if (shown) {
+            out += text.substr(start, at - start);
         } else {
             out += replacement;
         }

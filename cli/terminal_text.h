@@ -1,7 +1,7 @@
 #pragma once
-// Text from outside the program (a catalogue's titles, a folder's path) made safe for a
-// terminal: no control character reaches it, so no escape sequence can move the cursor, change
-// the title or colours, or hide a line.
+// Text from outside the program (a catalogue's titles, a folder's path, a file's ticket names
+// and class names) made safe for a terminal: no control character reaches it, so no escape
+// sequence can move the cursor, change the title or colours, or hide a line.
 
 #include "cli/check_arguments.h"
 
@@ -15,5 +15,10 @@ namespace kasuberu {
 // cannot hold becomes '?' as well. The wave dash is written as the full-width tilde, which code
 // page 932 holds.
 std::string TerminalText(std::string_view utf8, TextEncoding encoding);
+
+// Lines already in the output's encoding, fields split by TAB and lines ended by LF, with every
+// other control character (C0, DEL, C1; so the ESC of any escape sequence) and every byte that
+// forms no character of the encoding replaced as TerminalText does.
+std::string TerminalLines(std::string_view text, TextEncoding encoding);
 
 } // namespace kasuberu

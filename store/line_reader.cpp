@@ -40,7 +40,7 @@ bool LineReader::Refill()
     return !m_ended;
 }
 
-bool LineReader::ReadLine(char* line, std::size_t size)
+std::size_t LineReader::ReadLine(char* line, std::size_t size)
 {
     std::size_t length = 0;
     while (length + 1 < size) {
@@ -54,7 +54,8 @@ bool LineReader::ReadLine(char* line, std::size_t size)
         if (byte == '\x1a') {
             // Nothing after an end-of-file mark is part of the text.
             m_ended = true;
-            m_pos = m_end;
+            m_bytesAfterMark = m_pos < m_end || std::fread(m_buffer, 1, 1, m_file) == 1;
+            m_pos = m_end = 0;
             break;
         }
         line[length++] = byte;
@@ -63,10 +64,10 @@ bool LineReader::ReadLine(char* line, std::size_t size)
         }
     }
     if (length == 0) {
-        return false;
+        return 0;
     }
     line[length] = '\0';
-    return true;
+    return length;
 }
 
 } // namespace kasuberu

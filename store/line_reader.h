@@ -23,16 +23,21 @@ public:
     LineReader& operator=(const LineReader&) = delete;
 
     // Reads at most size-1 bytes (size >= 2) into line, stopping after an LF, and terminates
-    // them. Returns false, leaving line untouched, when the end of the file comes before any byte.
-    bool ReadLine(char* line, std::size_t size);
+    // them. Returns how many bytes it read, NUL bytes in the line included; 0, leaving line
+    // untouched, when the end of the file comes before any byte.
+    std::size_t ReadLine(char* line, std::size_t size);
     // True when a read failed for another reason than the end of the file.
     bool Failed() const;
+    // True once an end-of-file mark has ended the reading with bytes after it, which no line
+    // gives.
+    bool BytesAfterEndMark() const { return m_bytesAfterMark; }
 
 private:
     bool Refill();
 
     std::FILE* m_file;
     bool m_ended = false;
+    bool m_bytesAfterMark = false;
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
     char m_buffer[16384];

@@ -114,16 +114,22 @@ int FirstUnkeptSearchLine(const std::filesystem::path& path)
     char line[kLineBufferSize];
     SearchEntry entry;
     int entries = 0;
-    for (int number = 1; reader.ReadLine(line, sizeof line); ++number) {
+    for (int number = 1;; ++number) {
+        const std::size_t read = reader.ReadLine(line, sizeof line);
+        if (read == 0) {
+            // The line that an end-of-file mark begins, with text after it.
+            return reader.BytesAfterEndMark() ? number : 0;
+        }
         const std::size_t length = std::strlen(line);
         DropLineEnd(line, length);
-        const bool kept = length <= kMaxLineLength && SplitLine(line, entry) == LineKind::Entry &&
+        // A NUL byte ends the line for the load; an end-of-file mark in it ends the file.
+        const bool kept = length == read && !reader.BytesAfterEndMark() &&
+                          length <= kMaxLineLength && SplitLine(line, entry) == LineKind::Entry &&
                           ++entries <= kSearchCapacity;
         if (!kept) {
             return number;
         }
     }
-    return 0;
 }
 
 int SaveSearchFile(const std::filesystem::path& path)

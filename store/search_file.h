@@ -18,8 +18,9 @@ int LoadSearchFile(const std::filesystem::path& path);
 
 // The first line (from 1) that LoadSearchFile does not keep whole, so that saving the table
 // again would lose it: a blank line, a line without a name or a number, text after the number,
-// a line too long, a line after the table's last slot. 0 when every line is kept, -1 when the
-// file cannot be opened.
+// a line too long, a line after the table's last slot, a line with a NUL byte (the load keeps
+// what comes before it), the line of an end-of-file mark that more bytes follow (the load ends
+// there). 0 when every line is kept, -1 when the file cannot be opened.
 int FirstUnkeptSearchLine(const std::filesystem::path& path);
 
 // Writes entries 1..SearchCount. The previous file is replaced only once the whole new file is

@@ -113,16 +113,19 @@ TEST_F(DrawsCommandTest, TheUsersOwnDrawsAreListedAndTakenByName)
 TEST_F(DrawsCommandTest, TitlesReachTheTerminalWithoutControlCharacters)
 {
     // An escape sequence that would clear the screen, a bell, DEL and C1 controls, an emoji and
-    // an accented letter that code page 932 cannot hold, and bytes that are not UTF-8.
-    const std::string title = "\x1b[2Jタイトル\x07\x7f\xc2\x9b😀é\xff終";
+    // an accented letter that code page 932 cannot hold, and bytes that are not UTF-8: a stray
+    // byte, an overlong "/" and a surrogate, each byte replaced. The wave dash, which code page
+    // 932 holds as the full-width tilde, is that tilde in both encodings.
+    const std::string title = "\x1b[2Jタイトル\x07\x7f\xc2\x9b😀é\xff終〜\xc0\xaf\xed\xa0\x80";
     WriteUserDraws(UserDraws(), "otoshidama-2027-own.ban\tL\t2027\t" + title + "\t\t\t\t\n");
     const std::string r = "\uFFFD";
     const CheckRun utf8 = Run({"draws"});
-    EXPECT_EQ(Fields(Lines(utf8.out)[0])[0], r + "[2Jタイトル" + r + r + r + "😀é" + r + "終");
+    EXPECT_EQ(Fields(Lines(utf8.out)[0])[0],
+              r + "[2Jタイトル" + r + r + r + "😀é" + r + "終～" + r + r + r + r + r);
     const CheckRun cp932 = Run({"draws", "--encoding", "cp932"});
     EXPECT_EQ(Fields(Lines(cp932.out)[0])[0], "?[2J\x83\x5e\x83\x43\x83\x67\x83\x8b???"
                                               "??"
-                                              "?\x8f\x49");
+                                              "?\x8f\x49\x81\x60?????");
     for (const CheckRun* run : {&utf8, &cp932}) {
         EXPECT_EQ(run->out.find('\x1b'), std::string::npos);
         EXPECT_EQ(run->out.find('\x07'), std::string::npos);

@@ -1,5 +1,6 @@
 #include "check_process.h"
 
+#include "file_bytes.h"
 #include "program_run.h"
 
 #include <filesystem>
@@ -7,6 +8,8 @@
 
 namespace kasuberu::test {
 namespace {
+
+using namespace std::string_literals;
 
 constexpr int kSearchCapacityForTest = 10000; // the tickets a table holds
 
@@ -55,6 +58,12 @@ const std::string kHeaderUtf8 =
 const std::string kFamilyUtf8 = Hex("e5 a7 93");               // 姓
 const std::string kGivenUtf8 = Hex("e5 90 8d");                // 名
 const std::string kYamadaUtf8 = Hex("e5 b1 b1 e7 94 b0");      // 山田
+const std::string kShimeiUtf8 = Hex("e6 b0 8f e5 90 8d");      // 氏名
+#ifdef _WIN32
+const std::string kShimeiTyped = kShimeiUtf8; // Windows hands every argument over as UTF-16
+#else
+const std::string kShimeiTyped = Hex("8e 81 96 bc"); // as a code page 932 terminal types it
+#endif
 const std::string kYamadaCp932 = Hex("8e 52 93 63");
 const std::string kTaroUtf8 = Hex("e5 a4 aa e9 83 8e"); // 太郎
 const std::string kTaroCp932 = Hex("91 be 98 59");
@@ -69,6 +78,10 @@ const std::string kTicketsFileIsCsv =
     Hex("e5 8f 96 e3 82 8a e8 be bc e3 82 80 20 43 53 56 20 e3 83 95 e3 82 a1 e3 82 a4 e3 83 ab "
         "e3 81 a8 e5 90 8c e3 81 98 e3 83 95 e3 82 a1 e3 82 a4 e3 83 ab e3 81 ab e3 81 af e6 9b b8 "
         "e3 81 8d e8 be bc e3 82 81 e3 81 be e3 81 9b e3 82 93");
+// CSV は2回読むため、パイプや端末からは取り込めません（… (the start of the message)
+const std::string kReadOnlyOnceStart =
+    Hex("43 53 56 20 e3 81 af 32 e5 9b 9e e8 aa ad e3 82 80 e3 81 9f e3 82 81 e3 80 81 e3 83 91 "
+        "e3 82 a4 e3 83 97 e3 82 84 e7 ab af e6 9c ab e3 81 8b e3 82 89");
 // くじとして読み込まない行があり、… (the start of the message)
 const std::string kUnkeptLineStart = Hex("e3 81 8f e3 81 98 e3 81 a8 e3 81 97 e3 81 a6");
 
@@ -134,6 +147,13 @@ TEST_F(ImportCommandTest, WritesTheTicketsTakenAndReportsTheOthers)
          0,
          {},
          kYamadaCp932 + " " + kTaroCp932 + ",1,2\r\n"},
+        {"a column named in the console's encoding",
+         "memo," + kShimeiUtf8 + ",g,n\r\nx," + kYamadaUtf8 + ",1,2\r\n",
+         {"--encoding", "cp932", "--name", kShimeiTyped, "--group", "3", "--number", "4"},
+         false,
+         0,
+         {},
+         kYamadaCp932 + ",1,2\r\n"},
         {"unclosed quote",
          "a,1,2\r\n\"b,1,2\r\n",
          {},
@@ -247,6 +267,29 @@ TEST_F(ImportCommandTest, RefusesAMissingTicketsFileToAppendToAndBadUsage)
     }
 }
 
+#ifndef _WIN32
+// The CSV is read twice (the columns, then the rows): a pipe would give nothing the second time.
+TEST_F(ImportCommandTest, RefusesACsvThatCanBeReadOnlyOnce)
+{
+    const std::string csv = WriteFile("book.csv", "a,1,2\n");
+    const std::string tickets = (m_dir / "tickets.dat").string();
+    const std::string command = "cat '" + csv + "' | '" + KASUBERU_CHECK_PATH + "' import --out '" +
+                                tickets + "' /dev/stdin";
+    const int status = RunProgram("sh", {"-c", command}, m_dir / "stdout", m_dir / "stderr");
+    const std::string err = FileBytes(m_dir / "stderr");
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(err.substr(0, kReadOnlyOnceStart.size()), kReadOnlyOnceStart);
+    EXPECT_EQ(err.substr(err.size() - 13), ": /dev/stdin\n");
+    EXPECT_FALSE(std::filesystem::exists(tickets));
+
+    // Given as a file, standard input is read like any file.
+    const std::string redirected = "'" + std::string(KASUBERU_CHECK_PATH) + "' import --out '" +
+                                   tickets + "' /dev/stdin < '" + csv + "'";
+    EXPECT_EQ(RunProgram("sh", {"-c", redirected}, m_dir / "stdout"), 0);
+    EXPECT_EQ(ReadTickets(), "a,1,2\r\n");
+}
+#endif
+
 // The report goes out before the tickets file is written: a report that cannot be written leaves
 // the file as it was, and a tickets file that cannot be written is an error after the report.
 TEST_F(ImportCommandTest, ExitStatusAgreesWithWhatIsOnDisk)
@@ -310,6 +353,11 @@ TEST_F(ImportCommandTest, AppendKeepsEveryLineOfTheTicketsFileOrWritesNothing)
         {"a fourth column", "old,9,99\r\nmemo,1,2,to call\r\n", 2},
         {"a blank line", "old,9,99\r\n\r\nnext,1,3\r\n", 2},
         {"a line without a number", "old,9\r\n", 1},
+        {"a NUL byte", "old,9,99\0memo\r\n"s, 1},
+        {"lines after an end-of-file mark",
+         "old,9,99\r\n\x1a"
+         "next,1,3\r\n",
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

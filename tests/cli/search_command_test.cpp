@@ -264,5 +264,38 @@ TEST_F(SearchCommandTest, OutputThatCannotBeWrittenIsAnError)
                   "\n");
 }
 
+#ifndef _WIN32
+// A tickets file or a winning file from someone else may hold escape sequences, which would
+// recolour the user's terminal or set its title. A terminal is shown them as replacements; a file
+// or a pipe gets the bytes the files hold, for scripts.
+TEST_F(SearchCommandTest, ControlCharactersReachATerminalAsReplacements)
+{
+    const std::string tickets = WriteFile("t.dat", "a\x1b[31mRED,A,123456\r\n");
+    const std::string winning = WriteFile("w.ban", "X\x1b]0;owned\x07\x7f,1\r\n*,123456\r\n");
+    const std::string utf8 = "1\ta\x1b[31mRED\tA\t123456\tX\x1b]0;owned\x07\x7f \n";
+    const CheckRun piped = Run({"search", "--show", "winners", tickets, winning});
+    EXPECT_EQ(piped.exitCode, 0);
+    EXPECT_EQ(piped.out, utf8);
+
+    const std::string r = "\uFFFD";
+    struct Case
+    {
+        const char* encoding;
+        std::string line;
+    };
+    for (const Case& c :
+         {Case{"utf-8", "1\ta" + r + "[31mRED\tA\t123456\tX" + r + "]0;owned" + r + r + " \n"},
+          Case{"cp932", "1\ta?[31mRED\tA\t123456\tX?]0;owned?? \n"}}) {
+        const int status =
+            RunProgram("python3",
+                       {KASUBERU_ON_TERMINAL, KASUBERU_CHECK_PATH, "search", "--encoding",
+                        c.encoding, "--show", "winners", tickets, winning},
+                       m_dir / "terminal");
+        EXPECT_EQ(status, 0) << c.encoding;
+        EXPECT_EQ(FileBytes(m_dir / "terminal"), c.line) << c.encoding;
+    }
+}
+#endif
+
 } // namespace
 } // namespace kasuberu::test

@@ -15,21 +15,28 @@ namespace {
 
 using namespace std::string_literals;
 
-// Every line that a reader with the given buffer size reads from bytes.
-std::vector<std::string> LinesOf(const std::string& bytes, std::size_t size)
+// A file that holds bytes, read from its start.
+std::FILE* FileOf(const std::string& bytes)
 {
     std::FILE* file = std::tmpfile();
     std::fwrite(bytes.data(), 1, bytes.size(), file);
     std::rewind(file);
-    LineReader reader(file);
+    return file;
+}
+
+// Every line that a reader with the given buffer size reads from bytes.
+std::vector<std::string> LinesOf(const std::string& bytes, std::size_t size)
+{
+    LineReader reader(FileOf(bytes));
     std::vector<std::string> lines;
     std::vector<char> line(size, '\x7f');
-    while (reader.ReadLine(line.data(), size)) {
+    while (const std::size_t length = reader.ReadLine(line.data(), size)) {
         // The buffer was filled with 0x7f (no input holds it), so the terminator is the byte
         // before the first 0x7f left, and NUL bytes read from the file show too.
         const auto end = std::find(line.begin(), line.end(), '\x7f');
         EXPECT_EQ(*(end - 1), '\0');
         lines.emplace_back(line.begin(), end - 1);
+        EXPECT_EQ(length, lines.back().size());
         std::fill(line.begin(), line.end(), '\x7f');
     }
     EXPECT_FALSE(reader.Failed());
@@ -60,6 +67,27 @@ TEST(LineReaderTest, ReadsLikeFgetsInTextMode)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LinesOf(c.bytes, c.size), c.lines) << testing::PrintToString(c.bytes);
+    }
+}
+
+// What follows the mark is lost to a reader of the lines, and to a file written from them.
+TEST(LineReaderTest, TellsWhetherBytesFollowTheEndMark)
+{
+    const std::string pastBuffer = std::string(16383, 'a') + "\x1a";
+    const struct
+    {
+        std::string bytes;
+        bool after;
+    } cases[] = {
+        {"ab\n", false},        {"ab\n\x1a", false}, {"ab\x1a", false},        {"ab\x1a\n", true},
+        {"ab\n\x1a\x1a", true}, {pastBuffer, false}, {pastBuffer + "b", true},
+    };
+    for (const auto& c : cases) {
+        LineReader reader(FileOf(c.bytes));
+        char line[8];
+        while (reader.ReadLine(line, sizeof line) != 0) {
+        }
+        EXPECT_EQ(reader.BytesAfterEndMark(), c.after) << testing::PrintToString(c.bytes);
     }
 }
 

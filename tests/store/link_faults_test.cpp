@@ -26,6 +26,7 @@ struct Faults
     bool failClose = false;
     std::size_t readErrorAfter = 0;  // 0: reads do not fail; else the bytes read before failing
     std::vector<bool> creations;     // per file created: whether it was created exclusively
+    std::vector<mode_t> openModes;   // per file created by open: the mode it was created with
     std::vector<mode_t> syncedModes; // per regular file synced: its permission bits then
 } faults;
 
@@ -108,6 +109,7 @@ int __wrap_open(const char* path, int flags, ...)
         va_start(args, flags);
         mode = va_arg(args, mode_t);
         va_end(args);
+        faults.openModes.push_back(mode);
     }
     return __real_open(path, flags, mode);
 }
@@ -151,7 +153,8 @@ TEST_P(LinkFaultsTest, CreatesItsNewFileExclusively)
 }
 
 // The whole file is on the disk at the sync, before the rename: from its creation on it must be
-// as private as the file it replaces (a crashed save leaves it behind), whatever the umask.
+// as private as the file it replaces (a crashed save leaves it behind), whatever the umask. It is
+// created for its owner alone, so that nobody else can open it before it takes the old mode.
 TEST_P(LinkFaultsTest, TheNewFileIsAsPrivateAsTheOneItReplaces)
 {
     const mode_t umaskBefore = umask(022);
@@ -168,8 +171,13 @@ TEST_P(LinkFaultsTest, TheNewFileIsAsPrivateAsTheOneItReplaces)
         }
         GetParam().fill(3);
         faults.syncedModes.clear();
+        faults.openModes.clear();
         ASSERT_EQ(Save(PathOf("data")), 0);
         EXPECT_EQ(faults.syncedModes, std::vector<mode_t>{c.after}) << std::oct << c.before;
+        ASSERT_EQ(faults.openModes.size(), 1u);
+        if (c.before != 0) {
+            EXPECT_EQ(faults.openModes[0] & 077, 0u) << std::oct << c.before;
+        }
         struct stat status = {};
         ASSERT_EQ(stat(PathOf("data").c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 07777, c.after) << std::oct << c.before;

@@ -176,6 +176,13 @@ TEST_F(SearchFileTest, FindsTheFirstLineTheLoadDoesNotKeep)
         {"a,12,345678\r\nb,12,\r\n", 2},
         {",,,\r\na,1,2\r\n", 1},
         {"a,1," + std::string(300, '9') + "\r\n", 1},
+        // A NUL byte ends the line for the load, an end-of-file mark the file.
+        {"a,12,345678\r\nb,1,2\0memo\r\n"s, 2},
+        {"a,12,345678\r\nb,1,2\x1a\r\nc,1,3\r\n", 2},
+        {"a,12,345678\r\n\x1a"
+         "c,1,3\r\n",
+         2},
+        {"a,12,345678\r\n\x1a", 0},
     };
     for (const auto& c : cases) {
         WriteBytes("t.dat", c.bytes);
