@@ -1,0 +1,27 @@
+# The Debian package, kasuberu_<version>_<architecture>.deb (cpack -G DEB in the build folder),
+# made from the same install rules as `cmake --install`, under /usr. Its Depends line is computed
+# from the programs by dpkg-shlibdeps; what the program uses when present but runs without (Qt's
+# Japanese dialogs, the IPA font the windows ask for) is recommended.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kasuberu)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Our programs are built with debug information; the package carries none.
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-ipafont-gothic")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(KASUBERU_DEB_MAINTAINER "カスベル contributors <noreply@kasuberu.invalid>" CACHE STRING
+    "The Maintainer field of the Debian package")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${KASUBERU_DEB_MAINTAINER})
+# The first line is the short description apt shows in its lists; the rest is the long one.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "年賀はがきのお年玉くじや宝くじの当たりを調べるプログラム
+カスベルは、手持ちのくじのどれが当たったかを教えてくれるデスクトップ・プログラムです。
+お年玉付郵便はがきの番号はもちろん、「組」と「番号」のある宝くじなら何でも調べられます。
+過去のお年玉くじと年末ジャンボ宝くじの当たり番号を同梱しています。
+コマンドラインで同じ規則の確認をする kasuberu-check も入っています。")
+include(CPack)
