@@ -2,6 +2,9 @@
 #include "export/result_xlsx.h"
 #include "file_bytes.h"
 #include "program_run.h"
+#ifndef _WIN32
+#include "file_size_limit.h"
+#endif
 
 #include <fstream>
 #include <iterator>
@@ -272,6 +275,37 @@ TEST_F(SearchCommandTest, RefusesToWriteOverTheFilesItReads)
             EXPECT_EQ(FileBytes(own), winning);
         }
     }
+}
+
+// A workbook that cannot be written whole (here a limit on file sizes cuts the library's
+// temporary parts short, then the archive too) leaves the old file and says so in our words only.
+TEST_F(SearchCommandTest, XlsxThatCannotBeWrittenWholeKeepsTheOldFile)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "needs a limit on the size of files, as POSIX systems have";
+#else
+    if (!ResultXlsxAvailable()) {
+        GTEST_SKIP() << "built without libxlsxwriter";
+    }
+    std::string lines;
+    for (int n = 0; n < 10000; ++n) {
+        lines += "name " + std::to_string(n) + ",01," + std::to_string(100000 + n) + "\r\n";
+    }
+    const std::string tickets = WriteFile("many.dat", lines);
+    const std::string winning = WriteFile("all.ban", "X,1\r\n*,*\r\n");
+    const std::string xlsx = WriteFile("winners.xlsx", "old");
+    for (const std::uint64_t bytes : {100 * 1024, 3 * 1024}) {
+        SCOPED_TRACE(bytes);
+        const FileSizeLimit limit(bytes);
+        const CheckRun run = Run({"search", "--xlsx", xlsx, tickets, winning});
+        EXPECT_EQ(run.exitCode, 2);
+        // 書き込みができません: the file
+        EXPECT_EQ(run.err, Hex("e6 9b b8 e3 81 8d e8 be bc e3 81 bf e3 81 8c e3 81 a7 e3 81 8d "
+                               "e3 81 be e3 81 9b e3 82 93") +
+                               ": " + xlsx + "\n");
+        EXPECT_EQ(FileBytes(xlsx), "old");
+    }
+#endif
 }
 
 // The list as CSV keeps the exit statuses of the search: 0 with a winner, 1 without.
