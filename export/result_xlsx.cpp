@@ -166,6 +166,7 @@ bool WriteWorkbook(const std::filesystem::path& path, const ResultView& view,
                    const XlsxHeading& heading)
 {
     const StandardErrorMuted muted;
+    // libxlsxwriter opens the file by name: the system's bytes on POSIX, UTF-8 on Windows.
     const std::u8string name = path.u8string();
     lxw_workbook* workbook = workbook_new(reinterpret_cast<const char*>(name.c_str()));
     if (workbook == nullptr) {
@@ -190,7 +191,7 @@ int SaveResultXlsx(const std::filesystem::path& path, const ResultView& view,
     if (file.Create() != 0) {
         return -1;
     }
-    // libxlsxwriter opens the file by name: the system's bytes on POSIX, UTF-8 on Windows.
+    // Read back whole before it replaces the old file: the library misses some failed writes.
     const std::filesystem::path& written = file.HandOver();
     if (!WriteWorkbook(written, view, heading)) {
         return -2;
