@@ -296,8 +296,11 @@ TEST_F(SearchCommandTest, XlsxThatCannotBeWrittenWholeKeepsTheOldFile)
     const std::string xlsx = WriteFile("winners.xlsx", "old");
     for (const std::uint64_t bytes : {100 * 1024, 3 * 1024}) {
         SCOPED_TRACE(bytes);
-        const FileSizeLimit limit(bytes);
-        const CheckRun run = Run({"search", "--xlsx", xlsx, tickets, winning});
+        CheckRun run{};
+        {
+            const FileSizeLimit limit(bytes);
+            run = Run({"search", "--xlsx", xlsx, tickets, winning});
+        }
         EXPECT_EQ(run.exitCode, 2);
         // 書き込みができません: the file
         EXPECT_EQ(run.err, Hex("e6 9b b8 e3 81 8d e8 be bc e3 81 bf e3 81 8c e3 81 a7 e3 81 8d "
