@@ -1,8 +1,9 @@
 // The result list at full capacity (10000 tickets, after a search over 32 classes of 32 pairs)
 // written as an Excel workbook and, for comparison, as CSV: wall time per file written through
-// the safe save. Run from a Release build.
+// the safe save, and the read-back that checks a written workbook. Run from a Release build.
 
 #include "export/result_xlsx.h"
+#include "export/workbook_check.h"
 #include "match/winning_search.h"
 #include "report/result_csv.h"
 #include "tests/tables/generated_tables.h"
@@ -10,6 +11,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -61,6 +64,25 @@ void BM_ExportXlsxEveryTicket(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(BM_ExportXlsxEveryTicket)->Unit(benchmark::kMillisecond);
+
+// The part of the workbook's save that reads the written file back to check it is whole.
+void BM_ReadBackXlsxEveryTicket(benchmark::State& state)
+{
+    SearchedFullTables();
+    const BenchFolder folder;
+    const std::filesystem::path path = folder.File("results.xlsx");
+    if (SaveResultXlsx(path, ResultView::AllTickets(true), {}) != 0) {
+        state.SkipWithError("the workbook could not be written");
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(WorkbookIsWhole(bytes));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_ReadBackXlsxEveryTicket)->Unit(benchmark::kMillisecond);
 
 void BM_ExportCsvEveryTicket(benchmark::State& state)
 {

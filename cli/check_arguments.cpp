@@ -3,7 +3,9 @@
 #include "cli/check_table.h"
 #include "cli/cli_texts.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace kasuberu {
 namespace {
@@ -100,6 +102,18 @@ bool ParseCheckArguments(int argc, const char* const* argv, CheckArguments& argu
     // themselves refuse a second).
     if (FindCheckOption(*arguments.command, "--out") != nullptr && arguments.ticketsFile.empty()) {
         return Fail(error, kGiveTicketsFile, "");
+    }
+    // search writes its list one way: shown, or as CSV, a workbook or a PDF.
+    std::string outputs;
+    for (const auto& [given, name] :
+         {std::pair{arguments.csv, "--csv"}, std::pair{!arguments.xlsxPath.empty(), "--xlsx"},
+          std::pair{!arguments.pdfPath.empty(), "--pdf"}}) {
+        if (given) {
+            outputs += (outputs.empty() ? "" : " ") + std::string(name);
+        }
+    }
+    if (outputs.find(' ') != std::string::npos) {
+        return Fail(error, kOptionsConflict, outputs);
     }
     if (arguments.operands.size() != arguments.command->operands.size()) {
         return Fail(error, kBadOperandCount, "");

@@ -5,6 +5,7 @@
 #include "cli/command_line.h"
 #include "cli/draws_command.h"
 #include "cli/pdf_program.h"
+#include "cli/same_file.h"
 #include "draws/claim_texts.h"
 #include "export/result_xlsx.h"
 #include "match/winning_search.h"
@@ -21,9 +22,14 @@
 #include "store/winning_file.h"
 
 #include <cstdio>
+#include <initializer_list>
+#include <string>
 
 namespace kasuberu {
 namespace {
+
+const char* const kOutputIsAnInput =
+    Cp932Literal("読み込むファイルと同じファイルには書き込めません");
 
 // Loads a file with loader; reports a failure as the main window does, with the path.
 bool Load(int (*loader)(const std::filesystem::path&), const std::string& path, Console& console)
@@ -95,6 +101,22 @@ void ReportEmptyRow(const CheckArguments& arguments, Console& console)
     console.Error(message);
 }
 
+// An output (--xlsx, --pdf) that is one of the files read, by any spelling or link: refused
+// before anything is written, as the output would replace it.
+bool WritesOverAnInput(const CheckArguments& arguments, std::initializer_list<std::string> inputs,
+                       Console& console)
+{
+    for (const std::string* output : {&arguments.xlsxPath, &arguments.pdfPath}) {
+        for (const std::string& input : inputs) {
+            if (!output->empty() && NameTheSameFile(input, *output)) {
+                console.Error(kOutputIsAnInput, *output);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 int Finish(Console& console, int status)
 {
     return console.Flush() ? status : kExitError;
@@ -128,7 +150,8 @@ bool LoadAndSearch(const CheckArguments& arguments, Console& console)
 {
     const std::string& tickets = arguments.operands[0];
     const std::string winning = WinningFileOperand(arguments.operands[1]);
-    if (!Load(LoadSearchFile, tickets, console) || !Load(LoadWinningFile, winning, console) ||
+    if (WritesOverAnInput(arguments, {tickets, winning}, console) ||
+        !Load(LoadSearchFile, tickets, console) || !Load(LoadWinningFile, winning, console) ||
         !HasTickets(console) || !HasPrizeClasses(console)) {
         return false;
     }

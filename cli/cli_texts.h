@@ -9,6 +9,7 @@ inline const char* const kUnknownCommand = Cp932Literal("不明なコマンド�
 inline const char* const kUnknownOption = Cp932Literal("不明なオプションです");
 inline const char* const kBadOptionValue = Cp932Literal("オプションの値が正しくありません");
 inline const char* const kBadOperandCount = Cp932Literal("引数の数が正しくありません");
+inline const char* const kOptionsConflict = Cp932Literal("一緒に指定できないオプションです");
 inline const char* const kClassOutOfRange = Cp932Literal("当たり種別の番号が範囲外です");
 inline const char* const kArgumentNotText = Cp932Literal("引数が正しい文字列ではありません");
 inline const char* const kNotCp932 = Cp932Literal("Shift-JISで表せない文字があります");

@@ -5,6 +5,7 @@
 #include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/console.h"
+#include "cli/same_file.h"
 #include "import/ticket_import.h"
 #include "report/cp932_codec.h"
 #include "report/cp932_literal.h"
@@ -114,9 +115,7 @@ void ReportNotes(const ImportPlan& plan, const std::string& path, Console& conso
 // The tickets file is the CSV itself (through any spelling of its path or a link to it).
 bool IsTheCsv(const CheckArguments& arguments, Console& console)
 {
-    std::error_code error;
-    if (!std::filesystem::equivalent(ArgumentPath(arguments.operands[0]),
-                                     ArgumentPath(arguments.ticketsFile), error)) {
+    if (!NameTheSameFile(arguments.operands[0], arguments.ticketsFile)) {
         return false;
     }
     console.Error(kTicketsFileIsCsv, arguments.ticketsFile);

@@ -1,5 +1,8 @@
 #include "export/result_xlsx.h"
 
+#include "export/standard_error_muted.h"
+#include "export/workbook_check.h"
+#include "export/workbook_text.h"
 #include "report/cp932_codec.h"
 #include "report/exported_cells.h"
 #include "report/messages.h"
@@ -13,6 +16,9 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string_view>
 
 namespace kasuberu {
@@ -20,6 +26,9 @@ namespace {
 
 constexpr std::size_t kColumnCount = kResultColumnCaptions.size();
 constexpr std::size_t kSheetNameLimit = 31; // characters, Excel's limit
+// The format's own number format for text ("@"): what spreadsheets take as text when the user
+// types into the cell again.
+constexpr std::uint8_t kTextFormatIndex = 49;
 // Column widths in Excel's units (about one half-width character each).
 constexpr std::size_t kMinColumnWidth = 6;
 constexpr std::size_t kMaxColumnWidth = 60;
@@ -28,9 +37,9 @@ constexpr std::size_t kMaxColumnWidth = 60;
 // characters, and not its reserved "History".
 std::string SheetName(const ResultView& view)
 {
-    std::string name = Cp932ToUtf8(ResultViewName(view));
+    std::string name = WorkbookText(Cp932ToUtf8(ResultViewName(view)));
     if (name.empty()) {
-        name = Cp932ToUtf8(kFilterWinners);
+        name = WorkbookText(Cp932ToUtf8(kFilterWinners));
     }
     std::replace_if(
         name.begin(), name.end(),
@@ -64,25 +73,29 @@ public:
         : m_sheet(workbook_add_worksheet(workbook, sheetName.c_str())),
           m_bold(workbook_add_format(workbook)), m_text(workbook_add_format(workbook))
     {
+        if (!created()) {
+            return;
+        }
         format_set_bold(m_bold);
         // Text cells stay text also when the user edits them.
-        format_set_num_format(m_text, "@");
+        format_set_num_format_index(m_text, kTextFormatIndex);
         m_widths.fill(kMinColumnWidth);
     }
 
-    // False when the sheet could not be added: nothing else may then be written.
-    bool created() const { return m_sheet != nullptr; }
+    // False when the sheet or a format could not be added: nothing else may then be written.
+    bool created() const { return m_sheet != nullptr && m_bold != nullptr && m_text != nullptr; }
     bool ok() const { return !m_failed; }
 
     void heading(lxw_row_t row, const std::string& utf8)
     {
-        m_failed |= worksheet_write_string(m_sheet, row, 0, utf8.c_str(), m_bold) != LXW_NO_ERROR;
+        m_failed |= worksheet_write_string(m_sheet, row, 0, WorkbookText(utf8).c_str(), m_bold) !=
+                    LXW_NO_ERROR;
     }
 
     // One cell from code page 932; header cells in bold.
     void text(lxw_row_t row, lxw_col_t column, std::string_view cp932, bool header = false)
     {
-        const std::string utf8 = Cp932ToUtf8(cp932);
+        const std::string utf8 = WorkbookText(Cp932ToUtf8(cp932));
         m_failed |= worksheet_write_string(m_sheet, row, column, utf8.c_str(),
                                            header ? m_bold : m_text) != LXW_NO_ERROR;
         // In code page 932 a byte is a half-width column, so the bytes give the width.
@@ -148,6 +161,22 @@ bool WriteSheet(lxw_workbook* workbook, const ResultView& view, const XlsxHeadin
     return sheet.ok();
 }
 
+// The workbook written to path by libxlsxwriter, whose own messages the caller's replace.
+bool WriteWorkbook(const std::filesystem::path& path, const ResultView& view,
+                   const XlsxHeading& heading)
+{
+    const StandardErrorMuted muted;
+    // libxlsxwriter opens the file by name: the system's bytes on POSIX, UTF-8 on Windows.
+    const std::u8string name = path.u8string();
+    lxw_workbook* workbook = workbook_new(reinterpret_cast<const char*>(name.c_str()));
+    if (workbook == nullptr) {
+        return false;
+    }
+    const bool written = WriteSheet(workbook, view, heading);
+    // Closing writes the file, and frees the workbook whatever happened before.
+    return workbook_close(workbook) == LXW_NO_ERROR && written;
+}
+
 } // namespace
 
 bool ResultXlsxAvailable()
@@ -162,15 +191,14 @@ int SaveResultXlsx(const std::filesystem::path& path, const ResultView& view,
     if (file.Create() != 0) {
         return -1;
     }
-    // libxlsxwriter opens the file by name: the system's bytes on POSIX, UTF-8 on Windows.
-    const std::u8string name = file.HandOver().u8string();
-    lxw_workbook* workbook = workbook_new(reinterpret_cast<const char*>(name.c_str()));
-    if (workbook == nullptr) {
+    // Read back whole before it replaces the old file: the library misses some failed writes.
+    const std::filesystem::path& written = file.HandOver();
+    if (!WriteWorkbook(written, view, heading)) {
         return -2;
     }
-    const bool written = WriteSheet(workbook, view, heading);
-    // Closing writes the file, and frees the workbook whatever happened before.
-    if (workbook_close(workbook) != LXW_NO_ERROR || !written) {
+    std::ifstream in(written, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    if (!in.is_open() || !WorkbookIsWhole(bytes)) {
         return -2;
     }
     return file.Commit();

@@ -2,6 +2,9 @@
 #include "export/result_xlsx.h"
 #include "file_bytes.h"
 #include "program_run.h"
+#ifndef _WIN32
+#include "file_size_limit.h"
+#endif
 
 #include <fstream>
 #include <iterator>
@@ -221,6 +224,93 @@ TEST_F(SearchCommandTest, XlsxWritesAWorkbookInsteadOfTheList)
     EXPECT_NE(unwritable.err, "");
     EXPECT_FALSE(std::filesystem::exists(m_dir / "missing"));
 }
+// An output named like an input, by any spelling or link, would replace it: refused before
+// anything is written.
+TEST_F(SearchCommandTest, RefusesToWriteOverTheFilesItReads)
+{
+    const std::string tickets = FileBytes(Example("cards.dat"));
+    const std::string winning = FileBytes(Example("otoshidama-2026.ban"));
+    const std::string ticketsPath = WriteFile("t.dat", tickets);
+    const std::string winningPath = WriteFile("w.ban", winning);
+    // The user's own draw, named by its name.
+    std::filesystem::create_directories(UserDraws());
+    std::ofstream(UserDraws() / "draws.tsv", std::ios::binary)
+        << "otoshidama-2027-own.ban\tお年玉付郵便はがき\t2027\t2027年の回\t\t2027-01-19\t"
+           "2027-07-20\t\n";
+    const std::filesystem::path own = UserDraws() / "otoshidama-2027-own.ban";
+    std::ofstream(own, std::ios::binary) << winning;
+    std::filesystem::create_directory(m_dir / "sub");
+    std::error_code linkError;
+    std::filesystem::create_symlink(ticketsPath, m_dir / "link.dat", linkError);
+    const struct
+    {
+        std::string output;
+        std::string winningOperand;
+    } cases[] = {
+        {ticketsPath, winningPath},
+        {(m_dir / "." / "t.dat").string(), winningPath},
+        {(m_dir / "sub" / ".." / "t.dat").string(), winningPath},
+        {linkError ? ticketsPath : (m_dir / "link.dat").string(), winningPath},
+        {winningPath, winningPath},
+        {own.string(), "otoshidama-2027-own"},
+    };
+    // 読み込むファイルと同じファイルには書き込めません
+    const std::string refused =
+        Hex("e8 aa ad e3 81 bf e8 be bc e3 82 80 e3 83 95 e3 82 a1 e3 82 a4 "
+            "e3 83 ab e3 81 a8 e5 90 8c e3 81 98 e3 83 95 e3 82 a1 e3 82 a4 "
+            "e3 83 ab e3 81 ab e3 81 af e6 9b b8 e3 81 8d e8 be bc e3 82 81 "
+            "e3 81 be e3 81 9b e3 82 93");
+    for (const auto& c : cases) {
+        for (const char* option : {"--xlsx", "--pdf"}) {
+            SCOPED_TRACE(c.output + " " + option);
+            const CheckRun run = Run({"search", option, c.output, ticketsPath, c.winningOperand});
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_EQ(run.out, "");
+            // Without the PDF program, --pdf is refused as unavailable before any file is read.
+            if (std::string(option) == "--xlsx") {
+                EXPECT_EQ(run.err, refused + ": " + c.output + "\n");
+            }
+            EXPECT_EQ(FileBytes(ticketsPath), tickets);
+            EXPECT_EQ(FileBytes(winningPath), winning);
+            EXPECT_EQ(FileBytes(own), winning);
+        }
+    }
+}
+
+// A workbook that cannot be written whole (here a limit on file sizes cuts the library's
+// temporary parts short, then the archive too) leaves the old file and says so in our words only.
+TEST_F(SearchCommandTest, XlsxThatCannotBeWrittenWholeKeepsTheOldFile)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "needs a limit on the size of files, as POSIX systems have";
+#else
+    if (!ResultXlsxAvailable()) {
+        GTEST_SKIP() << "built without libxlsxwriter";
+    }
+    std::string lines;
+    for (int n = 0; n < 10000; ++n) {
+        lines += "name " + std::to_string(n) + ",01," + std::to_string(100000 + n) + "\r\n";
+    }
+    const std::string tickets = WriteFile("many.dat", lines);
+    const std::string winning = WriteFile("all.ban", "X,1\r\n*,*\r\n");
+    const std::string xlsx = WriteFile("winners.xlsx", "old");
+    for (const std::uint64_t bytes : {100 * 1024, 3 * 1024}) {
+        SCOPED_TRACE(bytes);
+        CheckRun run{};
+        {
+            const FileSizeLimit limit(bytes);
+            run = Run({"search", "--xlsx", xlsx, tickets, winning});
+        }
+        EXPECT_EQ(run.exitCode, 2);
+        // 書き込みができません: the file
+        EXPECT_EQ(run.err, Hex("e6 9b b8 e3 81 8d e8 be bc e3 81 bf e3 81 8c e3 81 a7 e3 81 8d "
+                               "e3 81 be e3 81 9b e3 82 93") +
+                               ": " + xlsx + "\n");
+        EXPECT_EQ(FileBytes(xlsx), "old");
+    }
+#endif
+}
+
 // The list as CSV keeps the exit statuses of the search: 0 with a winner, 1 without.
 TEST_F(SearchCommandTest, CsvKeepsTheExitStatusOfTheSearch)
 {

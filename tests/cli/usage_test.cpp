@@ -44,6 +44,39 @@ TEST_F(UsageTest, UsageErrorsPrintTheUsageAndExitTwo)
     }
 }
 
+// search writes its list one way: two outputs at once are a usage error, and neither is written.
+TEST_F(UsageTest, OutputsThatCannotGoTogetherAreAUsageError)
+{
+    const std::string cards = Example("cards.dat");
+    const std::string winning = Example("otoshidama-2026.ban");
+    const std::string pdf = (m_dir / "list.pdf").string();
+    const std::string xlsx = (m_dir / "list.xlsx").string();
+    const struct
+    {
+        std::vector<std::string> args;
+        std::string given;
+    } cases[] = {
+        {{"search", "--pdf", pdf, "--xlsx", xlsx, cards, winning}, "--xlsx --pdf"},
+        {{"search", "--csv", "--xlsx", xlsx, cards, winning}, "--csv --xlsx"},
+        {{"search", "--pdf=" + pdf, cards, winning, "--csv"}, "--csv --pdf"},
+        {{"search", "--csv", "--xlsx", xlsx, "--pdf", pdf, cards, winning}, "--csv --xlsx --pdf"},
+    };
+    // 一緒に指定できないオプションです
+    const std::string conflict = Hex("e4 b8 80 e7 b7 92 e3 81 ab e6 8c 87 e5 ae 9a e3 81 a7 e3 81 "
+                                     "8d e3 81 aa e3 81 84 e3 82 aa e3 83 97 e3 82 b7 e3 83 a7 e3 "
+                                     "83 b3 e3 81 a7 e3 81 99");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        const CheckRun run = Run(c.args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(Lines(run.err).at(0), conflict + ": " + c.given);
+        EXPECT_NE(run.err.find(kUsageHeadUtf8), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(pdf));
+        EXPECT_FALSE(std::filesystem::exists(xlsx));
+    }
+}
+
 TEST_F(UsageTest, HelpAndVersion)
 {
     const CheckRun help = Run({"--help"});

@@ -1,16 +1,19 @@
 #!/usr/bin/python3
 """Reads the workbooks that kasuberu-check search --xlsx writes with openpyxl, a reader of
 another origin than the writer: texts, leading zeros, no formula, sheet names, the heading of a
-shipped draw, and column widths.
+shipped draw, column widths, the text format of the ticket's cells, and texts that XML refuses.
 
 Usage: read_back_xlsx.py [EMULATOR] KASUBERU_CHECK
 (the emulator, Wine, runs the Windows build's kasuberu-check.exe)
 """
 
+import os
 import pathlib
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ET
+import zipfile
 
 import openpyxl
 
@@ -27,16 +30,25 @@ TICKETS = [
 # Class 1 wins both 093884 tickets; class 2, named like a formula, the ticket of group 006;
 # class 3, whose name Excel would refuse as a sheet name, the ticket of group 01.
 AWKWARD_NAME = "'1/2等[特別]:*?\\" + "あ" * 30 + "'"
-WINNING = [("1等", [("*", "*3884")]), ("=1+1", [("006", "*")]), (AWKWARD_NAME, [("01", "*")])]
+# Class 4, whose name holds control characters, the ticket of group 02.
+CONTROL_NAME = "制御\x01\x1f"
+WINNING = [
+    ("1等", [("*", "*3884")]),
+    ("=1+1", [("006", "*")]),
+    (AWKWARD_NAME, [("01", "*")]),
+    (CONTROL_NAME, [("02", "*")]),
+]
+MAIN = "{http://schemas.openxmlformats.org/spreadsheetml/2006/main}"
 
 
 def write_cp932_lines(path, lines):
     path.write_bytes("".join(line + "\r\n" for line in lines).encode("cp932"))
 
 
-def search_xlsx(check, folder, name, *arguments):
+def search_xlsx(check, folder, name, *arguments, env=None):
     out = folder / name
-    run = subprocess.run([*check, "search", "--xlsx", str(out), *arguments], capture_output=True)
+    run = subprocess.run([*check, "search", "--xlsx", str(out), *arguments], capture_output=True,
+                         env=env)
     if run.returncode not in (0, 1) or run.stdout or run.stderr:
         raise AssertionError(f"{arguments}: exit {run.returncode}, {run.stdout!r}, {run.stderr!r}")
     return openpyxl.load_workbook(out)
@@ -49,6 +61,16 @@ def rows_of(sheet, first_row):
 def expect(actual, expected, what):
     if actual != expected:
         raise AssertionError(f"{what}: {actual!r}, expected {expected!r}")
+
+
+def number_format_ids(path, cells):
+    """The number format of each cell as the file gives it: openpyxl would map a format of the
+    file's own with the code "@" to the format's built-in text format."""
+    with zipfile.ZipFile(path) as archive:
+        formats = ET.fromstring(archive.read("xl/styles.xml")).find(MAIN + "cellXfs")
+        sheet = ET.fromstring(archive.read("xl/worksheets/sheet1.xml"))
+    styles = {cell.get("r"): int(cell.get("s", "0")) for cell in sheet.iter(MAIN + "c")}
+    return [formats[styles[cell]].get("numFmtId") for cell in cells]
 
 
 def check_every_cell_is_a_value(book):
@@ -78,7 +100,7 @@ def main():
         sheet = book.active
         expect(book.sheetnames, ["全表示"], "sheet of every ticket")
         expect(rows_of(sheet, 1)[0], CAPTIONS, "header row")
-        classes = ["1等 " + AWKWARD_NAME, None, None, None, None, "1等 =1+1"]
+        classes = ["1等 " + AWKWARD_NAME, "制御\ufffd\ufffd", None, None, None, "1等 =1+1"]
         expected = [[n + 1, *ticket, classes[n]] for n, ticket in enumerate(TICKETS)]
         expect(rows_of(sheet, 2), expected, "rows of every ticket")
         for row in sheet.iter_rows(min_row=2, min_col=2, max_col=4):
@@ -88,11 +110,18 @@ def main():
         # Each column at least as wide as its longest text (a full-width character counts two),
         # up to a width of 60.
         for letter, column in zip("BCDE", range(1, 5)):
-            longest = min(60, max(len(str(r[column] or "").encode("cp932")) for r in expected))
+            # A control character, shown as U+FFFD, was one byte.
+            texts = [str(r[column] or "").encode("cp932", "replace") for r in expected]
+            longest = min(60, max(len(text) for text in texts))
             width = sheet.column_dimensions[letter].width
             if width < longest:
                 raise AssertionError(f"column {letter} is {width} wide for {longest}")
         check_every_cell_is_a_value(book)
+        # Names, groups and numbers in the format's own text format (49, "@"), which keeps a
+        # number typed into the cell again as text, with its leading zeros.
+        cells = [f"{letter}{row}" for row in range(2, len(TICKETS) + 2) for letter in "BCD"]
+        expect(number_format_ids(folder / "all.xlsx", cells), ["49"] * len(cells),
+               "number formats of names, groups and numbers")
 
         # One class, named like a formula; the sheet takes its name.
         book = search_xlsx(check, folder, "class.xlsx", "--show", "class=2", str(tickets),
@@ -108,6 +137,24 @@ def main():
         expect(book.sheetnames, ["_1_2等_特別_____" + "あ" * 18], "sheet named for an awkward class")
         expect(book.active["E2"].value, AWKWARD_NAME, "the class's own name in its cell")
 
+        # Control characters in a class's name: replaced in the sheet's name and in its cells.
+        book = search_xlsx(check, folder, "control.xlsx", "--show", "class=4", str(tickets),
+                           str(winning))
+        expect(book.sheetnames, ["制御\ufffd\ufffd"], "sheet named for a class with controls")
+        expect(book.active["E2"].value, "制御\ufffd\ufffd", "class with controls in its cell")
+
+        # A user's draw whose title is not UTF-8 and holds a control character: shown as U+FFFD.
+        draws = folder / "data" / "kasuberu" / "draws"
+        draws.mkdir(parents=True)
+        (draws / "otoshidama-2027-own.ban").write_bytes(winning.read_bytes())
+        (draws / "draws.tsv").write_bytes(
+            "otoshidama-2027-own.ban\tお年玉付郵便はがき\t2027\t".encode() +
+            b"\xff\x01 2027\t\t2027-01-19\t2027-07-20\t\n")
+        data = str(folder / "data")
+        book = search_xlsx(check, folder, "own.xlsx", str(tickets), "otoshidama-2027-own",
+                           env={**os.environ, "XDG_DATA_HOME": data, "APPDATA": data})
+        expect(book.active["A1"].value, "\ufffd\ufffd 2027", "title that is not UTF-8")
+
         # A shipped draw: its title and claim period above the table, a blank row, the header.
         book = search_xlsx(check, folder, "draw.xlsx", "--show", "winners", str(tickets),
                            "otoshidama-2025")
@@ -119,7 +166,8 @@ def main():
         expect(rows_of(sheet, 4)[0], CAPTIONS, "header row under the heading")
         expect(sheet.freeze_panes, "A5", "frozen header under the heading")
         check_every_cell_is_a_value(book)
-    print("read back: texts, leading zeros, no formula, sheet names, heading, widths")
+    print("read back: texts, leading zeros, no formula, sheet names, heading, widths, text "
+          "format, texts that XML refuses")
     return 0
 
 

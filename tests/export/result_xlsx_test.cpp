@@ -3,6 +3,7 @@
 
 #include "export/result_xlsx.h"
 
+#include "export/workbook_check.h"
 #include "file_bytes.h"
 #include "store/entry_tables.h"
 #include "store/fixed_text.h"
@@ -10,7 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
+#ifndef _WIN32
+#include "file_size_limit.h"
+#endif
 
 namespace kasuberu::test {
 namespace {
@@ -30,6 +35,29 @@ protected:
         SetSearchCount(1);
     }
 
+    // The table full of tickets: a workbook of some 300 KB, whose parts take some 2 MB.
+    static void FillTheTable()
+    {
+        for (int n = 1; n <= kSearchCapacity; ++n) {
+            SearchEntry entry{};
+            std::snprintf(entry.name, sizeof entry.name, "name %d", n);
+            std::snprintf(entry.group, sizeof entry.group, "%02d", n % 100);
+            std::snprintf(entry.number, sizeof entry.number, "%06d", n);
+            PutSearchEntry(n, entry);
+        }
+        SetSearchCount(kSearchCapacity);
+    }
+
+    int FilesInTheFolder() const
+    {
+        int files = 0;
+        for ([[maybe_unused]] const auto& entry :
+             std::filesystem::directory_iterator(m_folder.Path())) {
+            ++files;
+        }
+        return files;
+    }
+
     TempFolder m_folder;
 };
 
@@ -44,12 +72,70 @@ TEST_F(ResultXlsxTest, ReplacesTheFileWithAWorkbookAndLeavesNothingElse)
     std::ofstream(path, std::ios::binary) << "old";
     ASSERT_EQ(SaveResultXlsx(path, ResultView::AllTickets(false), {"title", ""}), 0);
     EXPECT_EQ(FileBytes(path).substr(0, 4), "PK\x03\x04");
-    int files = 0;
-    for ([[maybe_unused]] const auto& entry :
-         std::filesystem::directory_iterator(m_folder.Path())) {
-        ++files;
+    EXPECT_EQ(FilesInTheFolder(), 1);
+}
+
+// libxlsxwriter assembles each part in a temporary file and misses a failed write there: with
+// the parts cut short (100 KB) the archive is still written, and with the archive cut short too
+// (3 KB) the library prints its own message. Either way the old file stays, and only the caller
+// says what went wrong.
+TEST_F(ResultXlsxTest, KeepsTheOldFileWhenAWriteFailsUnseen)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "needs a limit on the size of files, as POSIX systems have";
+#else
+    if (!ResultXlsxAvailable()) {
+        GTEST_SKIP() << "built without libxlsxwriter";
     }
-    EXPECT_EQ(files, 1);
+    FillTheTable();
+    const std::filesystem::path path = m_folder.Path() / "r.xlsx";
+    for (const std::uint64_t bytes : {100 * 1024, 3 * 1024}) {
+        SCOPED_TRACE(bytes);
+        std::ofstream(path, std::ios::binary) << "old";
+        testing::internal::CaptureStderr();
+        int status = 0;
+        {
+            const FileSizeLimit limit(bytes);
+            status = SaveResultXlsx(path, ResultView::AllTickets(false), {"title", ""});
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(status, -2);
+        EXPECT_EQ(FileBytes(path), "old");
+        EXPECT_EQ(FilesInTheFolder(), 1);
+    }
+    ASSERT_EQ(SaveResultXlsx(path, ResultView::AllTickets(false), {"title", ""}), 0);
+    EXPECT_TRUE(WorkbookIsWhole(FileBytes(path)));
+#endif
+}
+
+// A workbook read back is whole only as written: cut anywhere, or with a byte changed, it is not.
+TEST_F(ResultXlsxTest, AWorkbookReadBackIsWholeOnlyAsWritten)
+{
+    if (!ResultXlsxAvailable()) {
+        GTEST_SKIP() << "built without libxlsxwriter";
+    }
+    const std::filesystem::path path = m_folder.Path() / "r.xlsx";
+    ASSERT_EQ(SaveResultXlsx(path, ResultView::AllTickets(false), {}), 0);
+    const std::string whole = FileBytes(path);
+    ASSERT_TRUE(WorkbookIsWhole(whole));
+    // A byte of the sheet's packed data, which follows its name in its header (no extra field).
+    const std::string sheet = "xl/worksheets/sheet1.xml";
+    const std::size_t nameAt = whole.find(sheet);
+    ASSERT_EQ(whole.substr(nameAt - 2, 2), std::string(2, '\0'));
+    std::string changed = whole;
+    changed[nameAt + sheet.size() + 8] ^= 0x20;
+    const std::size_t middle = whole.size() / 2;
+    const std::string damaged[] = {
+        "",
+        "PK\x05\x06",
+        whole.substr(0, whole.size() - 1),
+        whole.substr(1),
+        changed,
+        whole.substr(0, middle) + whole.substr(middle + 1),
+    };
+    for (const std::string& bytes : damaged) {
+        EXPECT_FALSE(WorkbookIsWhole(bytes)) << bytes.size();
+    }
 }
 
 TEST_F(ResultXlsxTest, CreatesNothingWhereItCannot)

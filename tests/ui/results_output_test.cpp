@@ -16,6 +16,9 @@
 #include <QTest>
 
 #include <memory>
+#ifndef _WIN32
+#include "file_size_limit.h"
+#endif
 
 using namespace kasuberu;
 using namespace kasuberu::test;
@@ -56,6 +59,7 @@ private slots:
     void exportWritesOneClassExactly();
     void exportSaysWhenTheFileCannotBeWritten();
     void exportOffersAWorkbookWithItsOwnSuffix();
+    void exportKeepsTheOldWorkbookWhenOneIsWrittenShort();
     void printWithoutWinnersGivesAMessage();
     void printPreviewPaintsTheWinnersShown_data();
     void printPreviewPaintsTheWinnersShown();
@@ -190,6 +194,38 @@ void ResultsOutputTest::exportOffersAWorkbookWithItsOwnSuffix()
     QCOMPARE(dialog->defaultSuffix(), QStringLiteral("xlsx"));
     emit dialog->filterSelected(filters[1]);
     QCOMPARE(dialog->defaultSuffix(), QStringLiteral("csv"));
+}
+
+// A workbook that the library writes cut short (a limit on file sizes cuts its temporary parts)
+// is not put in the old one's place, and the window says so.
+void ResultsOutputTest::exportKeepsTheOldWorkbookWhenOneIsWrittenShort()
+{
+#ifdef _WIN32
+    QSKIP("needs a limit on the size of files, as POSIX systems have");
+#else
+    if (!ResultXlsxAvailable()) {
+        QSKIP("built without libxlsxwriter");
+    }
+    for (int n = 1; n <= kSearchCapacity; ++n) {
+        PutTicket(n, "name", "01", "123456");
+    }
+    SetSearchCount(kSearchCapacity);
+    searchShowing(0);
+    QFile old(path("winners.xlsx"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    FileDialog::SetNextFileName(path("winners.xlsx"));
+    FileDialog::SetNextFilterIndex(3);
+    {
+        const FileSizeLimit limit(100 * 1024);
+        Trigger(*m_window, "exportAction");
+    }
+    QCOMPARE(Describe(MessageBox::TakeShown()),
+             QStringList{QStringLiteral(u"!書き込みができません")});
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old"));
+#endif
 }
 
 void ResultsOutputTest::printWithoutWinnersGivesAMessage()
