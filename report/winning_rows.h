@@ -34,6 +34,7 @@ struct PrizeList
     friend bool operator==(const PrizeList&, const PrizeList&) = default;
 };
 
+// Reads classes 1..PrizeCount of the prize table.
 PrizeList ReadPrizeList();
 
 // Builds the list for a filter selection: 0 and 1 show every pair of every class, class after
