@@ -3,21 +3,36 @@
 #include "report/messages.h"
 #include "store/entry_tables.h"
 
+#include <cstddef>
+#include <utility>
+
 namespace kasuberu {
 
-WinningRows FillWinningRows(int selection)
+PrizeList ReadPrizeList()
 {
-    WinningRows result{{}, {kFilterAll, kFilterWinners}, 0};
+    PrizeList list;
     const int classCount = PrizeCount();
-    bool shown = false;
     PrizeClass cls;
     for (int i = 0; i < classCount; ++i) {
         GetPrizeClass(i + 1, cls);
-        result.filterItems.emplace_back(cls.name);
-        if (selection == 0 || selection == 1 || selection == i + 2) {
-            for (int k = 0; k < cls.pairCount; ++k) {
-                result.rows.push_back(WinningRow{cls.groupPatterns[k], cls.numberPatterns[k]});
-            }
+        list.names.emplace_back(cls.name);
+        std::vector<WinningRow>& pairs = list.pairs.emplace_back();
+        for (int k = 0; k < cls.pairCount; ++k) {
+            pairs.push_back(WinningRow{cls.groupPatterns[k], cls.numberPatterns[k]});
+        }
+    }
+    return list;
+}
+
+WinningRows FillWinningRows(int selection)
+{
+    PrizeList list = ReadPrizeList();
+    WinningRows result{{}, {kFilterAll, kFilterWinners}, 0};
+    bool shown = false;
+    for (std::size_t i = 0; i < list.names.size(); ++i) {
+        result.filterItems.push_back(std::move(list.names[i]));
+        if (selection == 0 || selection == 1 || selection == static_cast<int>(i) + 2) {
+            result.rows.insert(result.rows.end(), list.pairs[i].begin(), list.pairs[i].end());
             shown = true;
         }
     }

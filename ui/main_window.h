@@ -123,6 +123,13 @@ private:
     std::optional<DrawEntry> shownDraw() const;
     // The reminder of the loaded draw's claim period for a search result, or empty.
     QString claimReminder() const;
+    // Whether the result list shows the marks of a search whose prize list has changed since:
+    // they must not be printed or written out under the winning numbers loaded now.
+    bool marksOutdated() const;
+    // Says so in the status bar while it is the case.
+    void showWhetherMarksAreOutdated();
+    // Tells the user to search again when the marks are outdated, and returns whether it did.
+    bool refuseOutdatedMarks();
     // The save question before closing; false when a save the user asked for did not happen.
     bool offerToSaveBeforeClosing();
     void layOutControls();
@@ -133,6 +140,7 @@ private:
     QLabel* m_winningListLabel = nullptr;
     QTreeView* m_winningList = nullptr;
     QLabel* m_claimStatus = nullptr;
+    QLabel* m_searchAgainNote = nullptr;
     QLabel* m_deadlineReminder = nullptr;
     QAction* m_loadRemindedAction = nullptr;
     // The file of the draw the reminder names first.
@@ -141,6 +149,8 @@ private:
     Cp932TableModel* m_winningModel = nullptr;
     // What the result list shows, as last given to fillResultList.
     ResultView m_shownView;
+    // The prize list the last search read.
+    PrizeList m_searchedPrizeList;
 
     // Children of the window, hidden until a command shows one modally.
     AboutBox* m_aboutBox = nullptr;

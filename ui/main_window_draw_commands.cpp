@@ -24,6 +24,10 @@ namespace kasuberu {
 
 void MainWindow::createClaimStatus()
 {
+    m_searchAgainNote = new QLabel(statusBar());
+    m_searchAgainNote->setObjectName(QStringLiteral("searchAgainLabel"));
+    m_searchAgainNote->hide();
+    statusBar()->addWidget(m_searchAgainNote);
     m_claimStatus = new QLabel(statusBar());
     m_claimStatus->setObjectName(QStringLiteral("claimStatusLabel"));
     statusBar()->addWidget(m_claimStatus, 1);
@@ -251,6 +255,7 @@ void MainWindow::showClaimStatus()
     const std::optional<DrawEntry> draw = shownDraw();
     m_claimStatus->setText(draw ? QString::fromStdString(ClaimStatusText(*draw, Today()))
                                 : QString());
+    showWhetherMarksAreOutdated();
 }
 
 QString MainWindow::claimReminder() const

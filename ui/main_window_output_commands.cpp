@@ -33,6 +33,9 @@ constexpr int kXlsxFilterIndex = 3;
 
 void MainWindow::exportResults()
 {
+    if (refuseOutdatedMarks()) {
+        return;
+    }
     // No fixed suffix: the chosen filter's, .csv or .xlsx.
     FileDialogRequest request{FileDialogKind::Save, QString(), kCsvFilters, 1};
     if (ResultXlsxAvailable()) {
@@ -64,6 +67,9 @@ void MainWindow::exportResults()
 
 void MainWindow::printWinners()
 {
+    if (refuseOutdatedMarks()) {
+        return;
+    }
     // The winners of the class the list shows, else every winner; the draw's title and claim
     // period when the winning numbers are a shipped draw's.
     const CalendarDate date = Today();

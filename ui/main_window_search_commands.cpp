@@ -12,9 +12,16 @@
 #include "ui/toolkit/message_box.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QSignalBlocker>
 
 namespace kasuberu {
+namespace {
+
+const QString kSearchAgain =
+    QStringLiteral(u"当たり番号が検索の後で変わりました。当たり番号検索をやり直してください。");
+
+} // namespace
 
 int MainWindow::fillResultList(const ResultView& view)
 {
@@ -33,6 +40,7 @@ int MainWindow::fillResultList(const ResultView& view)
         positions.push_back(row.position);
     }
     m_resultModel->setRows(std::move(cells), std::move(positions));
+    showWhetherMarksAreOutdated();
     return result.count;
 }
 
@@ -68,6 +76,7 @@ void MainWindow::findWinners()
         return;
     }
     RunWinningSearch();
+    m_searchedPrizeList = ReadPrizeList();
     const int filter = m_filterBox->currentIndex();
     if (filter < 0) {
         return;
@@ -85,6 +94,27 @@ void MainWindow::findWinners()
         }
         MessageBox::Inform(this, QStringLiteral(u"検索実行結果"), message);
     }
+}
+
+bool MainWindow::marksOutdated() const
+{
+    // Only a search shows marks, and it keeps the prize list it read.
+    return m_shownView.withClasses && ReadPrizeList() != m_searchedPrizeList;
+}
+
+void MainWindow::showWhetherMarksAreOutdated()
+{
+    m_searchAgainNote->setText(kSearchAgain);
+    m_searchAgainNote->setVisible(marksOutdated());
+}
+
+bool MainWindow::refuseOutdatedMarks()
+{
+    if (!marksOutdated()) {
+        return false;
+    }
+    MessageBox::Warn(this, kSearchAgain);
+    return true;
 }
 
 void MainWindow::applyFilter(int index)

@@ -152,6 +152,8 @@ TEST(ClaimTexts, StartUpNamesOpenPeriodsEndingSoonOrJustStartedNearestEndFirst)
         {{2027, 7, 20}, "引換期限　A（本日まで）"},
         {{2027, 7, 21}, ""},
         {{2027, 6, 24}, "引換期限　A（あと 26 日）"},
+        // The first day of B's period.
+        {{2027, 6, 25}, "引換期限　A（あと 25 日）、B（あと 189 日）"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DeadlineReminderText(DrawsToRemind(all, c.today), c.today), c.text)

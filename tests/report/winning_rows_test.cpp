@@ -2,6 +2,7 @@
 #include "table_fixture.h"
 
 #include "report/winning_rows.h"
+#include "store/entry_tables.h"
 
 namespace kasuberu::test {
 namespace {
@@ -54,6 +55,23 @@ TEST_F(WinningRowsTest, ClassWithoutPairsStillCountsAsShown)
 {
     AddClass("empty", {});
     EXPECT_EQ(FillWinningRows(2).selection, 2);
+}
+
+// A reading tells apart every change a search would see: the pairs moved to another class too,
+// though the list of every pair stays the same.
+TEST_F(WinningRowsTest, PrizeListReadingsDifferWhereASearchWould)
+{
+    AddClass("one", {{"1", "11"}, {"*", "12"}});
+    AddClass("two", {{"2", "21"}});
+    const PrizeList read = ReadPrizeList();
+    EXPECT_EQ(read.names, (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(ReadPrizeList(), read);
+    const WinningRows shown = FillWinningRows(0);
+    ClearPrizeTable();
+    AddClass("one", {{"1", "11"}});
+    AddClass("two", {{"*", "12"}, {"2", "21"}});
+    EXPECT_EQ(FillWinningRows(0), shown);
+    EXPECT_NE(ReadPrizeList(), read);
 }
 
 } // namespace

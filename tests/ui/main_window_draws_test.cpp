@@ -97,19 +97,28 @@ private slots:
     void postcardNumbersAreRefusedAtTheBox();
     void typedPostcardNumbersAreKeptWithTheirPeriod();
     void postcardExtraClassJoinsThePrizeList();
+    void postcardDialogTakesItsFirstYear();
+    void cancelledPostcardEntryLeavesNoExtraClasses();
     void startUpRemindsOfTheNearestDeadline();
+    void reminderLoadsTheDrawItNamesFirst();
     void damagedUserCatalogueStillListsTheShippedDraws();
     void onlyTheUsersOwnDrawsAreChangedOrRemoved();
     void statusBarFollowsTheLoadedDrawsChangeAndRemoval();
     void reminderForgetsADrawRemovedFromTheList();
     void numbersTypedInTheWinningDialogJoinTheList();
     void exportedWorkbookNamesTheDrawAndItsClaimPeriod();
+    void outdatedMarksAreNeitherPrintedNorWritten_data();
+    void outdatedMarksAreNeitherPrintedNorWritten();
 
 private:
     void trigger(const char* action);
     QString drawsPath(const QString& file) const;
     // Types 2027's numbers (invented for the test) into お年玉の当選番号を入力… and presses OK.
     void enter2027();
+    // Types a year's numbers (2027's above) with a claim period into お年玉の当選番号を入力…,
+    // checks that the prize list it shows has title, and presses OK, which must be taken.
+    void enterPostcard(int year, const QString& claimFrom, const QString& claimTo,
+                       const QString& title);
     // Runs ファイル → 当選番号を選ぶ… and chooses the row with the title through OK.
     void chooseDraw(const QString& title);
     // Removes the list's first row (the newest draw, the user's) in 当選番号を選ぶ…, answering
@@ -619,28 +628,35 @@ void MainWindowDrawsTest::printedListNamesTheDrawAndItsClaimPeriod()
 
 void MainWindowDrawsTest::enter2027()
 {
+    enterPostcard(2027, QStringLiteral("2027-01-19"), QStringLiteral("2027-07-20"),
+                  QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき"));
+}
+
+void MainWindowDrawsTest::enterPostcard(int year, const QString& claimFrom, const QString& claimTo,
+                                        const QString& title)
+{
     const int result = RunModal(
         [&] { trigger("enterPostcardDrawAction"); },
         [&](QDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral(u"お年玉の当選番号を入力"));
-            dialog->findChild<QSpinBox*>(QStringLiteral("yearBox"))->setValue(2027);
-            const QList<QPair<const char*, QString>> boxes{
-                {"firstBox", QStringLiteral("123456")},
-                {"secondBox", QStringLiteral("6789")},
-                {"thirdBox", QStringLiteral("01 23 45")},
-                {"claimFromBox", QStringLiteral("2027-01-19")},
-                {"claimToBox", QStringLiteral("2027-07-20")}};
+            dialog->findChild<QSpinBox*>(QStringLiteral("yearBox"))->setValue(year);
+            const QList<QPair<const char*, QString>> boxes{{"firstBox", QStringLiteral("123456")},
+                                                           {"secondBox", QStringLiteral("6789")},
+                                                           {"thirdBox", QStringLiteral("01 23 45")},
+                                                           {"claimFromBox", claimFrom},
+                                                           {"claimToBox", claimTo}};
             for (const auto& [name, text] : boxes) {
                 QTest::keyClicks(dialog->findChild<QLineEdit*>(QLatin1String(name)), text);
             }
             QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("prizeListPreview"))->text(),
-                     QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき\n"
-                                    u"1等　* / 123456\n"
-                                    u"2等　* / *6789\n"
-                                    u"3等　* / *01　* / *23　* / *45"));
+                     title + QStringLiteral(u"\n"
+                                            u"1等　* / 123456\n"
+                                            u"2等　* / *6789\n"
+                                            u"3等　* / *01　* / *23　* / *45"));
             dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
         });
     QCOMPARE(result, 1);
+    QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
 }
 
 void MainWindowDrawsTest::postcardNumbersAreRefusedAtTheBox()
@@ -746,6 +762,37 @@ void MainWindowDrawsTest::postcardExtraClassJoinsThePrizeList()
                      QStringLiteral("*|*23"), QStringLiteral("01|*12345")}));
 }
 
+// The year box starts at 2019, the first year of 令和, and that year is taken like any other.
+void MainWindowDrawsTest::postcardDialogTakesItsFirstYear()
+{
+    SetToday(Day(2019, 2, 1));
+    enterPostcard(2019, QStringLiteral("2019-01-21"), QStringLiteral("2019-07-22"),
+                  QStringLiteral(u"2019年（令和1年）お年玉付郵便はがき"));
+    QCOMPARE(PrizeCount(), 3);
+    QCOMPARE(claimStatus(), QStringLiteral(u"2019年（令和1年）お年玉付郵便はがき　引換期間 "
+                                           u"2019年1月21日～7月22日（あと 171 日）"));
+}
+
+void MainWindowDrawsTest::cancelledPostcardEntryLeavesNoExtraClasses()
+{
+    const int result = RunModal(
+        [&] { trigger("enterPostcardDrawAction"); },
+        [&](QDialog* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("extraNameBox"))
+                ->setText(QStringLiteral(u"特別賞"));
+            QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("extraNumbersBox")),
+                             QStringLiteral("1234"));
+            dialog->findChild<QPushButton*>(QStringLiteral("addExtraClassButton"))->click();
+            QCOMPARE(dialog->findChild<QListWidget*>(QStringLiteral("extraClassList"))->count(), 1);
+            dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+        });
+    QCOMPARE(result, 2);
+    // Opened again, the prize list it shows and makes holds the year's own classes alone.
+    enter2027();
+    QCOMPARE(filterItems().mid(2),
+             (QStringList{QStringLiteral(u"1等"), QStringLiteral(u"2等"), QStringLiteral(u"3等")}));
+}
+
 void MainWindowDrawsTest::startUpRemindsOfTheNearestDeadline()
 {
     enter2027();
@@ -783,6 +830,28 @@ void MainWindowDrawsTest::startUpRemindsOfTheNearestDeadline()
     m_window->showDeadlineReminder();
     QVERIFY(reminder->isHidden());
     QVERIFY(!m_window->findChild<QAction*>(QStringLiteral("loadRemindedDrawAction"))->isEnabled());
+}
+
+void MainWindowDrawsTest::reminderLoadsTheDrawItNamesFirst()
+{
+    // The user's draw ends before the shipped 2025 one: named first, though listed after it.
+    SetToday(Day(2025, 6, 30));
+    enterPostcard(2025, QStringLiteral("2025-01-20"), QStringLiteral("2025-07-10"),
+                  QStringLiteral(u"2025年（令和7年）お年玉付郵便はがき"));
+    const QString usersDraw = QStringLiteral(
+        u"2025年（令和7年）お年玉付郵便はがき　引換期間 2025年1月20日～7月10日（あと 10 日）");
+    QCOMPARE(claimStatus(), usersDraw);
+    m_window->showDeadlineReminder();
+    auto* reminder = m_window->findChild<QLabel*>(QStringLiteral("deadlineReminderLabel"));
+    QCOMPARE(reminder->text(),
+             QStringLiteral(u"引換期限　2025年（令和7年）お年玉付郵便はがき（あと "
+                            u"10 日）、2025年の回（あと 22 日）"));
+    chooseDraw(QStringLiteral(u"2014年の回"));
+    QTest::mouseDClick(reminder, Qt::LeftButton);
+    QCOMPARE(claimStatus(), usersDraw);
+    chooseDraw(QStringLiteral(u"2014年の回"));
+    trigger("loadRemindedDrawAction");
+    QCOMPARE(claimStatus(), usersDraw);
 }
 
 void MainWindowDrawsTest::damagedUserCatalogueStillListsTheShippedDraws()
@@ -975,6 +1044,79 @@ void MainWindowDrawsTest::exportedWorkbookNamesTheDrawAndItsClaimPeriod()
     QCOMPARE(cells.mid(0, 4), (QStringList{QStringLiteral(u"2025年の回"),
                                            QStringLiteral(u"引換期間 2025年1月21日～7月22日"),
                                            QStringLiteral("01"), QStringLiteral("023456")}));
+}
+
+// The marks a search left stay in the list, but once the winning numbers have changed they are
+// no longer those numbers' winners: neither printed nor written out under them.
+void MainWindowDrawsTest::outdatedMarksAreNeitherPrintedNorWritten_data()
+{
+    QTest::addColumn<QByteArray>("change");
+    QTest::newRow("お年玉の当選番号を入力") << QByteArray("postcard");
+    QTest::newRow("開く") << QByteArray("open");
+    QTest::newRow("編集") << QByteArray("edit");
+}
+
+void MainWindowDrawsTest::outdatedMarksAreNeitherPrintedNorWritten()
+{
+    QFETCH(QByteArray, change);
+    // 佐藤 wins 2等 of the 2025 draw.
+    chooseDraw(QStringLiteral(u"2025年の回"));
+    PutTicket(1, "\x8d\xb2\x93\xa1", "1", "000045");
+    SetSearchCount(1);
+    trigger("findWinnersAction");
+    MessageBox::TakeShown();
+    if (change == "postcard") {
+        enter2027();
+    } else if (change == "open") {
+        const QString other = m_dir.filePath(QStringLiteral("other.ban"));
+        QFile file(other);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("1\x93\x99,1\r\n*,999999\r\n2\x93\x99,1\r\n*,*77\r\n");
+        file.close();
+        FileDialog::SetNextFileName(other);
+        trigger("openWinningNumbersAction");
+        FileDialog::TakeShown();
+    } else {
+        // A third class added in 当たり番号の編集.
+        const int result =
+            RunModal([&] { trigger("editWinningNumbersAction"); },
+                     [&](QDialog* dialog) {
+                         const auto box = [&](const char* name) {
+                             return dialog->findChild<QLineEdit*>(QLatin1String(name));
+                         };
+                         QTest::keyClicks(box("nameBox"), QStringLiteral("X"));
+                         QTest::keyClicks(box("groupBox"), QStringLiteral("*"));
+                         QTest::keyClicks(box("numberBox"), QStringLiteral("*45"));
+                         dialog->findChild<QPushButton*>(QStringLiteral("addPairButton"))->click();
+                         dialog->findChild<QPushButton*>(QStringLiteral("commitButton"))->click();
+                     });
+        QCOMPARE(result, 1);
+        QCOMPARE(PrizeCount(), 3);
+    }
+    QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
+
+    const QString searchAgain =
+        QStringLiteral(u"当たり番号が検索の後で変わりました。当たり番号検索をやり直してください。");
+    QVERIFY(OpensNoModal([&] { trigger("printAction"); }));
+    trigger("exportAction");
+    QCOMPARE(Describe(FileDialog::TakeShown()), QStringList());
+    QCOMPARE(Describe(MessageBox::TakeShown()),
+             (QStringList{QLatin1Char('!') + searchAgain, QLatin1Char('!') + searchAgain}));
+    const auto* note = m_window->findChild<QLabel*>(QStringLiteral("searchAgainLabel"));
+    QVERIFY(note != nullptr);
+    QVERIFY(!note->isHidden());
+    QCOMPARE(note->text(), searchAgain);
+
+    // Searched again: the note goes, and the list is written out.
+    trigger("findWinnersAction");
+    MessageBox::TakeShown();
+    QVERIFY(note->isHidden());
+    const QString path = m_dir.filePath(QStringLiteral("searched-again.csv"));
+    FileDialog::SetNextFileName(path);
+    trigger("exportAction");
+    QCOMPARE(FileDialog::TakeShown().size(), 1);
+    QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
+    QVERIFY(QFile::exists(path));
 }
 
 QTEST_MAIN(MainWindowDrawsTest)
