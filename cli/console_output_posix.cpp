@@ -8,6 +8,11 @@ void PrepareOutput(std::FILE* /*stream*/)
 {
 }
 
+TextEncoding DefaultEncoding(std::FILE* /*stream*/)
+{
+    return TextEncoding::Utf8;
+}
+
 bool WriteOutput(std::FILE* stream, std::string_view bytes, TextEncoding /*encoding*/)
 {
     return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();

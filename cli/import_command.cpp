@@ -41,13 +41,16 @@ bool IsColumnNumber(std::string_view given)
 
 // Sets column to the column given (when one is), as the user typed it; false when there is none
 // such.
-bool ChooseColumn(const CsvTable& table, const std::string& given, TextEncoding encoding,
+bool ChooseColumn(const CsvTable& table, const std::string& given, const CheckArguments& arguments,
                   int& column, bool& byName, Console& console)
 {
     if (given.empty()) {
         return true;
     }
-    column = FindColumn(table, encoding == TextEncoding::Cp932 ? Cp932ToUtf8(given) : given);
+    // Windows hands the arguments over as text (UTF-8 here) whatever the output's encoding.
+    const bool typedInCp932 =
+        arguments.encoding == TextEncoding::Cp932 && !arguments.argumentsInUtf8;
+    column = FindColumn(table, typedInCp932 ? Cp932ToUtf8(given) : given);
     byName = byName || !IsColumnNumber(given);
     if (column < 0) {
         console.Error(kNoSuchColumn, given);
@@ -65,16 +68,14 @@ bool ChooseColumns(const CsvTable& table, const CheckArguments& arguments, Colum
     if (!arguments.nameColumns.empty()) {
         choice.name.assign(arguments.nameColumns.size(), -1);
         for (std::size_t i = 0; i < arguments.nameColumns.size(); ++i) {
-            if (!ChooseColumn(table, arguments.nameColumns[i], arguments.encoding, choice.name[i],
-                              byName, console)) {
+            if (!ChooseColumn(table, arguments.nameColumns[i], arguments, choice.name[i], byName,
+                              console)) {
                 return false;
             }
         }
     }
-    if (!ChooseColumn(table, arguments.groupColumn, arguments.encoding, choice.group, byName,
-                      console) ||
-        !ChooseColumn(table, arguments.numberColumn, arguments.encoding, choice.number, byName,
-                      console)) {
+    if (!ChooseColumn(table, arguments.groupColumn, arguments, choice.group, byName, console) ||
+        !ChooseColumn(table, arguments.numberColumn, arguments, choice.number, byName, console)) {
         return false;
     }
     // A column found by its name means the first row holds the names.
