@@ -137,9 +137,10 @@ refused_while_running() {
 until_true 120 "the setup program to refuse while the program runs" refused_while_running
 [ ! -e "$target/examples/cards.dat" ] || fail "the refused install wrote files"
 status=0
-# _?= runs the uninstaller in place, so that its own status comes back.
-"$wine" "$target/uninstall.exe" /S "_?=$(windows_path "$target")" >"$work/uninstall.log" 2>&1 ||
-    status=$?
+# _?= runs the uninstaller in place, so that its own status comes back. Like /D= it takes the rest
+# of the command line as it stands: cmd passes it on unchanged, from the installation's folder.
+(cd "$target" && "$wine" cmd /c "uninstall.exe /S _?=$(windows_path "$target")" \
+    >"$work/uninstall.log" 2>&1) || status=$?
 [ "$status" -eq 3 ] || fail "uninstalling while the program runs ended with status $status"
 [ -e "$target/kasuberu.exe" ] && [ -n "$(registered_version)" ] ||
     fail "the refused uninstall removed files or the uninstall entry"
