@@ -80,8 +80,8 @@ estimated=$(("$("$wine" reg query "$uninstall_key" /v EstimatedSize /reg:64 | tr
     fail "the registered size is $estimated KiB for $size KiB installed"
 # What is shipped carries no debug information (the build keeps its own copies with it).
 for file in kasuberu.exe kasuberu-check.exe libstdc++-6.dll Qt6Core.dll; do
-    ! x86_64-w64-mingw32-objdump -h "$target/$file" | grep -q '\.debug_' ||
-        fail "the installed $file carries debug information"
+    sections=$(x86_64-w64-mingw32-objdump -h "$target/$file")
+    [[ $sections != *.debug_* ]] || fail "the installed $file carries debug information"
 done
 
 # The installed kasuberu-check.exe says what the Linux one says, byte for byte, on the examples
