@@ -47,7 +47,7 @@ int kasuberu::CheckMain(int argc, char** argv, SearchPdfWriter writePdf)
     kasuberu::CommandLine line;
     std::string badArgument;
     if (!kasuberu::ReadCommandLine(argc, argv, line, badArgument)) {
-        kasuberu::Console(kasuberu::TextEncoding::Utf8, stdout, stderr, true)
+        kasuberu::Console(kasuberu::DefaultEncoding(stdout), stdout, stderr, true)
             .Error(kasuberu::kArgumentNotText, badArgument);
         return kasuberu::kExitError;
     }
@@ -56,6 +56,7 @@ int kasuberu::CheckMain(int argc, char** argv, SearchPdfWriter writePdf)
         args.push_back(arg.c_str());
     }
     kasuberu::CheckArguments arguments;
+    arguments.encoding = kasuberu::DefaultEncoding(stdout);
     arguments.argumentsInUtf8 = line.utf8;
     kasuberu::UsageError error;
     const bool parsed =

@@ -141,7 +141,10 @@ bool ApplyCsvEncoding(std::string_view value, CheckArguments& arguments)
 
 const CheckOption kEncodingOption{
     "--encoding", "utf-8|cp932", "utf-8",
-    "引数と出力の文字コード。cp932 ではバイトをそのまま読み書きします", ApplyEncoding};
+    "引数と出力の文字コード。cp932 ではバイトをそのまま読み書きします。Windows "
+    "では、ファイルやパイプへの出力は指定がなければコンソールのコードページ（932 なら "
+    "cp932）に従います",
+    ApplyEncoding};
 
 const CheckOperand kTicketsOperand{"TICKETS",
                                    "検索データのファイル（*.dat、Shift-JIS のカンマ区切り）"};

@@ -17,6 +17,12 @@ void PrepareOutput(std::FILE* stream);
 // True when stream goes to a terminal (a console on Windows), not to a file or a pipe.
 bool IsTerminal(std::FILE* stream);
 
+// The output's encoding when --encoding is not given. UTF-8, except on Windows for a stream that is
+// not a console: there it follows the console's output code page (the ANSI code page without a
+// console), so that `type` and `more` read a redirected result as other tools' output: cp932 when
+// that code page is 932.
+TextEncoding DefaultEncoding(std::FILE* stream);
+
 // Writes bytes in the given encoding; false when not all of them could be written.
 bool WriteOutput(std::FILE* stream, std::string_view bytes, TextEncoding encoding);
 

@@ -15,6 +15,11 @@ bool IsTerminal(std::FILE* stream)
     return isatty(fileno(stream)) != 0;
 }
 
+TextEncoding DefaultEncoding(std::FILE* /*stream*/)
+{
+    return TextEncoding::Utf8;
+}
+
 bool WriteOutput(std::FILE* stream, std::string_view bytes, TextEncoding /*encoding*/)
 {
     return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();

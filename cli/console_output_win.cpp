@@ -44,6 +44,17 @@ bool IsTerminal(std::FILE* stream)
     return ConsoleOf(stream) != nullptr;
 }
 
+TextEncoding DefaultEncoding(std::FILE* stream)
+{
+    if (ConsoleOf(stream) != nullptr) {
+        return TextEncoding::Utf8; // shown as characters whatever the bytes
+    }
+    // 0 when the program has no console.
+    const UINT consoleCodePage = GetConsoleOutputCP();
+    const UINT codePage = consoleCodePage != 0 ? consoleCodePage : GetACP();
+    return codePage == 932 ? TextEncoding::Cp932 : TextEncoding::Utf8;
+}
+
 bool WriteOutput(std::FILE* stream, std::string_view bytes, TextEncoding encoding)
 {
     if (bytes.empty()) {

@@ -34,7 +34,21 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     install(FILES ${runtime_dll} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endforeach()
 
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION examples)
+# Our programs are stripped by install(TARGETS); the DLLs copied beside them (Qt's, the MinGW
+# runtime's, whose libstdc++ alone carries some 20 MB of debug information) are stripped here,
+# in the installed copies only: the build keeps its own for debugging.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/*.dll\")
+        foreach(dll IN LISTS dlls)
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${dll}\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
+    endif()")
+
+# The example files alone, not the repository's settings for them.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION examples
+    PATTERN ".gitattributes" EXCLUDE)
 
 set(CPACK_PACKAGE_NAME kasuberu)
 set(CPACK_PACKAGE_VENDOR kasuberu)
@@ -55,7 +69,8 @@ set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/data/kasuberu.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME kasuberu.exe)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 # Our own script for the setup program (packaging/windows/NSIS.template.in): Japanese pages, an
-# optional desktop shortcut, and a check that the folder can be written before anything is.
+# optional desktop shortcut, and checks that the folder can be written and that カスベル is not
+# running before anything is.
 list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
 # The setup program's own name; the ZIP keeps the package name.
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/windows/per_generator.cmake)

@@ -106,7 +106,7 @@ bool Save(MainWindow& window, const Collection& collection)
         return false;
     }
     if (collection.save(path) != 0) {
-        MessageBox::Warn(&window, QStringLiteral(u"書き込みができません"));
+        MessageBox::WarnWriteFailed(&window, path);
         return false;
     }
     return true;

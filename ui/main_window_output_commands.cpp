@@ -61,7 +61,7 @@ void MainWindow::exportResults()
         status = SaveResultCsv(path, m_shownView, encoding);
     }
     if (status != 0) {
-        MessageBox::Warn(this, QStringLiteral(u"書き込みができません"));
+        MessageBox::WarnWriteFailed(this, path);
     }
 }
 

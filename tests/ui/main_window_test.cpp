@@ -86,6 +86,7 @@ private slots:
     void clearAfterThePrompts();
     void closePrompt_data();
     void closePrompt();
+    void fileDialogsOpenInTheLastFolderOfTheirFiles();
     void search_data();
     void search();
     void searchRefusedWithoutData_data();
@@ -105,6 +106,8 @@ private:
     QTreeView* view(const char* name) const;
     QComboBox* filterBox() const;
     void putSearchTables();
+    // The failed write's message, naming the file at relative in the test's folder.
+    QString writeFailed(const QString& relative) const;
     // Runs the current row of an open, save or clear table: puts the side in its state, lets
     // prepare look at it, queues the answers and files, runs the command and compares the
     // boxes, the dialogs and the count.
@@ -164,6 +167,12 @@ void MainWindowTest::queueFiles(const QStringList& keys, const Side& side)
         }
         FileDialog::SetNextFileName(path);
     }
+}
+
+QString MainWindowTest::writeFailed(const QString& relative) const
+{
+    return QStringLiteral(u"!書き込みができません: ") +
+           QDir::toNativeSeparators(m_dir.filePath(relative));
 }
 
 void MainWindowTest::putSearchTables()
@@ -260,8 +269,9 @@ void MainWindowTest::openAfterThePrompt_data()
             << QStringList{save} << 2;
         QTest::newRow((s + "Yes, save fails, keeps the table").constData())
             << side << "changed" << QList<A>{A::Yes} << Keys({"unwritable"})
-            << QStringList{prompt, QStringLiteral(u"!書き込みができません")} << QStringList{save}
-            << 2;
+            << QStringList{prompt, writeFailed(QStringLiteral("no-such-folder/saved.") +
+                                               SideNamed(side).suffix)}
+            << QStringList{save} << 2;
         QTest::newRow((s + "Yes, shipped folder refused, keeps the table").constData())
             << side << "changed" << QList<A>{A::Yes} << Keys({"shipped"})
             << QStringList{prompt, kShippedFolderRefused} << QStringList{save} << 2;
@@ -309,7 +319,9 @@ void MainWindowTest::save_data()
             << 2 << 1;
         QTest::newRow((s + "failed").constData())
             << side << "changed" << QList<A>{} << Keys({"unwritable"})
-            << QStringList{QStringLiteral(u"!書き込みができません")} << QStringList{save} << 2 << 1;
+            << QStringList{writeFailed(QStringLiteral("no-such-folder/saved.") +
+                                       SideNamed(side).suffix)}
+            << QStringList{save} << 2 << 1;
     }
 }
 
@@ -346,8 +358,9 @@ void MainWindowTest::clearAfterThePrompts_data()
             << QStringList{save} << 2;
         QTest::newRow((s + "changed, Yes, save fails, keeps").constData())
             << side << "changed" << QList<A>{A::Yes} << Keys({"unwritable"})
-            << QStringList{prompt, QStringLiteral(u"!書き込みができません")} << QStringList{save}
-            << 2;
+            << QStringList{prompt, writeFailed(QStringLiteral("no-such-folder/saved.") +
+                                               SideNamed(side).suffix)}
+            << QStringList{save} << 2;
         QTest::newRow((s + "changed, Yes, shipped folder refused, keeps").constData())
             << side << "changed" << QList<A>{A::Yes} << Keys({"shipped"})
             << QStringList{prompt, kShippedFolderRefused} << QStringList{save} << 2;
@@ -409,7 +422,7 @@ void MainWindowTest::closePrompt_data()
     QTest::newRow("both changed, Yes, second save fails: stays open")
         << "changed"
         << "changed" << QList<A>{A::Yes} << Keys({"new", "unwritable"})
-        << QStringList{prompt.first(), QStringLiteral(u"!書き込みができません")} << both << false;
+        << QStringList{prompt.first(), writeFailed(QStringLiteral("-/x"))} << both << false;
     QTest::newRow("winning numbers only")
         << "changedEmpty"
         << "changed" << QList<A>{A::Yes} << Keys({"new"}) << prompt
@@ -449,6 +462,41 @@ void MainWindowTest::closePrompt()
     if (!closes) {
         QCOMPARE(WinningDirty(), 1);
     }
+}
+
+// The first dialog opens in the current directory; then each kind of file (search data, winning
+// numbers) opens where the last dialog for it chose a file, open and save alike.
+void MainWindowTest::fileDialogsOpenInTheLastFolderOfTheirFiles()
+{
+    const Side& search = SideNamed(QStringLiteral("search"));
+    const Side& winning = SideNamed(QStringLiteral("winning"));
+    const QString searchFolder = m_dir.filePath(QStringLiteral("search"));
+    const QString winningFolder = m_dir.filePath(QStringLiteral("winning"));
+    QVERIFY(QDir().mkpath(searchFolder) && QDir().mkpath(winningFolder));
+    const auto folders = [] {
+        QStringList shown;
+        for (const FileDialogRequest& request : FileDialog::TakeShown()) {
+            shown.append(request.folder);
+        }
+        return shown;
+    };
+
+    FileDialog::SetNextFileName(searchFolder + QStringLiteral("/missing.dat"));
+    trigger(search.openAction);
+    QCOMPARE(folders(), QStringList{QString()});
+    MessageBox::TakeShown();
+
+    FileDialog::SetNextFileName(QString());
+    trigger(winning.openAction);
+    FileDialog::SetNextFileName(winningFolder + QStringLiteral("/saved.ban"));
+    winning.putTwo();
+    trigger(winning.saveAction);
+    search.putTwo();
+    FileDialog::SetNextFileName(QString());
+    trigger(search.saveAction);
+    FileDialog::SetNextFileName(QString());
+    trigger(winning.openAction);
+    QCOMPARE(folders(), (QStringList{QString(), QString(), searchFolder, winningFolder}));
 }
 
 void MainWindowTest::search_data()

@@ -10,6 +10,7 @@
 #include "ui/toolkit/cp932_text.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
@@ -166,7 +167,8 @@ void ResultsOutputTest::exportSaysWhenTheFileCannotBeWritten()
     FileDialog::SetNextFileName(path("no-such-folder/results.csv"));
     Trigger(*m_window, "exportAction");
     QCOMPARE(Describe(MessageBox::TakeShown()),
-             QStringList{QStringLiteral(u"!書き込みができません")});
+             QStringList{QStringLiteral(u"!書き込みができません: ") +
+                         QDir::toNativeSeparators(path("no-such-folder/results.csv"))});
 }
 
 // The third filter writes the list as a workbook; the dialog's default suffix follows the

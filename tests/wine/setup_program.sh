@@ -2,8 +2,9 @@
 # The setup program and the ZIP under Wine: a silent install into a folder whose name holds
 # Japanese characters and a space, the installed kasuberu-check.exe giving the same bytes as the
 # Linux one on the examples, the installed kasuberu.exe painting its first window, a second install
-# over the first, a destination that cannot be written, the ZIP holding the same files, and a
-# silent uninstall that removes every installed file, the shortcuts and the registry entries.
+# over the first, an install and an uninstall refused while the program runs, a destination that
+# cannot be written, the ZIP holding the same files, and a silent uninstall that removes every
+# installed file, the shortcuts and the registry entries.
 # Usage: setup_program.sh WINE SETUP.EXE PROGRAM.ZIP SOURCE_DIR VERSION [LINUX_KASUBERU_CHECK]
 set -euo pipefail
 wine=$1
@@ -62,8 +63,26 @@ for file in kasuberu.exe kasuberu-check.exe kasuberu-check-pdf.exe kasuberu.hlp 
 done
 [ "$(registered_version)" = "$version" ] || fail "the uninstall entry says version '$(registered_version)'"
 [ "$(shortcuts | wc -l)" -eq 2 ] || fail "expected a Start-menu entry and a desktop shortcut: $(shortcuts)"
+# Both start the program in the user's documents folder, which the shell names for each user,
+# not in the install folder, where a standard user cannot save.
+while read -r shortcut; do
+    strings -el "$shortcut" | grep -qxF '%USERPROFILE%\Documents' ||
+        fail "$shortcut does not start in the documents folder: $(strings -el "$shortcut")"
+done < <(shortcuts)
+[ ! -e "$target/examples/.gitattributes" ] || fail "the repository's examples/.gitattributes was installed"
 installed_files=$(file_list "$target")
-echo "installed $(echo "$installed_files" | wc -l) files, $(du -sk "$target" | cut -f1) KiB"
+size=$(du -sk --apparent-size "$target" | cut -f1)
+echo "installed $(echo "$installed_files" | wc -l) files, $size KiB"
+# Windows' list of programs shows the size the setup program registered (KiB, rounded per file).
+estimated=$(("$("$wine" reg query "$uninstall_key" /v EstimatedSize /reg:64 | tr -d '\r' |
+    awk '$1 == "EstimatedSize" { print $3 }')"))
+[ "$estimated" -gt $((size * 9 / 10)) ] && [ "$estimated" -le "$size" ] ||
+    fail "the registered size is $estimated KiB for $size KiB installed"
+# What is shipped carries no debug information (the build keeps its own copies with it).
+for file in kasuberu.exe kasuberu-check.exe libstdc++-6.dll Qt6Core.dll; do
+    sections=$(x86_64-w64-mingw32-objdump -h "$target/$file")
+    [[ $sections != *.debug_* ]] || fail "the installed $file carries debug information"
+done
 
 # The installed kasuberu-check.exe says what the Linux one says, byte for byte, on the examples
 # and on a shipped draw found in the installed draws folder.
@@ -103,6 +122,33 @@ install "$target" || fail "installing over the installation ended with status $?
     fail "installing over the installation changed the files it holds"
 [ "$("$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /reg:64 |
     tr -d '\r' | grep -ci 'kasuberu$')" -eq 1 ] || fail "more than one uninstall entry"
+
+# While the program runs (its single-instance lock held), a silent install and a silent uninstall
+# are refused with status 3 before they change anything: a file taken away stays away.
+"$wine" "$target/kasuberu.exe" >"$work/running.log" 2>&1 &
+running=$!
+rm "$target/examples/cards.dat"
+refused_while_running() {
+    local status=0
+    install "$target" || status=$?
+    # Until the program has taken its lock, the install goes ahead: the file comes back.
+    [ "$status" -eq 3 ] || { rm -f "$target/examples/cards.dat"; return 1; }
+}
+until_true 120 "the setup program to refuse while the program runs" refused_while_running
+[ ! -e "$target/examples/cards.dat" ] || fail "the refused install wrote files"
+status=0
+# _?= runs the uninstaller in place, so that its own status comes back. Like /D= it takes the rest
+# of the command line as it stands: cmd passes it on unchanged, from the installation's folder.
+(cd "$target" && "$wine" cmd /c "uninstall.exe /S _?=$(windows_path "$target")" \
+    >"$work/uninstall.log" 2>&1) || status=$?
+[ "$status" -eq 3 ] || fail "uninstalling while the program runs ended with status $status"
+[ -e "$target/kasuberu.exe" ] && [ -n "$(registered_version)" ] ||
+    fail "the refused uninstall removed files or the uninstall entry"
+kill "$running"
+wait "$running" 2>/dev/null || true
+until_true 120 "the install to go ahead once the program has ended" install "$target"
+[ "$(file_list "$target" | grep -vxF 'メモ.txt')" = "$installed_files" ] ||
+    fail "the install after the program ended left the installation incomplete"
 
 # A folder that cannot be written is refused with the script's error status, and nothing is
 # written into it. Root writes whatever the permissions say, so as root the folder is made

@@ -4,7 +4,9 @@
 #include "ui/toolkit/window_placement.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHash>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QQueue>
@@ -18,6 +20,30 @@ TestAnswers<FileDialogRequest, QString>& Test()
 {
     static TestAnswers<FileDialogRequest, QString> test;
     return test;
+}
+
+// The folder last chosen, by the filter of the dialog that chose it.
+QHash<QString, QString>& LastFolders()
+{
+    static QHash<QString, QString> folders;
+    return folders;
+}
+
+// The request as Run shows it: in the folder last chosen for its files.
+FileDialogRequest InLastFolder(const FileDialogRequest& request)
+{
+    FileDialogRequest shown = request;
+    shown.folder = LastFolders().value(request.filter, request.folder);
+    return shown;
+}
+
+// The chosen path, with its folder kept for the next dialog for the same files.
+QString RememberFolder(const FileDialogRequest& request, const QString& chosen)
+{
+    if (!chosen.isEmpty()) {
+        LastFolders().insert(request.filter, QFileInfo(chosen).absolutePath());
+    }
+    return chosen;
 }
 
 QQueue<int>& TestFilters()
@@ -109,6 +135,9 @@ std::unique_ptr<QFileDialog> FileDialog::Create(QWidget* parent, const FileDialo
     if (!request.title.isEmpty()) {
         dialog->setWindowTitle(request.title);
     }
+    if (!request.folder.isEmpty()) {
+        dialog->setDirectory(request.folder);
+    }
     // Opening does not insist on an existing file: the load reports a missing one itself.
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setDefaultSuffix(request.defaultSuffix);
@@ -140,13 +169,14 @@ QString FileDialog::Run(QWidget* parent, const FileDialogRequest& request)
 QString FileDialog::Run(QWidget* parent, const FileDialogRequest& request, int& chosenFilter)
 {
     chosenFilter = request.filterIndex;
+    const FileDialogRequest shown = InLastFolder(request);
     if (Test().On()) {
         if (!TestFilters().isEmpty()) {
             chosenFilter = TestFilters().dequeue();
         }
-        return Test().Answer(request, QString());
+        return RememberFolder(request, Test().Answer(shown, QString()));
     }
-    const std::unique_ptr<QFileDialog> dialog = Create(parent, request);
+    const std::unique_ptr<QFileDialog> dialog = Create(parent, shown);
     const int result = dialog->exec();
     // After the overwrite question, a window manager (openbox) may leave the keyboard with no
     // window once the dialog has closed: the window the dialog belonged to asks for it back.
@@ -158,13 +188,14 @@ QString FileDialog::Run(QWidget* parent, const FileDialogRequest& request, int& 
     }
     chosenFilter =
         static_cast<int>(dialog->nameFilters().indexOf(dialog->selectedNameFilter())) + 1;
-    return dialog->selectedFiles().constFirst();
+    return RememberFolder(request, dialog->selectedFiles().constFirst());
 }
 
 void FileDialog::SetTestMode(bool on)
 {
     Test().Reset(on);
     TestFilters().clear();
+    LastFolders().clear();
 }
 
 void FileDialog::SetNextFilterIndex(int index)

@@ -1,7 +1,8 @@
 #pragma once
 // Open and save file dialogs. Every file dialog of the program goes through here so that a
 // test can answer it: in test mode nothing is shown, each request is recorded and answered
-// with the next queued file name (an empty name cancels).
+// with the next queued file name (an empty name cancels). Dialogs for the same files (the same
+// filter) open in the folder the last of them chose, for as long as the program runs.
 
 #include <QList>
 #include <QString>
@@ -30,9 +31,12 @@ struct FileDialogRequest
     // added when the typed name has no extension, e.g. "dat"; when empty, the extension of the
     // filter the user has chosen ("*.XLSX" gives "xlsx"), for a save that offers several types
     QString defaultSuffix;
-    QString filter;        // "description|pattern|description|pattern..."
-    int filterIndex = 1;   // counted from 1
+    QString filter;      // "description|pattern|description|pattern..."
+    int filterIndex = 1; // counted from 1
     QString title; // the window's title; empty for the platform's (開く, 名前を付けて保存)
+    // The folder the dialog opens in; empty for the current directory. Run sets it to the
+    // folder last chosen for the same filter.
+    QString folder;
 };
 
 class FileDialog
@@ -50,6 +54,7 @@ public:
     // upper and lower case, since file names on most systems are case-sensitive.
     static QStringList NameFilters(const QString& filter);
 
+    // Also forgets the folders chosen so far.
     static void SetTestMode(bool on);
     static void SetNextFileName(const QString& path);
     // The filter the next answered dialog reports as chosen; without one, the request's own.

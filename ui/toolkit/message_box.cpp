@@ -4,6 +4,7 @@
 #include "ui/toolkit/test_answers.h"
 #include "ui/toolkit/window_placement.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -87,6 +88,12 @@ MessageAnswer MessageBox::Show(QWidget* parent, const MessageRequest& request)
 void MessageBox::Warn(QWidget* parent, const QString& text)
 {
     Show(parent, {MessageTitle(), text, MessageIcon::Warning, MessageButtons::Ok});
+}
+
+void MessageBox::WarnWriteFailed(QWidget* parent, const std::filesystem::path& file)
+{
+    Warn(parent, QStringLiteral(u"書き込みができません: ") +
+                     QDir::toNativeSeparators(QString::fromStdU16String(file.u16string())));
 }
 
 bool MessageBox::Ask(QWidget* parent, const QString& text)

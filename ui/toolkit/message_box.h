@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <filesystem>
 #include <memory>
 
 class QMessageBox;
@@ -52,6 +53,8 @@ public:
 
     // The program's error: its text under the message title (MessageTitle), warning icon, OK.
     static void Warn(QWidget* parent, const QString& text);
+    // The program's error for a file that could not be written, naming the file (native form).
+    static void WarnWriteFailed(QWidget* parent, const std::filesystem::path& file);
     // The program's question, question icon, Yes and No; true only for Yes.
     static bool Ask(QWidget* parent, const QString& text);
     // A box with its own title, no icon and OK.
