@@ -89,8 +89,9 @@ head -n 1 "$copyright" | grep -qxF 'Format: https://www.debian.org/doc/packaging
     fail "the copyright file has no DEP-5 header: $(head -n 1 "$copyright")"
 grep -qxF "Copyright: $(sed -n 's/^Copyright (c) //p' "$source_dir/LICENSE")" "$copyright" ||
     fail "the copyright file names other holders than LICENSE: $(grep '^Copyright:' "$copyright")"
-# A DEP-5 text: each line indented by a space, an empty line written as " .".
-terms=$(sed -n '/^License: Expat$/,$ { /^License:/d; s/^ \.$//; s/^ //; p; }' "$copyright")
+# A DEP-5 text: each line indented by a space, an empty line written as " ." (a line of spaces
+# alone would end the paragraph for some readers, so it is not read as an empty line).
+terms=$(sed -n '/^License: Expat$/,$ { /^License:/d; s/^ \.$//p; s/^ \(.*[^ ].*\)$/\1/p; }' "$copyright")
 [ "$terms" = "$(sed '1,/^Copyright/d' "$source_dir/LICENSE" | sed '1{/^$/d;}')" ] ||
     fail "the copyright file's Expat terms are not LICENSE's: $terms"
 
