@@ -1,7 +1,9 @@
 # The Debian package, kasuberu_<version>_<architecture>.deb (cpack -G DEB in the build folder),
 # made from the same install rules as `cmake --install`, under /usr. Its Depends line is computed
 # from the programs by dpkg-shlibdeps; what the program uses when present but runs without (Qt's
-# Japanese dialogs, the IPA font the windows ask for) is recommended.
+# Japanese dialogs, the IPA font the windows ask for) is recommended. What Debian's policy asks
+# beyond the install rules (compressed manual pages, copyright, changelog) cpack adds to this
+# package alone (packaging/debian).
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kasuberu)
@@ -19,9 +21,12 @@ set(KASUBERU_DEB_MAINTAINER "カスベル contributors <noreply@kasuberu.invalid
     "The Maintainer field of the Debian package")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${KASUBERU_DEB_MAINTAINER})
 # The first line is the short description apt shows in its lists; the rest is the long one.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "年賀はがきのお年玉くじや宝くじの当たりを調べるプログラム
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "お年玉くじや宝くじの当たりを調べるプログラム（画面と kasuberu-check）
 カスベルは、手持ちのくじのどれが当たったかを教えてくれるデスクトップ・プログラムです。
 お年玉付郵便はがきの番号はもちろん、「組」と「番号」のある宝くじなら何でも調べられます。
 過去のお年玉くじと年末ジャンボ宝くじの当たり番号を同梱しています。
 コマンドラインで同じ規則の確認をする kasuberu-check も入っています。")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_KASUBERU_NEWS ${PROJECT_SOURCE_DIR}/NEWS.md)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/debian/per_generator.cmake)
 include(CPack)

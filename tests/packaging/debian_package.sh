@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it: cpack makes it from the build's install rules, and it must
-# hold what `cmake --install` installs, under /usr, stripped, with a computed Depends line. As
-# root it is then installed with apt-get (which resolves its dependencies), and the installation
+# hold what `cmake --install` installs, under /usr, stripped, with a computed Depends line, plus
+# what Debian's policy asks (compressed manual pages, the copyright file in DEP-5 form, a
+# changelog of this version); lintian finds no error and no warning that
+# packaging/debian/lintian-overrides does not give a reason for. As root it is then installed with apt-get (which resolves its dependencies), and the installation
 # is checked: the desktop entry and metainfo pass their validators, the manual page is found,
 # /usr/bin/kasuberu-check gives the build's bytes on the examples and finds the shipped draws
 # under /usr/share, /usr/bin/kasuberu paints its first window and opens the installed help, and
@@ -48,18 +50,23 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/cpack" >"$work/cpack.
 mv "$work/cpack/$(basename "$deb")" "$deb" 2>/dev/null ||
     fail "cpack made no $(basename "$deb"): $(ls "$work/cpack")"
 
-# Its files are those the install rules give, under /usr, and the desktop finds them there.
+# Its files are those the install rules give, under /usr, and the desktop finds them there; the
+# Debian package alone compresses the manual pages and adds the files Debian's policy asks for.
 file_list() { (cd "$1" && find . ! -type d | sed 's|^\./|/|' | LC_ALL=C sort); }
 dpkg-deb -x "$deb" "$work/contents"
 DESTDIR=$work/rules cmake --install "$build" --prefix /usr >/dev/null
 packaged=$(file_list "$work/contents")
-[ "$packaged" = "$(file_list "$work/rules")" ] ||
-    fail "the package and cmake --install differ: $(diff <(echo "$packaged") <(file_list "$work/rules"))"
+doc=/usr/share/doc/kasuberu
+expected=$( (file_list "$work/rules" | sed 's|^/usr/share/man/.*\.[1-9]$|&.gz|'
+    printf '%s\n' "$doc/changelog.gz" "$doc/copyright" /usr/share/lintian/overrides/kasuberu) |
+    LC_ALL=C sort)
+[ "$packaged" = "$expected" ] ||
+    fail "the package and cmake --install differ: $(diff <(echo "$packaged") <(echo "$expected"))"
 app_id=io.github.kasuberu.kasuberu
 for file in /usr/bin/kasuberu /usr/bin/kasuberu-check /usr/bin/kasuberu-check-pdf \
     "/usr/share/applications/$app_id.desktop" "/usr/share/metainfo/$app_id.metainfo.xml" \
     /usr/share/icons/hicolor/scalable/apps/kasuberu.svg /usr/share/icons/hicolor/32x32/apps/kasuberu.png \
-    /usr/share/man/man1/kasuberu-check.1 /usr/share/kasuberu/kasuberu.hlp \
+    /usr/share/man/man1/kasuberu-check.1.gz /usr/share/kasuberu/kasuberu.hlp \
     /usr/share/kasuberu/draws/draws.tsv /usr/share/doc/kasuberu/README.md /usr/share/doc/kasuberu/LICENSE; do
     grep -qxF "$file" <<<"$packaged" || fail "the package has no $file"
 done
@@ -71,6 +78,25 @@ depends=$(dpkg-deb -f "$deb" Depends)
 grep -q 'libqt6widgets6' <<<"$depends" || fail "the computed Depends line lacks Qt: '$depends'"
 echo "$(basename "$deb"): $(($(stat -c %s "$deb") / 1024)) KiB, $(wc -l <<<"$packaged") files"
 echo "Depends: $depends"
+
+# The changelog names this version. The copyright file is DEP-5, which lintian reads only in a
+# source package: a header, and LICENSE's holders and terms in the paragraph for all files.
+changelog_version=$(dpkg-parsechangelog -l "$work/contents$doc/changelog.gz" -S Version 2>&1) ||
+    fail "dpkg-parsechangelog: $changelog_version"
+[ "$changelog_version" = "$version" ] || fail "the changelog's newest version is $changelog_version"
+copyright=$work/contents$doc/copyright
+head -n 1 "$copyright" | grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file has no DEP-5 header: $(head -n 1 "$copyright")"
+grep -qxF "Copyright: $(sed -n 's/^Copyright (c) //p' "$source_dir/LICENSE")" "$copyright" ||
+    fail "the copyright file names other holders than LICENSE: $(grep '^Copyright:' "$copyright")"
+# A DEP-5 text: each line indented by a space, an empty line written as " ." (a line of spaces
+# alone would end the paragraph for some readers, so it is not read as an empty line).
+terms=$(sed -n '/^License: Expat$/,$ { /^License:/d; s/^ \.$//p; s/^ \(.*[^ ].*\)$/\1/p; }' "$copyright")
+[ "$terms" = "$(sed '1,/^Copyright/d' "$source_dir/LICENSE" | sed '1{/^$/d;}')" ] ||
+    fail "the copyright file's Expat terms are not LICENSE's: $terms"
+
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(cat "$work/lintian.log")"
+echo "lintian: no error or warning beyond packaging/debian/lintian-overrides"
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "installing left out: apt-get needs root (scripts/test runs as root in CI)"
@@ -96,7 +122,7 @@ done <<<"$packaged"
 
 desktop-file-validate "/usr/share/applications/$app_id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
-[ "$(man -w kasuberu-check)" = /usr/share/man/man1/kasuberu-check.1 ] ||
+[ "$(man -w kasuberu-check)" = /usr/share/man/man1/kasuberu-check.1.gz ] ||
     fail "man finds no kasuberu-check page"
 
 # The user's data: a draw of their own and a search-data file, neither of them the package's.
