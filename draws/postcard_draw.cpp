@@ -1,5 +1,6 @@
 #include "draws/postcard_draw.h"
 
+#include "draws/claim_period_fault.h"
 #include "store/records.h"
 
 #include <algorithm>
@@ -8,12 +9,9 @@
 namespace kasuberu {
 namespace {
 
-// The first year of 令和.
-constexpr int kReiwaFrom = 2019;
-
-bool DigitsOfLength(const std::string& text, std::size_t length)
+bool DigitsOfLength(const std::string& text, int length)
 {
-    if (text.size() != length) {
+    if (text.size() != static_cast<std::size_t>(length)) {
         return false;
     }
     for (const char c : text) {
@@ -31,26 +29,39 @@ bool GroupPattern(const std::string& text)
                        [](char c) { return c == '*' || (c >= '0' && c <= '9'); });
 }
 
-// The number pattern of the last digits: all six digits stand alone, fewer match any start.
+// The number pattern of the last digits: the whole number stands alone, fewer match any start.
 std::string LastDigitsPattern(const std::string& digits)
 {
-    return digits.size() == 6 ? digits : "*" + digits;
+    return digits.size() == static_cast<std::size_t>(kPostcardFirstDigits) ? digits : "*" + digits;
+}
+
+// A fault of one of the draw's own boxes, which hold no extra class.
+PostcardFault BoxFault(PostcardField field, std::string message)
+{
+    return PostcardFault{field, std::move(message), std::nullopt};
 }
 
 } // namespace
 
-std::string PostcardExtraClassFault(const PostcardExtraClass& extra, const PostcardDraw& draw,
-                                    Cp932Encoder encode)
+std::optional<PostcardFault> PostcardExtraClassFault(const PostcardExtraClass& extra,
+                                                     const PostcardDraw& draw, Cp932Encoder encode)
 {
-    // 1等, 2等 and 3等 take three of the table's classes.
-    const bool joining =
-        std::none_of(draw.extras.begin(), draw.extras.end(),
+    const auto listed =
+        std::find_if(draw.extras.begin(), draw.extras.end(),
                      [&](const PostcardExtraClass& other) { return &other == &extra; });
+    const bool joining = listed == draw.extras.end();
+    const auto fault = [&](PostcardField field, std::string message) {
+        return PostcardFault{field, std::move(message),
+                             joining ? std::nullopt
+                                     : std::optional<std::size_t>(listed - draw.extras.begin())};
+    };
+    // 1等, 2等 and 3等 take three of the table's classes.
     if (draw.extras.size() + (joining ? 1 : 0) > static_cast<std::size_t>(kPrizeCapacity - 3)) {
-        return "追加の賞は " + std::to_string(kPrizeCapacity - 3) + " までです。";
+        return fault(PostcardField::ExtraCount,
+                     "追加の賞は " + std::to_string(kPrizeCapacity - 3) + " までです。");
     }
     if (extra.name.empty()) {
-        return "追加の賞の名前を入力してください。";
+        return fault(PostcardField::ExtraName, "追加の賞の名前を入力してください。");
     }
     const std::string named = "「" + extra.name + "」";
     // Control characters are below 0x20 or 0x7F in UTF-8 and code page 932 alike (a trail
@@ -58,73 +69,82 @@ std::string PostcardExtraClassFault(const PostcardExtraClass& extra, const Postc
     if (std::any_of(extra.name.begin(), extra.name.end(), [](char c) {
             return (static_cast<unsigned char>(c) < 0x20) || c == 0x7F || c == ',';
         })) {
-        return named + "の名前に制御文字や , は使えません。";
+        return fault(PostcardField::ExtraName, named + "の名前に制御文字や , は使えません。");
     }
     std::string bytes;
     if (!encode(extra.name, bytes, nullptr)) {
-        return named + "の名前に Shift-JIS で表せない文字があります。";
+        return fault(PostcardField::ExtraName,
+                     named + "の名前に Shift-JIS で表せない文字があります。");
     }
     if (bytes.size() > static_cast<std::size_t>(kNameLimit)) {
-        return named + "の名前が長すぎます（Shift-JIS で " + std::to_string(kNameLimit) +
-               " バイトまで）。";
+        return fault(PostcardField::ExtraName, named + "の名前が長すぎます（Shift-JIS で " +
+                                                   std::to_string(kNameLimit) + " バイトまで）。");
     }
     const auto sameName = [&](const PostcardExtraClass& other) {
         return &other != &extra && other.name == extra.name;
     };
     if (extra.name == "1等" || extra.name == "2等" || extra.name == "3等" ||
         std::any_of(draw.extras.begin(), draw.extras.end(), sameName)) {
-        return named + "はほかの賞と同じ名前です。";
+        return fault(PostcardField::ExtraName, named + "はほかの賞と同じ名前です。");
     }
-    if (extra.digits < 1 || extra.digits > 6) {
-        return named + "のけた数は 1 から 6 で入力してください。";
+    if (extra.digits < 1 || extra.digits > kPostcardExtraDigitsMost) {
+        return fault(PostcardField::ExtraDigits, named + "のけた数は 1 から " +
+                                                     std::to_string(kPostcardExtraDigitsMost) +
+                                                     " で入力してください。");
     }
     const std::string numbersFault = named + "は下 " + std::to_string(extra.digits) +
                                      " けたの数字を 1 つから " + std::to_string(kPairCapacity) +
                                      " 個まで入力してください。";
     if (extra.numbers.empty() || extra.numbers.size() > static_cast<std::size_t>(kPairCapacity)) {
-        return numbersFault;
+        return fault(PostcardField::ExtraNumbers, numbersFault);
     }
     for (const std::string& number : extra.numbers) {
-        if (!DigitsOfLength(number, static_cast<std::size_t>(extra.digits))) {
-            return numbersFault;
+        if (!DigitsOfLength(number, extra.digits)) {
+            return fault(PostcardField::ExtraNumbers, numbersFault);
         }
     }
     if (!GroupPattern(extra.group)) {
-        return named + "の組は " + std::to_string(kGroupLimit) +
-               " 文字までの数字と * で入力してください。";
+        return fault(PostcardField::ExtraGroup, named + "の組は " + std::to_string(kGroupLimit) +
+                                                    " 文字までの数字と * で入力してください。");
     }
-    return {};
+    return std::nullopt;
 }
 
-std::string PostcardDrawFault(const PostcardDraw& draw, Cp932Encoder encode)
+std::optional<PostcardFault> PostcardDrawFault(const PostcardDraw& draw, Cp932Encoder encode)
 {
-    if (draw.year < kReiwaFrom || draw.year > 9999) {
-        return "年は 2019 以降の西暦で入力してください。";
+    if (draw.year < kPostcardFirstYear || draw.year > 9999) {
+        return BoxFault(PostcardField::Year, "年は " + std::to_string(kPostcardFirstYear) +
+                                                 " 以降の西暦で入力してください。");
     }
-    if (!DigitsOfLength(draw.first, 6)) {
-        return "1等は 6 けたの数字で入力してください。";
+    if (!DigitsOfLength(draw.first, kPostcardFirstDigits)) {
+        return BoxFault(PostcardField::First, "1等は " + std::to_string(kPostcardFirstDigits) +
+                                                  " けたの数字で入力してください。");
     }
-    if (!DigitsOfLength(draw.second, 4)) {
-        return "2等は下 4 けたの数字で入力してください。";
+    if (!DigitsOfLength(draw.second, kPostcardSecondDigits)) {
+        return BoxFault(PostcardField::Second, "2等は下 " + std::to_string(kPostcardSecondDigits) +
+                                                   " けたの数字で入力してください。");
     }
-    if (draw.third.size() < 2 || draw.third.size() > 3) {
-        return "3等は下 2 けたの数字を 2 つか 3 つ入力してください。";
-    }
-    for (const std::string& number : draw.third) {
-        if (!DigitsOfLength(number, 2)) {
-            return "3等は下 2 けたの数字を 2 つか 3 つ入力してください。";
-        }
+    const bool thirdSound =
+        draw.third.size() >= 2 && draw.third.size() <= 3 &&
+        std::all_of(draw.third.begin(), draw.third.end(), [](const std::string& number) {
+            return DigitsOfLength(number, kPostcardThirdDigits);
+        });
+    if (!thirdSound) {
+        return BoxFault(PostcardField::Third, "3等は下 " + std::to_string(kPostcardThirdDigits) +
+                                                  " けたの数字を 2 つか 3 つ入力してください。");
     }
     for (const PostcardExtraClass& extra : draw.extras) {
-        std::string fault = PostcardExtraClassFault(extra, draw, encode);
-        if (!fault.empty()) {
+        if (std::optional<PostcardFault> fault = PostcardExtraClassFault(extra, draw, encode)) {
             return fault;
         }
     }
-    if (draw.claim && DaysBetween(draw.claim->from, draw.claim->to) < 0) {
-        return "引換期間の終わりが始まりより前です。";
+    if (draw.claim) {
+        std::string claimFault = ClaimPeriodFault(*draw.claim);
+        if (!claimFault.empty()) {
+            return BoxFault(PostcardField::ClaimEnd, std::move(claimFault));
+        }
     }
-    return {};
+    return std::nullopt;
 }
 
 std::vector<PrizeListClass> PostcardPrizeList(const PostcardDraw& draw)
@@ -159,9 +179,14 @@ std::string PostcardWinningFile(const PostcardDraw& draw, Cp932Encoder encode)
     return bytes;
 }
 
+int ReiwaYear(int year)
+{
+    return year - kPostcardFirstYear + 1;
+}
+
 std::string PostcardTitle(int year)
 {
-    return std::to_string(year) + "年（令和" + std::to_string(year - kReiwaFrom + 1) +
+    return std::to_string(year) + "年（令和" + std::to_string(ReiwaYear(year)) +
            "年）お年玉付郵便はがき";
 }
 

@@ -16,11 +16,20 @@
 
 namespace kasuberu {
 
+// The postcard's digits of 1等 (the whole number), 2等 and 3等, and the most last digits an extra
+// class has.
+inline constexpr int kPostcardFirstDigits = 6;
+inline constexpr int kPostcardSecondDigits = 4;
+inline constexpr int kPostcardThirdDigits = 2;
+inline constexpr int kPostcardExtraDigitsMost = kPostcardFirstDigits;
+// The first year the draw takes: the first of 令和, in which its titles count the years.
+inline constexpr int kPostcardFirstYear = 2019;
+
 // An extra prize class in the postcard's terms, e.g. 特別賞: the last 5 digits 12345 of group 01.
 struct PostcardExtraClass
 {
     std::string name;                 // UTF-8
-    int digits = 0;                   // 1..6 last digits
+    int digits = 0;                   // 1..kPostcardExtraDigitsMost last digits
     std::vector<std::string> numbers; // each of exactly `digits` digits
     std::string group = "*";          // group pattern: digits and `*`
 };
@@ -46,21 +55,49 @@ struct PrizeListClass
     std::vector<std::pair<std::string, std::string>> pairs;
 };
 
-// The draw's fault in words (UTF-8) for the first box that is wrong, or empty when it is sound.
-// An extra class's fault names the class.
-std::string PostcardDrawFault(const PostcardDraw& draw, Cp932Encoder encode);
+// What a fault is about, so that a dialog shows the box that holds it.
+enum class PostcardField
+{
+    Year,
+    First,
+    Second,
+    Third,
+    ExtraCount, // one extra class more than the table holds
+    ExtraName,
+    ExtraDigits,
+    ExtraNumbers,
+    ExtraGroup,
+    ClaimEnd, // the claim period ends before it starts
+};
 
-// The extra class's fault (UTF-8, naming it) among the draw's classes, or empty; the class may
-// be one of draw.extras or one about to join them.
-std::string PostcardExtraClassFault(const PostcardExtraClass& extra, const PostcardDraw& draw,
-                                    Cp932Encoder encode);
+struct PostcardFault
+{
+    PostcardField field = PostcardField::Year;
+    std::string message; // UTF-8; an extra class's names the class
+    // For an extra class's field: the class's place in draw.extras, or none for a class about
+    // to join them.
+    std::optional<std::size_t> extraClass;
+
+    bool operator==(const PostcardFault&) const = default;
+};
+
+// The fault of the first part of the draw that is wrong, or none when it is sound.
+std::optional<PostcardFault> PostcardDrawFault(const PostcardDraw& draw, Cp932Encoder encode);
+
+// The extra class's fault among the draw's classes, or none; the class may be one of
+// draw.extras or one about to join them.
+std::optional<PostcardFault> PostcardExtraClassFault(const PostcardExtraClass& extra,
+                                                     const PostcardDraw& draw, Cp932Encoder encode);
 
 // The prize list the draw makes: 1等, 2等, 3等, then the extra classes.
 std::vector<PrizeListClass> PostcardPrizeList(const PostcardDraw& draw);
 
 // The winning-number file's bytes (code page 932, CR LF) of a prize list of postcard classes.
-// The draw must be sound (PostcardDrawFault empty).
+// The draw must be sound (no PostcardDrawFault).
 std::string PostcardWinningFile(const PostcardDraw& draw, Cp932Encoder encode);
+
+// The year of 令和 of a year from kPostcardFirstYear on: 9 for 2027.
+int ReiwaYear(int year);
 
 // "2027年（令和9年）お年玉付郵便はがき"
 std::string PostcardTitle(int year);

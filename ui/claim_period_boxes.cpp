@@ -74,11 +74,6 @@ bool ClaimPeriodBoxes::read(std::optional<ClaimPeriod>& claim, QString& fault) c
         m_faultBox = ReadDate(m_from, from) && from ? m_to : m_from;
         return false;
     }
-    if (from && DaysBetween(*from, *to) < 0) {
-        fault = QStringLiteral(u"引換期間の終わりが始まりより前です。");
-        m_faultBox = m_to;
-        return false;
-    }
     if (from) {
         claim = ClaimPeriod{*from, *to};
     }

@@ -21,8 +21,9 @@ public:
     ClaimPeriodBoxes(QWidget* parent, QLabel* label, int x, int y);
 
     void set(const std::optional<ClaimPeriod>& claim);
-    // The period typed: false with fault (and focuses the wrong box) when only one date is
-    // typed, a date is not a day of the calendar, or the end comes before the start.
+    // The period typed: false with fault when only one date is typed or a date is not a day of
+    // the calendar. Whether it ends before it starts is the core's rule (ClaimPeriodFault), which
+    // the dialog's check of the whole draw applies.
     bool read(std::optional<ClaimPeriod>& claim, QString& fault) const;
     // The box to focus for read's fault.
     QLineEdit* faultBox() const;

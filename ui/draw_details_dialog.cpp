@@ -1,5 +1,6 @@
 #include "ui/draw_details_dialog.h"
 
+#include "draws/claim_period_fault.h"
 #include "draws/user_draws.h"
 #include "ui/claim_period_boxes.h"
 #include "ui/toolkit/cp932_line_edit.h"
@@ -68,6 +69,12 @@ void DrawDetailsDialog::confirm()
     if (!m_claimBoxes->read(claim, claimFault)) {
         MessageBox::Warn(this, claimFault);
         m_claimBoxes->faultBox()->setFocus();
+        return;
+    }
+    const std::string orderFault = claim ? ClaimPeriodFault(*claim) : std::string();
+    if (!orderFault.empty()) {
+        MessageBox::Warn(this, QString::fromStdString(orderFault));
+        m_claimBoxes->to()->setFocus();
         return;
     }
     accept();

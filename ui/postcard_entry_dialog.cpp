@@ -53,19 +53,24 @@ PostcardEntryDialog::PostcardEntryDialog(QWidget* parent) : ModalResultDialog(pa
     QLabel* yearLabel = AddLabel(this, "yearLabel", QStringLiteral(u"年(&Y)"), {8, 12, 110, 20});
     m_yearBox = new QSpinBox(this);
     m_yearBox->setObjectName(QStringLiteral("yearBox"));
-    m_yearBox->setRange(2019, 2099);
+    m_yearBox->setRange(kPostcardFirstYear, 2099);
     m_yearBox->setGeometry(120, 10, 80, 24);
     yearLabel->setBuddy(m_yearBox);
     m_reiwaLabel = AddLabel(this, "reiwaLabel", QString(), {208, 12, 120, 20});
 
     QLabel* firstLabel =
-        AddLabel(this, "firstLabel", QStringLiteral(u"1等（6けた）(&1)"), {8, 44, 110, 20});
-    m_firstBox = AddDigitsBox(this, "firstBox", 6, {120, 42, 90, 24}, firstLabel);
-    QLabel* secondLabel =
-        AddLabel(this, "secondLabel", QStringLiteral(u"2等（下4けた）(&2)"), {8, 76, 110, 20});
-    m_secondBox = AddDigitsBox(this, "secondBox", 4, {120, 74, 90, 24}, secondLabel);
-    QLabel* thirdLabel =
-        AddLabel(this, "thirdLabel", QStringLiteral(u"3等（下2けた）(&3)"), {8, 108, 110, 20});
+        AddLabel(this, "firstLabel", QStringLiteral(u"1等（%1けた）(&1)").arg(kPostcardFirstDigits),
+                 {8, 44, 110, 20});
+    m_firstBox =
+        AddDigitsBox(this, "firstBox", kPostcardFirstDigits, {120, 42, 90, 24}, firstLabel);
+    QLabel* secondLabel = AddLabel(
+        this, "secondLabel", QStringLiteral(u"2等（下%1けた）(&2)").arg(kPostcardSecondDigits),
+        {8, 76, 110, 20});
+    m_secondBox =
+        AddDigitsBox(this, "secondBox", kPostcardSecondDigits, {120, 74, 90, 24}, secondLabel);
+    QLabel* thirdLabel = AddLabel(this, "thirdLabel",
+                                  QStringLiteral(u"3等（下%1けた）(&3)").arg(kPostcardThirdDigits),
+                                  {8, 108, 110, 20});
     m_thirdBox = AddDigitsBox(this, "thirdBox", 20, {120, 106, 140, 24}, thirdLabel);
     AddLabel(this, "thirdHint", QStringLiteral(u"2つか3つ、空白で区切る"), {268, 108, 150, 20});
 
@@ -92,7 +97,7 @@ PostcardEntryDialog::PostcardEntryDialog(QWidget* parent) : ModalResultDialog(pa
         AddLabel(this, "extraDigitsLabel", QStringLiteral(u"けた数(&K)"), {226, 236, 70, 20});
     m_extraDigitsBox = new QSpinBox(this);
     m_extraDigitsBox->setObjectName(QStringLiteral("extraDigitsBox"));
-    m_extraDigitsBox->setRange(1, 6);
+    m_extraDigitsBox->setRange(1, kPostcardExtraDigitsMost);
     m_extraDigitsBox->setValue(4);
     m_extraDigitsBox->setGeometry(298, 234, 44, 24);
     extraDigitsLabel->setBuddy(m_extraDigitsBox);
@@ -163,26 +168,52 @@ PostcardDraw PostcardEntryDialog::typedDraw(QString& fault, QWidget*& faultBox) 
     draw.second = m_secondBox->text().trimmed().toStdString();
     draw.third = NumbersOf(m_thirdBox);
     draw.extras = m_extras;
-    fault = QString::fromStdString(PostcardDrawFault(draw, Utf8ToCp932));
-    const QString text = fault;
-    faultBox = text.startsWith(QStringLiteral(u"1等"))   ? static_cast<QWidget*>(m_firstBox)
-               : text.startsWith(QStringLiteral(u"2等")) ? static_cast<QWidget*>(m_secondBox)
-               : text.startsWith(QStringLiteral(u"3等")) ? static_cast<QWidget*>(m_thirdBox)
-               : text.startsWith(QStringLiteral(u"「")) || text.startsWith(QStringLiteral(u"追加"))
-                   ? static_cast<QWidget*>(m_extraList)
-                   : static_cast<QWidget*>(m_yearBox);
+    // The period before the check of the draw, which judges it too.
     QString claimFault;
-    if (!m_claimBoxes->read(draw.claim, claimFault) && fault.isEmpty()) {
+    const bool claimRead = m_claimBoxes->read(draw.claim, claimFault);
+    fault.clear();
+    faultBox = nullptr;
+    if (const std::optional<PostcardFault> drawFault = PostcardDrawFault(draw, Utf8ToCp932)) {
+        fault = QString::fromStdString(drawFault->message);
+        // A class in the list is no longer in the boxes below it.
+        faultBox = drawFault->extraClass ? m_extraList : boxOf(drawFault->field);
+    } else if (!claimRead) {
         fault = claimFault;
         faultBox = m_claimBoxes->faultBox();
     }
     return draw;
 }
 
+QWidget* PostcardEntryDialog::boxOf(PostcardField field) const
+{
+    switch (field) {
+    case PostcardField::Year:
+        break;
+    case PostcardField::First:
+        return m_firstBox;
+    case PostcardField::Second:
+        return m_secondBox;
+    case PostcardField::Third:
+        return m_thirdBox;
+    case PostcardField::ExtraCount:
+    case PostcardField::ExtraName:
+        return m_extraNameBox;
+    case PostcardField::ExtraDigits:
+        return m_extraDigitsBox;
+    case PostcardField::ExtraNumbers:
+        return m_extraNumbersBox;
+    case PostcardField::ExtraGroup:
+        return m_extraGroupBox;
+    case PostcardField::ClaimEnd:
+        return m_claimToBox;
+    }
+    return m_yearBox;
+}
+
 void PostcardEntryDialog::showPreview()
 {
     const int year = m_yearBox->value();
-    m_reiwaLabel->setText(QStringLiteral(u"（令和%1年）").arg(year - 2018));
+    m_reiwaLabel->setText(QStringLiteral(u"（令和%1年）").arg(ReiwaYear(year)));
     QString fault;
     QWidget* faultBox = nullptr;
     const PostcardDraw draw = typedDraw(fault, faultBox);
@@ -222,18 +253,10 @@ void PostcardEntryDialog::addExtraClass()
     extra.group = group.isEmpty() ? std::string("*") : group.toStdString();
     PostcardDraw draw;
     draw.extras = m_extras;
-    const QString fault = QString::fromStdString(PostcardExtraClassFault(extra, draw, Utf8ToCp932));
-    if (!fault.isEmpty()) {
-        MessageBox::Warn(this, fault);
-        QWidget* box = m_extraNameBox;
-        if (fault.contains(QStringLiteral(u"の組は"))) {
-            box = m_extraGroupBox;
-        } else if (fault.contains(QStringLiteral(u"のけた数"))) {
-            box = m_extraDigitsBox;
-        } else if (fault.contains(QStringLiteral(u"けたの数字"))) {
-            box = m_extraNumbersBox;
-        }
-        box->setFocus();
+    if (const std::optional<PostcardFault> fault =
+            PostcardExtraClassFault(extra, draw, Utf8ToCp932)) {
+        MessageBox::Warn(this, QString::fromStdString(fault->message));
+        boxOf(fault->field)->setFocus();
         return;
     }
     m_extras.push_back(std::move(extra));

@@ -37,6 +37,8 @@ private:
     // The draw as the boxes hold it now; fault gets the first wrong box's message (or empty)
     // and faultBox that box.
     PostcardDraw typedDraw(QString& fault, QWidget*& faultBox) const;
+    // The box that holds field; an extra class's are the boxes of the class being added.
+    QWidget* boxOf(PostcardField field) const;
     void showPreview();
     void confirm();
     // Adds the extra class the boxes below the list hold, or refuses it with a message.

@@ -94,7 +94,8 @@ private slots:
     void searchResultRemindsOfTheDeadline_data();
     void searchResultRemindsOfTheDeadline();
     void printedListNamesTheDrawAndItsClaimPeriod();
-    void postcardNumbersAreRefusedAtTheBox();
+    void postcardFaultFocusesTheBoxThatHoldsIt_data();
+    void postcardFaultFocusesTheBoxThatHoldsIt();
     void typedPostcardNumbersAreKeptWithTheirPeriod();
     void postcardExtraClassJoinsThePrizeList();
     void postcardDialogTakesItsFirstYear();
@@ -659,24 +660,102 @@ void MainWindowDrawsTest::enterPostcard(int year, const QString& claimFrom, cons
     QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
 }
 
-void MainWindowDrawsTest::postcardNumbersAreRefusedAtTheBox()
+// A sound draw with one box changed, then OK or 追加: refused with the fault's message, and the
+// box the fault names has the focus, whatever had it before.
+void MainWindowDrawsTest::postcardFaultFocusesTheBoxThatHoldsIt_data()
 {
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<int>("classesBefore"); // sound extra classes added first
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("focus");
+    const QByteArray ok("okButton");
+    const QByteArray add("addExtraClassButton");
+    const QString period = QStringLiteral(u"!引換期間は YYYY-MM-DD の形で、始まりと終わりの両方を"
+                                          u"入力してください（わからないときは両方とも空欄に）。");
+    QTest::newRow("1等") << QByteArray("firstBox") << QStringLiteral("12345") << ok << 0
+                         << QStringLiteral(u"!1等は 6 けたの数字で入力してください。")
+                         << QByteArray("firstBox");
+    QTest::newRow("2等") << QByteArray("secondBox") << QStringLiteral("50a7") << ok << 0
+                         << QStringLiteral(u"!2等は下 4 けたの数字で入力してください。")
+                         << QByteArray("secondBox");
+    QTest::newRow("3等") << QByteArray("thirdBox") << QStringLiteral("01") << ok << 0
+                         << QStringLiteral(u"!3等は下 2 けたの数字を 2 つか 3 つ入力してください。")
+                         << QByteArray("thirdBox");
+    QTest::newRow("引換期間が逆") << QByteArray("claimToBox") << QStringLiteral("2027-01-18") << ok
+                                  << 0 << QStringLiteral(u"!引換期間の終わりが始まりより前です。")
+                                  << QByteArray("claimToBox");
+    QTest::newRow("引換期間の始まりだけ空") << QByteArray("claimFromBox") << QString() << ok << 0
+                                            << period << QByteArray("claimFromBox");
+    QTest::newRow("引換期間の終わりが暦にない")
+        << QByteArray("claimToBox") << QStringLiteral("2027-02-30") << ok << 0 << period
+        << QByteArray("claimToBox");
+    QTest::newRow("賞の名前なし") << QByteArray("extraNameBox") << QString() << add << 0
+                                  << QStringLiteral(u"!追加の賞の名前を入力してください。")
+                                  << QByteArray("extraNameBox");
+    QTest::newRow("賞の名前に ,") << QByteArray("extraNameBox") << QStringLiteral(u"特別,賞") << add
+                                  << 0
+                                  << QStringLiteral(
+                                         u"!「特別,賞」の名前に制御文字や , は使えません。")
+                                  << QByteArray("extraNameBox");
+    QTest::newRow("賞が多すぎる") << QByteArray("extraNameBox") << QStringLiteral(u"特別賞") << add
+                                  << 29 << QStringLiteral(u"!追加の賞は 29 までです。")
+                                  << QByteArray("extraNameBox");
+    QTest::newRow("賞の番号")
+        << QByteArray("extraNumbersBox") << QStringLiteral("123") << add << 0
+        << QStringLiteral(u"!「特別賞」は下 4 けたの数字を 1 つから 32 個まで入力してください。")
+        << QByteArray("extraNumbersBox");
+    QTest::newRow("賞の組") << QByteArray("extraGroupBox") << QStringLiteral("0A") << add << 0
+                            << QStringLiteral(
+                                   u"!「特別賞」の組は 8 文字までの数字と * で入力してください。")
+                            << QByteArray("extraGroupBox");
+}
+
+void MainWindowDrawsTest::postcardFaultFocusesTheBoxThatHoldsIt()
+{
+    QFETCH(QByteArray, box);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, button);
+    QFETCH(int, classesBefore);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, focus);
     const int result = RunModal(
         [&] { trigger("enterPostcardDrawAction"); },
         [&](QDialog* dialog) {
-            auto* first = dialog->findChild<QLineEdit*>(QStringLiteral("firstBox"));
-            auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("okButton"));
-            QTest::keyClicks(first, QStringLiteral("12345"));
-            ok->click();
-            QCOMPARE(Describe(MessageBox::TakeShown()),
-                     QStringList{QStringLiteral(u"!1等は 6 けたの数字で入力してください。")});
+            const auto lineEdit = [&](const char* name) {
+                return dialog->findChild<QLineEdit*>(QLatin1String(name));
+            };
+            auto* addButton =
+                dialog->findChild<QPushButton*>(QStringLiteral("addExtraClassButton"));
+            for (int i = 0; i < classesBefore; ++i) {
+                lineEdit("extraNameBox")->setText(QStringLiteral(u"賞%1").arg(i));
+                lineEdit("extraNumbersBox")->setText(QStringLiteral("1234"));
+                addButton->click();
+            }
+            QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
+            const QList<QPair<const char*, QString>> sound{
+                {"firstBox", QStringLiteral("123456")},
+                {"secondBox", QStringLiteral("6789")},
+                {"thirdBox", QStringLiteral("01 23")},
+                {"claimFromBox", QStringLiteral("2027-01-19")},
+                {"claimToBox", QStringLiteral("2027-07-20")},
+                {"extraNameBox", QStringLiteral(u"特別賞")},
+                {"extraNumbersBox", QStringLiteral("1234")},
+                {"extraGroupBox", QStringLiteral("01")}};
+            for (const auto& [name, typed] : sound) {
+                lineEdit(name)->setText(typed);
+            }
+            lineEdit(box.constData())->setText(text);
+            auto* pressed = dialog->findChild<QPushButton*>(QLatin1String(button));
+            pressed->setFocus();
+            pressed->click();
+            QCOMPARE(Describe(MessageBox::TakeShown()), QStringList{message});
             QVERIFY(dialog->isVisible());
-            QTest::keyClicks(first, QStringLiteral("6"));
-            QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("secondBox")),
-                             QStringLiteral("50a7"));
-            ok->click();
-            QCOMPARE(Describe(MessageBox::TakeShown()),
-                     QStringList{QStringLiteral(u"!2等は下 4 けたの数字で入力してください。")});
+            QVERIFY(dialog->focusWidget() != nullptr);
+            QCOMPARE(dialog->focusWidget()->objectName(), QLatin1String(focus));
+            QCOMPARE(dialog->findChild<QListWidget*>(QStringLiteral("extraClassList"))->count(),
+                     classesBefore);
             dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
         });
     QCOMPARE(result, 2);
@@ -899,8 +978,16 @@ void MainWindowDrawsTest::onlyTheUsersOwnDrawsAreChangedOrRemoved()
                     QCOMPARE(title->text(), QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき"));
                     title->setText(QStringLiteral(u"わが家の2027年"));
                     auto* to = details->findChild<QLineEdit*>(QStringLiteral("claimToBox"));
+                    auto* ok = details->findChild<QPushButton*>(QStringLiteral("okButton"));
+                    // The same rule for the period as in お年玉の当選番号を入力.
+                    to->setText(QStringLiteral("2027-01-18"));
+                    ok->setFocus();
+                    ok->click();
+                    QCOMPARE(Describe(MessageBox::TakeShown()),
+                             QStringList{QStringLiteral(u"!引換期間の終わりが始まりより前です。")});
+                    QCOMPARE(details->focusWidget(), to);
                     to->setText(QStringLiteral("2027-07-31"));
-                    details->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+                    ok->click();
                 });
             QCOMPARE(changed, 1);
             QCOMPARE(Rows(list).front(),
