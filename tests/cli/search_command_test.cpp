@@ -294,6 +294,27 @@ TEST_F(SearchCommandTest, ControlCharactersReachATerminalAsReplacements)
         EXPECT_EQ(status, 0) << c.encoding;
         EXPECT_EQ(FileBytes(m_dir / "terminal"), c.line) << c.encoding;
     }
+
+    // The CSV, UTF-8 whatever --encoding says, keeps its CR LF line ends on a terminal.
+    const CheckRun pipedCsv = Run({"search", "--csv", "--show", "winners", tickets, winning});
+    EXPECT_EQ(pipedCsv.exitCode, 0);
+    const std::string row =
+        "1,a\x1b[31mRED,\"=\"\"A\"\"\",\"=\"\"123456\"\"\",X\x1b]0;owned\x07\x7f\r\n";
+    ASSERT_GT(pipedCsv.out.size(), row.size());
+    EXPECT_EQ(pipedCsv.out.substr(pipedCsv.out.size() - row.size()), row);
+    const std::string shownRow = "1,a" + r + "[31mRED,\"=\"\"A\"\"\",\"=\"\"123456\"\"\",X" + r +
+                                 "]0;owned" + r + r + "\r\n";
+    for (const char* encoding : {"utf-8", "cp932"}) {
+        const int status =
+            RunProgram("python3",
+                       {KASUBERU_ON_TERMINAL, KASUBERU_CHECK_PATH, "search", "--csv", "--encoding",
+                        encoding, "--show", "winners", tickets, winning},
+                       m_dir / "terminal");
+        EXPECT_EQ(status, 0) << encoding;
+        EXPECT_EQ(FileBytes(m_dir / "terminal"),
+                  pipedCsv.out.substr(0, pipedCsv.out.size() - row.size()) + shownRow)
+            << encoding;
+    }
 }
 #endif
 
