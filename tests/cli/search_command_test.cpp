@@ -221,6 +221,25 @@ TEST_F(SearchCommandTest, XlsxWritesAWorkbookInsteadOfTheList)
     EXPECT_NE(unwritable.err, "");
     EXPECT_FALSE(std::filesystem::exists(m_dir / "missing"));
 }
+#if defined(__linux__) && defined(KASUBERU_XLSXWRITER_SONAME)
+// Debian's libxlsxwriter brings OpenSSL's libcrypto along; a run loads them only to write a
+// workbook. The dynamic loader names every library it loads (LD_DEBUG=files).
+TEST_F(SearchCommandTest, OnlyAWorkbookLoadsTheWorkbookWriter)
+{
+    const std::string cards = Example("cards.dat");
+    const std::string winning = Example("otoshidama-2026.ban");
+    SetEnvironment("LD_DEBUG", "files");
+    const CheckRun list = Run({"search", cards, winning});
+    const CheckRun workbook =
+        Run({"search", "--xlsx", (m_dir / "w.xlsx").string(), cards, winning});
+    SetEnvironment("LD_DEBUG", "");
+    EXPECT_EQ(list.exitCode, 0);
+    EXPECT_EQ(list.err.find(KASUBERU_XLSXWRITER_SONAME), std::string::npos);
+    EXPECT_EQ(workbook.exitCode, 0);
+    EXPECT_NE(workbook.err.find(KASUBERU_XLSXWRITER_SONAME), std::string::npos);
+}
+#endif
+
 // The list as CSV keeps the exit statuses of the search: 0 with a winner, 1 without.
 TEST_F(SearchCommandTest, CsvKeepsTheExitStatusOfTheSearch)
 {
