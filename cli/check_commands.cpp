@@ -183,7 +183,7 @@ int RunSearchCheck(const CheckArguments& arguments, Console& console)
         return SaveSearchXlsx(arguments, console);
     }
     if (arguments.csv) {
-        console.Bytes(ResultCsv(arguments.show, ResultCsvEncoding::Utf8WithBom));
+        console.Csv(ResultCsv(arguments.show, ResultCsvEncoding::Utf8WithBom));
         return Finish(console, SearchOutcomeStatus());
     }
     const int count = VisitResultRows(arguments.show, [&console](const ResultRow& row) {

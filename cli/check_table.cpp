@@ -4,8 +4,10 @@
 #include "cli/check_commands.h"
 #include "cli/draws_command.h"
 #include "cli/import_command.h"
+#include "store/records.h"
 
 #include <charconv>
+#include <string>
 
 namespace kasuberu {
 namespace {
@@ -152,6 +154,11 @@ const CheckOperand kWinningOperand{
     "WINNING", "当たり番号のファイル（*.ban）、または同梱か自分で入力した当たり番号の名前（例: "
                "otoshidama-2025、otoshidama-2027-own）"};
 
+// The quick check's typed group and number, with the limits of the dialog's boxes.
+const std::string kGroupDescription =
+    "組（" + std::to_string(kGroupLimit) + " バイトまで、* で任意の文字の並び）";
+const std::string kNumberDescription = "番号（" + std::to_string(kNumberLimit) + " バイトまで）";
+
 const CheckExitStatus kWon{kExitWon, "当たりがあります"};
 const CheckExitStatus kNoWinner{kExitNoWinner, "当たりがありません"};
 const CheckExitStatus kDone{kExitWon, "正常に終わりました"};
@@ -189,9 +196,7 @@ const std::vector<CheckCommandSpec>& CheckCommands()
          RunSearchCheck},
         {"quick",
          "組と番号 1 枚分を当たり番号と照合します（簡易チェック）",
-         {kWinningOperand,
-          {"GROUP", "組（8 バイトまで、* で任意の文字の並び）"},
-          {"NUMBER", "番号（16 バイトまで）"}},
+         {kWinningOperand, {"GROUP", kGroupDescription}, {"NUMBER", kNumberDescription}},
          {kEncodingOption},
          {kWon, kNoWinner, kError},
          RunQuickCheckCommand},

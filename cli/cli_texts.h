@@ -2,6 +2,9 @@
 // The checker's own messages, as code page 932 bytes like the program's.
 
 #include "report/cp932_literal.h"
+#include "store/records.h"
+
+#include <string>
 
 namespace kasuberu {
 
@@ -17,8 +20,10 @@ inline const char* const kNoConverter = Cp932Literal("Shift-JISの変換がで�
 inline const char* const kWriteFailed = Cp932Literal("書き込みができません");
 inline const char* const kGiveTicketsFile =
     Cp932Literal("--out か --append のどちらか一つで検索データのファイルを指定してください");
-inline const char* const kGroupTooLong = Cp932Literal("組は8バイトまでです");
-inline const char* const kNumberTooLong = Cp932Literal("番号は16バイトまでです");
+inline const char* const kGroupTooLong =
+    Cp932Literal("組は" + std::to_string(kGroupLimit) + "バイトまでです");
+inline const char* const kNumberTooLong =
+    Cp932Literal("番号は" + std::to_string(kNumberLimit) + "バイトまでです");
 // A printf format: the tail length, then the row's value as the tally shows it.
 inline const char* const kNoTicketsInRow = Cp932Literal("下%d桁が %s のくじはありません");
 

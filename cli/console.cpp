@@ -60,10 +60,14 @@ void Console::Text(std::string_view text)
     m_lines += text;
 }
 
-void Console::Bytes(std::string_view bytes)
+void Console::Csv(std::string_view utf8)
 {
     WritePending();
-    m_failed = std::fwrite(bytes.data(), 1, bytes.size(), m_out) != bytes.size() || m_failed;
+    if (m_outIsTerminal) {
+        m_failed = !WriteOutput(m_out, TerminalCsv(utf8), TextEncoding::Utf8) || m_failed;
+        return;
+    }
+    m_failed = std::fwrite(utf8.data(), 1, utf8.size(), m_out) != utf8.size() || m_failed;
 }
 
 bool Console::Flush()

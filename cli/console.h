@@ -25,8 +25,9 @@ public:
     void TextLine(std::initializer_list<std::string_view> utf8Fields);
     // Adds text that is already in lines.
     void Text(std::string_view text);
-    // Writes the lines not yet written, then bytes unchanged, whatever the encoding.
-    void Bytes(std::string_view bytes);
+    // Writes the lines not yet written, then CSV text in UTF-8, whatever the encoding: unchanged
+    // into a file or a pipe, on a terminal without its control characters (TerminalCsv).
+    void Csv(std::string_view utf8);
     // Writes the lines not yet written. When any output could not be written, says so on the
     // error stream and returns false.
     bool Flush();

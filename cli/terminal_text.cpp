@@ -3,6 +3,7 @@
 #include "report/cp932_codec.h"
 #include "report/utf8_character.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace kasuberu {
@@ -99,6 +100,21 @@ std::string TerminalLines(std::string_view text, TextEncoding encoding)
         } else {
             out += replacement;
         }
+    }
+    return out;
+}
+
+std::string TerminalCsv(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t start = 0; start < utf8.size();) {
+        const std::size_t end = std::min(utf8.find("\r\n", start), utf8.size());
+        out += TerminalLines(utf8.substr(start, end - start), TextEncoding::Utf8);
+        if (end < utf8.size()) {
+            out += "\r\n";
+        }
+        start = end + 2;
     }
     return out;
 }

@@ -21,4 +21,8 @@ std::string TerminalText(std::string_view utf8, TextEncoding encoding);
 // forms no character of the encoding replaced as TerminalText does.
 std::string TerminalLines(std::string_view text, TextEncoding encoding);
 
+// CSV text in UTF-8, lines ended by CR LF, as TerminalLines shows UTF-8 lines: the CR of a line
+// end is kept, any other CR replaced.
+std::string TerminalCsv(std::string_view utf8);
+
 } // namespace kasuberu

@@ -13,6 +13,23 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Our programs are built with debug information; the package carries none.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libxlsxwriter is loaded by its SONAME when a workbook is written (export/xlsxwriter_loader.cpp),
+# so dpkg-shlibdeps cannot see it in the programs: its dependency is taken from the shlibs file of
+# the package that holds it, as dpkg-shlibdeps would.
+if(KASUBERU_XLSXWRITER_SONAME)
+    string(REGEX MATCH "^(.+)\\.so\\.(.+)$" soname_parts ${KASUBERU_XLSXWRITER_SONAME})
+    file(GLOB shlibs_files /var/lib/dpkg/info/*.shlibs)
+    foreach(shlibs ${shlibs_files})
+        file(STRINGS ${shlibs} xlsxwriter_shlibs REGEX "^${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ")
+        if(xlsxwriter_shlibs)
+            string(REGEX REPLACE "^[^ ]+ [^ ]+ " "" CPACK_DEBIAN_PACKAGE_DEPENDS ${xlsxwriter_shlibs})
+            break()
+        endif()
+    endforeach()
+    if(NOT CPACK_DEBIAN_PACKAGE_DEPENDS)
+        message(FATAL_ERROR "No Debian package names ${KASUBERU_XLSXWRITER_SONAME} in its shlibs file")
+    endif()
+endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-ipafont-gothic")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

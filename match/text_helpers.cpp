@@ -40,46 +40,4 @@ int TrimTrailing(char* text, unsigned char limit)
     return 0;
 }
 
-int GetNthField(const char* text, const char* separator, int n, char* dest, std::size_t destSize)
-{
-    if (text[0] == '\0') {
-        return -1;
-    }
-    if (n < 1) {
-        return -2;
-    }
-    const std::size_t sepLen = std::strlen(separator);
-    const char* pos = text;
-    for (int skipped = 0; skipped < n - 1; ++skipped) {
-        const char* found = std::strstr(pos, separator);
-        if (found == nullptr) {
-            dest[0] = '\0';
-            return -3;
-        }
-        pos = found + sepLen;
-    }
-    const char* end = std::strstr(pos, separator);
-    std::size_t len = end ? static_cast<std::size_t>(end - pos) : std::strlen(pos);
-    if (len > destSize - 1) {
-        len = destSize - 1;
-    }
-    std::memcpy(dest, pos, len);
-    dest[len] = '\0';
-    return 0;
-}
-
-int CountOccurrences(const char* text, const char* separator)
-{
-    const std::size_t sepLen = std::strlen(separator);
-    if (sepLen == 0) {
-        return 0; // an empty separator would be found at the same place forever
-    }
-    int count = 0;
-    for (const char* found = std::strstr(text, separator); found != nullptr;
-         found = std::strstr(found + sepLen, separator)) {
-        ++count;
-    }
-    return count;
-}
-
 } // namespace kasuberu

@@ -14,8 +14,8 @@ namespace {
 constexpr std::size_t kLineBufferSize = 300; // a longer line is cut and fails the length test
 constexpr std::size_t kMaxLineLength = 291;  // 290 bytes and the LF
 constexpr std::size_t kMaxName = kNameSize - 1;
-constexpr std::size_t kMaxGroup = 8;
-constexpr std::size_t kMaxNumber = kNumberSize - 1;
+constexpr std::size_t kMaxGroup = kGroupLimit;
+constexpr std::size_t kMaxNumber = kNumberLimit;
 
 enum class LineKind
 {

@@ -17,8 +17,8 @@ constexpr std::size_t kHeaderBufferSize = 262;
 constexpr std::size_t kPairBufferSize = 33;
 constexpr std::size_t kMaxName = kNameSize - 1;
 constexpr std::size_t kMaxCountField = 3;
-constexpr std::size_t kMaxGroupPattern = 8;
-constexpr std::size_t kMaxNumberPattern = kNumberSize - 1;
+constexpr std::size_t kMaxGroupPattern = kGroupLimit;
+constexpr std::size_t kMaxNumberPattern = kNumberLimit;
 
 // Reads one pair line into pair index; false when the line is malformed. A blank line empties
 // the pair, so that nothing of an earlier table shows through.

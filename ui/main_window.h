@@ -44,8 +44,8 @@ public:
     // Returns the number of rows with a class text (every ticket) or of rows (the others).
     int fillResultList(const ResultView& view);
     // Rebuilds the filter box and the winning-number list for a filter index and selects it
-    // (or "全表示" when it showed nothing). Never runs applyFilter. Returns 0.
-    int fillWinningList(int selection);
+    // (or "全表示" when it showed nothing). Never runs applyFilter.
+    void fillWinningList(int selection);
     // The 0-based table slot of the ticket shown in result row row, or -1.
     int resultTicketSlot(int row) const;
 

@@ -44,7 +44,7 @@ int MainWindow::fillResultList(const ResultView& view)
     return result.count;
 }
 
-int MainWindow::fillWinningList(int selection)
+void MainWindow::fillWinningList(int selection)
 {
     WinningRows result = FillWinningRows(selection);
     {
@@ -62,7 +62,6 @@ int MainWindow::fillWinningList(int selection)
         cells.push_back(std::move(row.numberPattern));
     }
     m_winningModel->setRows(std::move(cells));
-    return 0;
 }
 
 void MainWindow::findWinners()

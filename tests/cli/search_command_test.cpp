@@ -311,6 +311,25 @@ TEST_F(SearchCommandTest, XlsxThatCannotBeWrittenWholeKeepsTheOldFile)
 #endif
 }
 
+#if defined(__linux__) && defined(KASUBERU_XLSXWRITER_SONAME)
+// Debian's libxlsxwriter brings OpenSSL's libcrypto along; a run loads them only to write a
+// workbook. The dynamic loader names every library it loads (LD_DEBUG=files).
+TEST_F(SearchCommandTest, OnlyAWorkbookLoadsTheWorkbookWriter)
+{
+    const std::string cards = Example("cards.dat");
+    const std::string winning = Example("otoshidama-2026.ban");
+    SetEnvironment("LD_DEBUG", "files");
+    const CheckRun list = Run({"search", cards, winning});
+    const CheckRun workbook =
+        Run({"search", "--xlsx", (m_dir / "w.xlsx").string(), cards, winning});
+    SetEnvironment("LD_DEBUG", "");
+    EXPECT_EQ(list.exitCode, 0);
+    EXPECT_EQ(list.err.find(KASUBERU_XLSXWRITER_SONAME), std::string::npos);
+    EXPECT_EQ(workbook.exitCode, 0);
+    EXPECT_NE(workbook.err.find(KASUBERU_XLSXWRITER_SONAME), std::string::npos);
+}
+#endif
+
 // The list as CSV keeps the exit statuses of the search: 0 with a winner, 1 without.
 TEST_F(SearchCommandTest, CsvKeepsTheExitStatusOfTheSearch)
 {
@@ -383,6 +402,27 @@ TEST_F(SearchCommandTest, ControlCharactersReachATerminalAsReplacements)
                        m_dir / "terminal");
         EXPECT_EQ(status, 0) << c.encoding;
         EXPECT_EQ(FileBytes(m_dir / "terminal"), c.line) << c.encoding;
+    }
+
+    // The CSV, UTF-8 whatever --encoding says, keeps its CR LF line ends on a terminal.
+    const CheckRun pipedCsv = Run({"search", "--csv", "--show", "winners", tickets, winning});
+    EXPECT_EQ(pipedCsv.exitCode, 0);
+    const std::string row =
+        "1,a\x1b[31mRED,\"=\"\"A\"\"\",\"=\"\"123456\"\"\",X\x1b]0;owned\x07\x7f\r\n";
+    ASSERT_GT(pipedCsv.out.size(), row.size());
+    EXPECT_EQ(pipedCsv.out.substr(pipedCsv.out.size() - row.size()), row);
+    const std::string shownRow = "1,a" + r + "[31mRED,\"=\"\"A\"\"\",\"=\"\"123456\"\"\",X" + r +
+                                 "]0;owned" + r + r + "\r\n";
+    for (const char* encoding : {"utf-8", "cp932"}) {
+        const int status =
+            RunProgram("python3",
+                       {KASUBERU_ON_TERMINAL, KASUBERU_CHECK_PATH, "search", "--csv", "--encoding",
+                        encoding, "--show", "winners", tickets, winning},
+                       m_dir / "terminal");
+        EXPECT_EQ(status, 0) << encoding;
+        EXPECT_EQ(FileBytes(m_dir / "terminal"),
+                  pipedCsv.out.substr(0, pipedCsv.out.size() - row.size()) + shownRow)
+            << encoding;
     }
 }
 #endif

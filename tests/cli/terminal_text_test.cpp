@@ -35,5 +35,22 @@ TEST(TerminalTextTest, LinesKeepTheirLayoutAndLoseTheirControlCharacters)
     }
 }
 
+TEST(TerminalTextTest, CsvKeepsItsLineEndsAndLosesEveryOtherCarriageReturn)
+{
+    const std::string r = "\uFFFD";
+    const struct
+    {
+        std::string csv;
+        std::string shown;
+    } cases[] = {
+        {"\xef\xbb\xbf名前,組\r\na\tb,1\r\n", "\xef\xbb\xbf名前,組\r\na\tb,1\r\n"},
+        {"a\rb\r\r\n\x1b]0;t\x07\r\n\r", "a" + r + "b" + r + "\r\n" + r + "]0;t" + r + "\r\n" + r},
+        {"\xc2\x9b\r\n\xe5\x90", r + "\r\n" + r + r},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TerminalCsv(c.csv), c.shown) << testing::PrintToString(c.csv);
+    }
+}
+
 } // namespace
 } // namespace kasuberu

@@ -76,6 +76,7 @@ for program in kasuberu kasuberu-check kasuberu-check-pdf; do
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q 'libqt6widgets6' <<<"$depends" || fail "the computed Depends line lacks Qt: '$depends'"
+grep -q "libxlsxwriter" <<<"$depends" || fail "the Depends line lacks the workbook writer: '$depends'"
 echo "$(basename "$deb"): $(($(stat -c %s "$deb") / 1024)) KiB, $(wc -l <<<"$packaged") files"
 echo "Depends: $depends"
 
