@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <unordered_set>
 
 namespace kasuberu {
 namespace {
@@ -107,7 +108,8 @@ const char* ParseEntry(std::string_view line, DrawEntry& entry)
 } // namespace
 
 void ReadDrawLines(std::string_view text, std::vector<DrawEntry>& entries,
-                   std::vector<std::string>& faults, std::vector<std::string>* skippedLines)
+                   std::vector<std::string>& faults, std::vector<std::string>* skippedLines,
+                   const DrawLineCheck& check)
 {
     entries.clear();
     faults.clear();
@@ -119,6 +121,8 @@ void ReadDrawLines(std::string_view text, std::vector<DrawEntry>& entries,
     if (text.substr(0, bom.size()) == bom) {
         text.remove_prefix(bom.size());
     }
+    // The names read so far, to find a second line of one draw at once in a long catalogue.
+    std::unordered_set<std::string> names;
     int lineNumber = 0;
     while (!text.empty()) {
         const std::size_t lf = text.find('\n');
@@ -133,12 +137,11 @@ void ReadDrawLines(std::string_view text, std::vector<DrawEntry>& entries,
         }
         DrawEntry entry;
         const char* fault = ParseEntry(line, entry);
-        if (fault == nullptr) {
-            for (const DrawEntry& earlier : entries) {
-                if (earlier.name == entry.name) {
-                    fault = "同じファイルが2回あります";
-                }
-            }
+        if (fault == nullptr && check) {
+            fault = check(entry);
+        }
+        if (fault == nullptr && !names.insert(entry.name).second) {
+            fault = "同じファイルが2回あります";
         }
         if (fault != nullptr) {
             faults.push_back(std::string(kCatalogueFileName) + " の " + std::to_string(lineNumber) +
@@ -167,11 +170,17 @@ bool ParseDrawCatalogue(std::string_view text, std::vector<DrawEntry>& entries, 
 bool ReadCatalogueBytes(const std::filesystem::path& folder, std::string& bytes, std::string& error)
 {
     const std::filesystem::path path = folder / kCatalogueFileName;
+    const std::string unreadable = std::string(kCatalogueFileName) + " を読み込めません";
     std::error_code ec;
+    // Only a regular file is opened: opening a FIFO waits for a writer, a device may never end.
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = unreadable;
+        return false;
+    }
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     std::ifstream in(path, std::ios::binary);
     if (ec || !in) {
-        error = std::string(kCatalogueFileName) + " を読み込めません";
+        error = unreadable;
         return false;
     }
     if (size > kMaxCatalogueBytes) {
@@ -180,7 +189,7 @@ bool ReadCatalogueBytes(const std::filesystem::path& folder, std::string& bytes,
     }
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) {
-        error = std::string(kCatalogueFileName) + " を読み込めません";
+        error = unreadable;
         return false;
     }
     return true;
