@@ -1,8 +1,8 @@
 #include "draws/draw_catalogue.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 #include <unordered_set>
 
@@ -123,6 +123,9 @@ void ReadDrawLines(std::string_view text, std::vector<DrawEntry>& entries,
     }
     // The names read so far, to find a second line of one draw at once in a long catalogue.
     std::unordered_set<std::string> names;
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    entries.reserve(lines);
+    names.reserve(lines);
     int lineNumber = 0;
     while (!text.empty()) {
         const std::size_t lf = text.find('\n');
@@ -187,7 +190,9 @@ bool ReadCatalogueBytes(const std::filesystem::path& folder, std::string& bytes,
         error = std::string(kCatalogueFileName) + " が大きすぎます";
         return false;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (in.bad()) {
         error = unreadable;
         return false;
@@ -219,13 +224,20 @@ const DrawEntry* FindDraw(const DrawCatalogue& catalogue, std::string_view name)
 
 const DrawEntry* FindDrawByFile(const DrawCatalogue& catalogue, const std::filesystem::path& path)
 {
-    for (const DrawEntry& entry : catalogue.entries) {
+    const auto same = [&](const DrawEntry& entry) {
         std::error_code ec;
-        if (std::filesystem::equivalent(DrawFilePath(catalogue, entry), path, ec)) {
+        return std::filesystem::equivalent(DrawFilePath(catalogue, entry), path, ec);
+    };
+    // The draw of the same file name first: each look costs two at the disk, too many over a
+    // long catalogue. Any other draw's file may still be that file through a link.
+    const std::filesystem::path name = path.filename();
+    for (const DrawEntry& entry : catalogue.entries) {
+        if (std::filesystem::path(entry.file) == name && same(entry)) {
             return &entry;
         }
     }
-    return nullptr;
+    const auto found = std::find_if(catalogue.entries.begin(), catalogue.entries.end(), same);
+    return found != catalogue.entries.end() ? &*found : nullptr;
 }
 
 std::filesystem::path DrawFilePath(const DrawCatalogue& catalogue, const DrawEntry& entry)

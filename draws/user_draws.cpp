@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 
 #include <system_error>
 
@@ -45,6 +46,22 @@ bool NameTaken(const DrawCatalogue& catalogue, std::string_view file)
         }
     }
     return false;
+}
+
+// The names in folder that are there but are no regular file (or a link to one), found in one
+// pass over the folder rather than one look at the disk per draw.
+std::set<std::filesystem::path> IrregularFiles(const std::filesystem::path& folder)
+{
+    std::set<std::filesystem::path> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) {
+            names.insert(it->path().filename());
+        }
+    }
+    return names;
 }
 
 // The name of a new draw, as SaveNewUserDraw tells; its file is the name and ".ban".
@@ -157,17 +174,14 @@ bool LoadUserDraws(const std::filesystem::path& folder, UserDraws& draws, std::s
     if (!KnownFolder(folder, error) || !CurrentBytes(folder, draws.readBytes, error)) {
         return false;
     }
-    // A draw's file that is there but no regular file (a FIFO, a device) would hold up whoever
-    // opens it: its line is skipped, as a line that cannot be read is.
-    const auto regularFile = [&folder](const DrawEntry& entry) -> const char* {
-        std::error_code ec;
-        const std::filesystem::file_status status =
-            std::filesystem::status(folder / entry.file, ec);
-        return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)
-                   ? "ファイルが通常のファイルではありません"
-                   : nullptr;
-    };
     if (draws.readBytes) {
+        // A draw's file that is there but no regular file (a FIFO, a device) would hold up
+        // whoever opens it: its line is skipped, as a line that cannot be read is.
+        const std::set<std::filesystem::path> irregular = IrregularFiles(folder);
+        const auto regularFile = [&irregular](const DrawEntry& entry) -> const char* {
+            return irregular.count(entry.file) != 0 ? "ファイルが通常のファイルではありません"
+                                                    : nullptr;
+        };
         ReadDrawLines(*draws.readBytes, draws.catalogue.entries, draws.faults, &draws.skippedLines,
                       regularFile);
     }
