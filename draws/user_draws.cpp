@@ -71,9 +71,10 @@ std::string NewUserDrawName(const UserDraws& draws, const DrawCatalogue& shipped
     const std::string base = std::string(stem) + "-" + std::to_string(year) + "-own";
     for (int n = 1;; ++n) {
         const std::string name = base + (n == 1 ? std::string() : std::to_string(n));
+        const std::string file = name + ".ban";
         std::error_code ec;
-        if (!NameTaken(draws.catalogue, name + ".ban") && !NameTaken(shipped, name + ".ban") &&
-            !std::filesystem::exists(draws.catalogue.folder / (name + ".ban"), ec) && !ec) {
+        if (!NameTaken(draws.catalogue, file) && !NameTaken(shipped, file) &&
+            !std::filesystem::exists(draws.catalogue.folder / file, ec) && !ec) {
             return name;
         }
     }
