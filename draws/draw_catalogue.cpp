@@ -123,9 +123,11 @@ void ReadDrawLines(std::string_view text, std::vector<DrawEntry>& entries,
     }
     // The names read so far, to find a second line of one draw at once in a long catalogue.
     std::unordered_set<std::string> names;
-    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
-    entries.reserve(lines);
-    names.reserve(lines);
+    // Room for as many draws as the text can hold, made once: a draw line takes at least 19
+    // bytes ("a.ban", a one-letter lottery and title, a year, 7 TABs and its LF).
+    constexpr std::size_t kShortestDrawLine = 19;
+    entries.reserve(text.size() / kShortestDrawLine);
+    names.reserve(text.size() / kShortestDrawLine);
     int lineNumber = 0;
     while (!text.empty()) {
         const std::size_t lf = text.find('\n');
