@@ -26,10 +26,11 @@ void CheckEntries(const std::vector<kasuberu::DrawEntry>& entries)
     }
 }
 
-// A line of CRs alone reads back as a blank line once the writer ends it: nothing is lost.
-bool HoldsMoreThanCrs(const std::string& line)
+// A kept line reads back without its last CR, as every line does: a lone CR, the rest of a line
+// that ended in two, reads back as a blank line, and nothing is lost.
+bool HoldsMoreThanACr(const std::string& line)
 {
-    return line.find_first_not_of('\r') != std::string::npos;
+    return line != "\r";
 }
 
 void CheckUserCatalogueSave(std::string_view text)
@@ -50,7 +51,7 @@ void CheckUserCatalogueSave(std::string_view text)
     }
     // A kept line may read well once written back (it lost a trailing CR): counted together.
     const auto kept =
-        std::count_if(draws.skippedLines.begin(), draws.skippedLines.end(), HoldsMoreThanCrs);
+        std::count_if(draws.skippedLines.begin(), draws.skippedLines.end(), HoldsMoreThanACr);
     if (saved.catalogue.entries.size() + saved.skippedLines.size() !=
         draws.catalogue.entries.size() + static_cast<std::size_t>(kept)) {
         __builtin_trap();
