@@ -2,9 +2,11 @@
 // start, load both files, search, write every row. The files are written once by the store from
 // the realistic generated tables of the search benchmark (its hostile tables hold groups longer
 // than a file may carry). Wall time per run, and the peak resident memory of a kasuberu-check
-// process; run from a Release build.
+// process; run from a Release build. Also the commands that read the user's own draws, with
+// 10,000 of them.
 
 #include "bench/bench_folder.h"
+#include "bench/user_draws_fixture.h"
 #include "store/entry_tables.h"
 #include "store/fixed_text.h"
 #include "store/search_file.h"
@@ -16,6 +18,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -159,6 +163,90 @@ void SearchPeakMemory(benchmark::State& state, const char* name, FillTables fill
     state.counters["peak_rss_MB"] = static_cast<double>(peakKilobytes) / 1024.0;
 }
 #endif
+
+// The user's data folder with 10,000 draws of their own, written once.
+const std::filesystem::path& UserDataWithManyDraws()
+{
+    static const std::filesystem::path home = [] {
+        const std::filesystem::path data = BenchFolder() / "user-data";
+        WriteTypedUserDraws(data / "kasuberu" / "draws", 10000);
+        return data;
+    }();
+    return home;
+}
+
+// Names the user's data folder to the programs run meanwhile, and gives the old one back after,
+// so that the other benchmarks read what they read without it.
+class UserDataHome
+{
+public:
+#ifdef _WIN32
+    static constexpr const char* kVariable = "APPDATA";
+#else
+    static constexpr const char* kVariable = "XDG_DATA_HOME";
+#endif
+    explicit UserDataHome(const std::filesystem::path& home)
+    {
+        if (const char* old = std::getenv(kVariable)) {
+            m_old = old;
+        }
+        Set(home.string());
+    }
+    ~UserDataHome()
+    {
+        Set(m_old.value_or(std::string()));
+    }
+    UserDataHome(const UserDataHome&) = delete;
+    UserDataHome& operator=(const UserDataHome&) = delete;
+
+private:
+    static void Set(const std::string& value)
+    {
+#ifdef _WIN32
+        _putenv_s(kVariable, value.c_str());
+#else
+        if (value.empty()) {
+            unsetenv(kVariable);
+        } else {
+            setenv(kVariable, value.c_str(), 1);
+        }
+#endif
+    }
+
+    std::optional<std::string> m_old;
+};
+
+void UserDrawsCommand(benchmark::State& state, const std::vector<std::string>& args)
+{
+    const UserDataHome home(UserDataWithManyDraws());
+    double cpuSeconds = 0;
+    for (auto _ : state) {
+        if (RunCheck(args, cpuSeconds) != 0) {
+            state.SkipWithError("kasuberu-check failed");
+            break;
+        }
+    }
+    state.counters["process_cpu_ms"] =
+        benchmark::Counter(cpuSeconds * 1e3, benchmark::Counter::kAvgIterations);
+}
+
+// draws: every draw listed.
+void UserDrawsList(benchmark::State& state)
+{
+    UserDrawsCommand(state, {"draws"});
+}
+
+// A search by the name of the catalogue's last draw, whose one ticket wins, so that the claim
+// reminder looks the draw up as well.
+void UserDrawSearchByName(benchmark::State& state)
+{
+    const std::filesystem::path tickets = BenchFolder() / "one-winner.dat";
+    std::ofstream(tickets, std::ios::binary) << "X,B,123456\r\n";
+    UserDrawsCommand(state, {"search", tickets.string(), "draw-1928-own9999"});
+}
+
+BENCHMARK(UserDrawsList)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(UserDrawSearchByName)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_CAPTURE(Search, japanese_all_utf8, "japanese", FillJapaneseNamedTables, "all", "utf-8")
     ->Unit(benchmark::kMillisecond)

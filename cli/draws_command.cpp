@@ -47,6 +47,14 @@ AllDraws LoadAllDraws()
     return draws;
 }
 
+// kasuberu-check runs one command a process: the lists are read once, when the command first
+// needs them, however often it asks (a search by name asks up to three times).
+const AllDraws& TheDraws()
+{
+    static const AllDraws draws = LoadAllDraws();
+    return draws;
+}
+
 // The path of the draw called name (shipped first: a user's draw never stands over one), or
 // empty.
 std::filesystem::path FindDrawFile(const AllDraws& draws, std::string_view name)
@@ -76,7 +84,7 @@ std::string Utf8Path(const std::filesystem::path& path)
 
 int RunDrawsList(const CheckArguments& /*arguments*/, Console& console)
 {
-    const AllDraws draws = LoadAllDraws();
+    const AllDraws& draws = TheDraws();
     for (const std::string& fault : draws.faults) {
         console.Error(Cp932(fault));
     }
@@ -104,13 +112,13 @@ std::string WinningFileOperand(const std::string& operand)
     if (std::filesystem::exists(operand, ec)) {
         return operand;
     }
-    const std::filesystem::path file = FindDrawFile(LoadAllDraws(), operand);
+    const std::filesystem::path file = FindDrawFile(TheDraws(), operand);
     return file.empty() ? operand : file.string();
 }
 
 std::optional<DrawEntry> ListedDrawOf(const std::string& winningFile)
 {
-    const AllDraws draws = LoadAllDraws();
+    const AllDraws& draws = TheDraws();
     const DrawEntry* entry = FindListedDrawByFile(draws.shipped, draws.user.catalogue, winningFile);
     return entry != nullptr ? std::optional<DrawEntry>(*entry) : std::nullopt;
 }

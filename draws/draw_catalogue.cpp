@@ -1,9 +1,10 @@
 #include "draws/draw_catalogue.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
-#include <iterator>
 #include <system_error>
+#include <unordered_set>
 
 namespace kasuberu {
 namespace {
@@ -107,7 +108,8 @@ const char* ParseEntry(std::string_view line, DrawEntry& entry)
 } // namespace
 
 void ReadDrawLines(std::string_view text, std::vector<DrawEntry>& entries,
-                   std::vector<std::string>& faults, std::vector<std::string>* skippedLines)
+                   std::vector<std::string>& faults, std::vector<std::string>* skippedLines,
+                   const DrawLineCheck& check)
 {
     entries.clear();
     faults.clear();
@@ -119,6 +121,13 @@ void ReadDrawLines(std::string_view text, std::vector<DrawEntry>& entries,
     if (text.substr(0, bom.size()) == bom) {
         text.remove_prefix(bom.size());
     }
+    // The names read so far, to find a second line of one draw at once in a long catalogue.
+    std::unordered_set<std::string> names;
+    // Room for as many draws as the text can hold, made once: a draw line takes at least 19
+    // bytes ("a.ban", a one-letter lottery and title, a year, 7 TABs and its LF).
+    constexpr std::size_t kShortestDrawLine = 19;
+    entries.reserve(text.size() / kShortestDrawLine);
+    names.reserve(text.size() / kShortestDrawLine);
     int lineNumber = 0;
     while (!text.empty()) {
         const std::size_t lf = text.find('\n');
@@ -133,12 +142,11 @@ void ReadDrawLines(std::string_view text, std::vector<DrawEntry>& entries,
         }
         DrawEntry entry;
         const char* fault = ParseEntry(line, entry);
-        if (fault == nullptr) {
-            for (const DrawEntry& earlier : entries) {
-                if (earlier.name == entry.name) {
-                    fault = "同じファイルが2回あります";
-                }
-            }
+        if (fault == nullptr && check) {
+            fault = check(entry);
+        }
+        if (fault == nullptr && !names.insert(entry.name).second) {
+            fault = "同じファイルが2回あります";
         }
         if (fault != nullptr) {
             faults.push_back(std::string(kCatalogueFileName) + " の " + std::to_string(lineNumber) +
@@ -167,20 +175,28 @@ bool ParseDrawCatalogue(std::string_view text, std::vector<DrawEntry>& entries, 
 bool ReadCatalogueBytes(const std::filesystem::path& folder, std::string& bytes, std::string& error)
 {
     const std::filesystem::path path = folder / kCatalogueFileName;
+    const std::string unreadable = std::string(kCatalogueFileName) + " を読み込めません";
     std::error_code ec;
+    // Only a regular file is opened: opening a FIFO waits for a writer, a device may never end.
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = unreadable;
+        return false;
+    }
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     std::ifstream in(path, std::ios::binary);
     if (ec || !in) {
-        error = std::string(kCatalogueFileName) + " を読み込めません";
+        error = unreadable;
         return false;
     }
     if (size > kMaxCatalogueBytes) {
         error = std::string(kCatalogueFileName) + " が大きすぎます";
         return false;
     }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (in.bad()) {
-        error = std::string(kCatalogueFileName) + " を読み込めません";
+        error = unreadable;
         return false;
     }
     return true;
@@ -210,13 +226,20 @@ const DrawEntry* FindDraw(const DrawCatalogue& catalogue, std::string_view name)
 
 const DrawEntry* FindDrawByFile(const DrawCatalogue& catalogue, const std::filesystem::path& path)
 {
-    for (const DrawEntry& entry : catalogue.entries) {
+    const auto same = [&](const DrawEntry& entry) {
         std::error_code ec;
-        if (std::filesystem::equivalent(DrawFilePath(catalogue, entry), path, ec)) {
+        return std::filesystem::equivalent(DrawFilePath(catalogue, entry), path, ec);
+    };
+    // The draw of the same file name first: each look costs two at the disk, too many over a
+    // long catalogue. Any other draw's file may still be that file through a link.
+    const std::filesystem::path name = path.filename();
+    for (const DrawEntry& entry : catalogue.entries) {
+        if (std::filesystem::path(entry.file) == name && same(entry)) {
             return &entry;
         }
     }
-    return nullptr;
+    const auto found = std::find_if(catalogue.entries.begin(), catalogue.entries.end(), same);
+    return found != catalogue.entries.end() ? &*found : nullptr;
 }
 
 std::filesystem::path DrawFilePath(const DrawCatalogue& catalogue, const DrawEntry& entry)

@@ -6,6 +6,7 @@
 #include "draws/calendar_date.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,12 +42,16 @@ struct DrawCatalogue
 // The catalogue's file name inside its folder.
 inline constexpr const char* kCatalogueFileName = "draws.tsv";
 
+// A further check of a draw line that reads well: its fault in words (UTF-8), or nullptr.
+using DrawLineCheck = std::function<const char*(const DrawEntry& entry)>;
+
 // Reads the text of a catalogue (a leading UTF-8 byte order mark is skipped): entries gets its good
 // lines, faults one message per bad line, naming the line (UTF-8), and skippedLines, when given,
-// those lines as they are.
+// those lines as they are. A line that check, when given, finds fault with is a bad line too.
 void ReadDrawLines(std::string_view text, std::vector<DrawEntry>& entries,
                    std::vector<std::string>& faults,
-                   std::vector<std::string>* skippedLines = nullptr);
+                   std::vector<std::string>* skippedLines = nullptr,
+                   const DrawLineCheck& check = nullptr);
 
 // Reads the text of a catalogue. On a bad line returns false with error naming the line (UTF-8);
 // entries then holds nothing.

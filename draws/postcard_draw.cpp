@@ -190,11 +190,9 @@ std::string PostcardTitle(int year)
            "年）お年玉付郵便はがき";
 }
 
-DrawEntry PostcardEntry(const PostcardDraw& draw, const std::string& file)
+DrawEntry PostcardEntry(const PostcardDraw& draw)
 {
     DrawEntry entry;
-    entry.file = file;
-    entry.name = file.substr(0, file.size() - 4);
     entry.lottery = "お年玉付郵便はがき";
     entry.year = draw.year;
     entry.title = PostcardTitle(draw.year);

@@ -102,7 +102,8 @@ int ReiwaYear(int year);
 // "2027年（令和9年）お年玉付郵便はがき"
 std::string PostcardTitle(int year);
 
-// The catalogue entry of the draw kept as file in the user's folder.
-DrawEntry PostcardEntry(const PostcardDraw& draw, const std::string& file);
+// The catalogue entry of the draw, to be kept in the user's folder (SaveNewUserDraw names its
+// file).
+DrawEntry PostcardEntry(const PostcardDraw& draw);
 
 } // namespace kasuberu

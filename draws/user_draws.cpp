@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 
 #include <system_error>
 
@@ -47,6 +48,102 @@ bool NameTaken(const DrawCatalogue& catalogue, std::string_view file)
     return false;
 }
 
+// The names in folder that are there but are no regular file (or a link to one), found in one
+// pass over the folder rather than one look at the disk per draw.
+std::set<std::filesystem::path> IrregularFiles(const std::filesystem::path& folder)
+{
+    std::set<std::filesystem::path> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) {
+            names.insert(it->path().filename());
+        }
+    }
+    return names;
+}
+
+// The name of a new draw, as SaveNewUserDraw tells; its file is the name and ".ban".
+std::string NewUserDrawName(const UserDraws& draws, const DrawCatalogue& shipped,
+                            std::string_view stem, int year)
+{
+    const std::string base = std::string(stem) + "-" + std::to_string(year) + "-own";
+    for (int n = 1;; ++n) {
+        const std::string name = base + (n == 1 ? std::string() : std::to_string(n));
+        const std::string file = name + ".ban";
+        std::error_code ec;
+        if (!NameTaken(draws.catalogue, file) && !NameTaken(shipped, file) &&
+            !std::filesystem::exists(draws.catalogue.folder / file, ec) && !ec) {
+            return name;
+        }
+    }
+}
+
+// False with error when the platform gave no folder for the user's draws.
+bool KnownFolder(const std::filesystem::path& folder, std::string& error)
+{
+    if (folder.empty()) {
+        error = "当選番号を保存するフォルダーがわかりません";
+    }
+    return !folder.empty();
+}
+
+// Takes the lock every writer of the catalogue in folder holds while it writes, creating the
+// folder when needed; false with error when another writer keeps it or it cannot be had.
+bool LockCatalogue(FileLock& lock, const std::filesystem::path& folder, std::string& error)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const FileLock::Outcome locked = ec ? FileLock::Outcome::Failed : lock.Lock(kLockPatience);
+    if (locked == FileLock::Outcome::Busy) {
+        error = std::string(kCatalogueFileName) +
+                " はほかのプログラムが書き込み中です。しばらくしてからやり直してください";
+    } else if (locked != FileLock::Outcome::Held) {
+        error = std::string(kCatalogueFileName) + " に書き込めません";
+    }
+    return locked == FileLock::Outcome::Held;
+}
+
+std::filesystem::path LockPath(const std::filesystem::path& folder)
+{
+    return folder / (std::string(kCatalogueFileName) + ".lock");
+}
+
+// Writes the catalogue as SaveUserDraws does, the caller holding the lock.
+bool WriteCatalogue(UserDraws& draws, std::string& error)
+{
+    const std::filesystem::path& folder = draws.catalogue.folder;
+    std::string text = DrawCatalogueText(draws.catalogue.entries);
+    for (const std::string& line : draws.skippedLines) {
+        text += line + '\n';
+    }
+    const std::string cannotWrite = std::string(kCatalogueFileName) + " に書き込めません";
+    // The lock is held from the check below to the replace, so that two writers cannot both
+    // find the catalogue unchanged and the later one silently undo the other. It is taken
+    // before the new file is made, since making it clears what other saves left beside the
+    // catalogue. The text is written as it is: a line kept unread may hold any byte.
+    ReplacementFile file(folder / kCatalogueFileName);
+    if (file.Create() != 0 || !file.Write(text)) {
+        error = cannotWrite;
+        return false;
+    }
+    // Checked once the new text is written, right before it takes the old one's place, so that
+    // a write by another program in the meantime is seen and never overwritten.
+    std::optional<std::string> now;
+    if (!CurrentBytes(folder, now, error) || now != draws.readBytes) {
+        error = std::string(kCatalogueFileName) +
+                " はほかのプログラムが書き換えました。読み込み直してからやり直してください";
+        return false;
+    }
+    if (file.Commit() != 0) {
+        error = cannotWrite;
+        return false;
+    }
+    draws.readBytes = std::move(text);
+    return true;
+}
+
 } // namespace
 
 std::string DrawCatalogueLine(const DrawEntry& entry)
@@ -75,14 +172,19 @@ bool LoadUserDraws(const std::filesystem::path& folder, UserDraws& draws, std::s
 {
     draws = UserDraws();
     draws.catalogue.folder = folder;
-    if (folder.empty() || !CurrentBytes(folder, draws.readBytes, error)) {
-        if (folder.empty()) {
-            error = "当選番号を保存するフォルダーがわかりません";
-        }
+    if (!KnownFolder(folder, error) || !CurrentBytes(folder, draws.readBytes, error)) {
         return false;
     }
     if (draws.readBytes) {
-        ReadDrawLines(*draws.readBytes, draws.catalogue.entries, draws.faults, &draws.skippedLines);
+        // A draw's file that is there but no regular file (a FIFO, a device) would hold up
+        // whoever opens it: its line is skipped, as a line that cannot be read is.
+        const std::set<std::filesystem::path> irregular = IrregularFiles(folder);
+        const auto regularFile = [&irregular](const DrawEntry& entry) -> const char* {
+            return irregular.count(entry.file) != 0 ? "ファイルが通常のファイルではありません"
+                                                    : nullptr;
+        };
+        ReadDrawLines(*draws.readBytes, draws.catalogue.entries, draws.faults, &draws.skippedLines,
+                      regularFile);
     }
     for (DrawEntry& entry : draws.catalogue.entries) {
         entry.own = true;
@@ -92,70 +194,38 @@ bool LoadUserDraws(const std::filesystem::path& folder, UserDraws& draws, std::s
 
 bool SaveUserDraws(UserDraws& draws, std::string& error)
 {
-    const std::filesystem::path& folder = draws.catalogue.folder;
-    std::string text = DrawCatalogueText(draws.catalogue.entries);
-    for (const std::string& line : draws.skippedLines) {
-        text += line + '\n';
-    }
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    const std::string cannotWrite = std::string(kCatalogueFileName) + " に書き込めません";
-    // Every writer holds the lock from the check below to the replace, so that two writers
-    // cannot both find the catalogue unchanged and the later one silently undo the other. It is
-    // taken before the new file is made, since making it clears what other saves left beside
-    // the catalogue.
-    FileLock lock(folder / (std::string(kCatalogueFileName) + ".lock"));
-    const FileLock::Outcome locked = ec ? FileLock::Outcome::Failed : lock.Lock(kLockPatience);
-    if (locked == FileLock::Outcome::Busy) {
-        error = std::string(kCatalogueFileName) +
-                " はほかのプログラムが書き込み中です。しばらくしてからやり直してください";
-        return false;
-    }
-    ReplacementFile file(folder / kCatalogueFileName);
-    if (locked != FileLock::Outcome::Held || file.Create() != 0 ||
-        !file.Print("%s", text.c_str())) {
-        error = cannotWrite;
-        return false;
-    }
-    // Checked once the new text is written, right before it takes the old one's place, so that
-    // a write by another program in the meantime is seen and never overwritten.
-    std::optional<std::string> now;
-    if (!CurrentBytes(folder, now, error) || now != draws.readBytes) {
-        error = std::string(kCatalogueFileName) +
-                " はほかのプログラムが書き換えました。読み込み直してからやり直してください";
-        return false;
-    }
-    if (file.Commit() != 0) {
-        error = cannotWrite;
-        return false;
-    }
-    draws.readBytes = std::move(text);
-    return true;
+    FileLock lock(LockPath(draws.catalogue.folder));
+    return LockCatalogue(lock, draws.catalogue.folder, error) && WriteCatalogue(draws, error);
 }
 
-std::string NewUserDrawFile(const UserDraws& draws, const DrawCatalogue& shipped,
-                            std::string_view stem, int year)
+bool SaveNewUserDraw(const std::filesystem::path& folder, const DrawCatalogue& shipped,
+                     std::string_view stem, DrawEntry& entry, const DrawFileWriter& writeFile,
+                     std::string& error)
 {
-    const std::string base = std::string(stem) + "-" + std::to_string(year) + "-own";
-    for (int n = 1;; ++n) {
-        const std::string file = base + (n == 1 ? std::string() : std::to_string(n)) + ".ban";
-        std::error_code ec;
-        if (!NameTaken(draws.catalogue, file) && !NameTaken(shipped, file) &&
-            !std::filesystem::exists(draws.catalogue.folder / file, ec) && !ec) {
-            return file;
-        }
-    }
-}
-
-bool AddUserDraw(const std::filesystem::path& folder, DrawEntry entry, std::string& error)
-{
+    FileLock lock(LockPath(folder));
     UserDraws draws;
-    if (!LoadUserDraws(folder, draws, error)) {
+    if (!KnownFolder(folder, error) || !LockCatalogue(lock, folder, error) ||
+        !LoadUserDraws(folder, draws, error)) {
         return false;
     }
-    entry.own = true;
-    draws.catalogue.entries.insert(draws.catalogue.entries.begin(), std::move(entry));
-    return SaveUserDraws(draws, error);
+    DrawEntry added = entry;
+    added.name = NewUserDrawName(draws, shipped, stem, entry.year);
+    added.file = added.name + ".ban";
+    added.own = true;
+    const std::filesystem::path path = folder / added.file;
+    if (!writeFile(path)) {
+        error = added.file + " に書き込めません";
+        return false;
+    }
+    draws.catalogue.entries.insert(draws.catalogue.entries.begin(), added);
+    if (!WriteCatalogue(draws, error)) {
+        // The name was free and the lock is still held: the file is this call's own.
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        return false;
+    }
+    entry = std::move(added);
+    return true;
 }
 
 bool ChangeUserDraw(UserDraws& draws, std::string_view name, const std::string& title,
@@ -220,22 +290,12 @@ std::string DrawTitleFault(std::string_view title)
     return {};
 }
 
-bool SaveNewUserDraw(const std::filesystem::path& folder, const DrawEntry& entry,
-                     const std::string& bytes, std::string& error)
+DrawFileWriter DrawFileBytes(std::string bytes)
 {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    const std::filesystem::path path = folder / entry.file;
-    ReplacementFile file(path);
-    if (ec || file.Create() != 0 || !file.Print("%s", bytes.c_str()) || file.Commit() != 0) {
-        error = entry.file + " に書き込めません";
-        return false;
-    }
-    if (!AddUserDraw(folder, entry, error)) {
-        std::filesystem::remove(path, ec);
-        return false;
-    }
-    return true;
+    return [bytes = std::move(bytes)](const std::filesystem::path& path) {
+        ReplacementFile file(path);
+        return file.Create() == 0 && file.Write(bytes) && file.Commit() == 0;
+    };
 }
 
 const DrawEntry* FindListedDrawByFile(const DrawCatalogue& shipped, const DrawCatalogue& own,

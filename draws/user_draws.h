@@ -9,6 +9,7 @@
 #include "draws/draw_catalogue.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,22 +47,22 @@ bool SaveUserDraws(UserDraws& draws, std::string& error);
 // The catalogue text of entries, with the shipped catalogue's header comment.
 std::string DrawCatalogueText(const std::vector<DrawEntry>& entries);
 
-// A file name for a new draw (stem-year-own.ban, then -own2, -own3...): used neither by the
-// user's catalogue, nor the shipped one, nor any file in the user's folder, so that a user's
-// draw never takes a shipped draw's name.
-std::string NewUserDrawFile(const UserDraws& draws, const DrawCatalogue& shipped,
-                            std::string_view stem, int year);
+// Writes a winning-number file at the path given; false when it cannot.
+using DrawFileWriter = std::function<bool(const std::filesystem::path& path)>;
 
-// Adds entry (its file already written in the user's folder) to the catalogue, reading it
-// afresh first so that draws added meanwhile by another program are kept. False with error,
-// and nothing changed, when the catalogue cannot be read or written.
-bool AddUserDraw(const std::filesystem::path& folder, DrawEntry entry, std::string& error);
+// Keeps a new draw in the user's folder: gives it a file name (stem-year-own.ban, then -own2,
+// -own3...) used neither by the user's catalogue, nor the shipped one, nor any file in the
+// folder, so that a user's draw never takes a shipped draw's name; writes its file through
+// writeFile and adds entry, named for that file, at the top of the catalogue read afresh (draws
+// added meanwhile by another program are kept). All of it is done holding the catalogue's lock,
+// so that two programs adding a draw at once never choose one name. On success entry holds its
+// file and name; else false with error, nothing changed, and no file left behind.
+bool SaveNewUserDraw(const std::filesystem::path& folder, const DrawCatalogue& shipped,
+                     std::string_view stem, DrawEntry& entry, const DrawFileWriter& writeFile,
+                     std::string& error);
 
-// Writes a new draw's winning-number file (bytes) into the user's folder and adds entry for it
-// to the catalogue: the catalogue never names a file that is not there, and a file whose entry
-// could not be added is removed again. False with error when either write fails.
-bool SaveNewUserDraw(const std::filesystem::path& folder, const DrawEntry& entry,
-                     const std::string& bytes, std::string& error);
+// The writer of a winning-number file of these bytes.
+DrawFileWriter DrawFileBytes(std::string bytes);
 
 // Gives the user's draw called name a new title and claim period, or removes it (its file too,
 // once the catalogue no longer names it), and writes the catalogue as SaveUserDraws does. False

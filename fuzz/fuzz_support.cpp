@@ -31,7 +31,35 @@ InputFile MakeInputFile()
     return file;
 }
 
+// Under /dev/shm, so that the saves' flushes to disk cost nothing. Never destroyed, so that the
+// removal at exit can still name it.
+const std::filesystem::path* MakeScratchFolder()
+{
+    std::error_code error;
+    const std::filesystem::path memory("/dev/shm");
+    const std::filesystem::path base = std::filesystem::is_directory(memory, error)
+                                           ? memory
+                                           : std::filesystem::temp_directory_path();
+    const std::filesystem::path folder = base / ("kasuberu-fuzz-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder, error);
+    if (!std::filesystem::create_directory(folder, error)) {
+        std::perror("making the scratch folder");
+        std::abort();
+    }
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(ScratchFolder(), ignored);
+    });
+    return new std::filesystem::path(folder);
+}
+
 } // namespace
+
+const std::filesystem::path& ScratchFolder()
+{
+    static const std::filesystem::path* const folder = MakeScratchFolder();
+    return *folder;
+}
 
 const char* InputAsFile(const std::uint8_t* data, std::size_t size)
 {

@@ -131,6 +131,14 @@ bool ReplacementFile::Print(const char* format, ...)
     return !m_failed;
 }
 
+bool ReplacementFile::Write(std::string_view bytes)
+{
+    if (!m_failed) {
+        m_failed = std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size();
+    }
+    return !m_failed;
+}
+
 const fs::path& ReplacementFile::HandOver()
 {
     if (m_file != nullptr) {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 namespace kasuberu {
 
@@ -28,6 +29,9 @@ public:
 #endif
     bool
     Print(const char* format, ...);
+    // Writes bytes as they are, NUL bytes too, unless an earlier write failed; returns false
+    // once one failed.
+    bool Write(std::string_view bytes);
     // Closes the program's own handle of the new file and gives its name, for a writer that
     // opens files by name (such as a zip writer, which on Windows wants the file to itself): it
     // writes and closes it there between Create and Commit, in place of Print. Opened for

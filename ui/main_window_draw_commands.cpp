@@ -163,22 +163,16 @@ void MainWindow::enterPostcardDraw()
         DrawCatalogue shipped;
         QString error;
         readDrawCatalogue(shipped, error);
-        UserDraws user;
+        DrawEntry entry = PostcardEntry(*draw);
         std::string reason;
         const std::filesystem::path folder = UserDrawsFolder();
-        if (!LoadUserDraws(folder, user, reason)) {
+        if (!SaveNewUserDraw(folder, shipped, "otoshidama", entry,
+                             DrawFileBytes(PostcardWinningFile(*draw, Utf8ToCp932)), reason)) {
             MessageBox::Warn(this, QStringLiteral(u"当選番号を保存できません。\n") +
                                        QString::fromStdString(reason));
             return std::filesystem::path();
         }
-        const std::string file = NewUserDrawFile(user, shipped, "otoshidama", draw->year);
-        if (!SaveNewUserDraw(folder, PostcardEntry(*draw, file),
-                             PostcardWinningFile(*draw, Utf8ToCp932), reason)) {
-            MessageBox::Warn(this, QStringLiteral(u"当選番号を保存できません。\n") +
-                                       QString::fromStdString(reason));
-            return std::filesystem::path();
-        }
-        return folder / file;
+        return folder / entry.file;
     });
 }
 

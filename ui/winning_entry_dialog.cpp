@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QTreeView>
 
-#include <system_error>
 #include <utility>
 
 namespace kasuberu {
@@ -140,27 +139,19 @@ void WinningEntryDialog::addToDrawList()
     // even when the list cannot be written.
     m_copy.Commit(*number, m_nameBox->bytes());
     const std::filesystem::path folder = UserDrawsFolder();
-    UserDraws draws;
     std::string error;
     DrawEntry entry;
     entry.lottery = "当選番号";
     entry.year = claim ? claim->from.year : Today().year;
     entry.title = title;
     entry.claim = claim;
-    std::error_code ec;
-    if (LoadUserDraws(folder, draws, error)) {
-        entry.file = NewUserDrawFile(draws, DrawCatalogue(), "draw", entry.year);
-        entry.name = entry.file.substr(0, entry.file.size() - 4);
-        std::filesystem::create_directories(folder, ec);
-        if (SaveWinningFile(folder / entry.file) != 0) {
-            error = entry.file + " に書き込めません";
-        } else if (!AddUserDraw(folder, entry, error)) {
-            std::filesystem::remove(folder / entry.file, ec);
-        } else {
-            m_addedDraw = folder / entry.file;
-            accept();
-            return;
-        }
+    const auto saveNumbers = [](const std::filesystem::path& path) {
+        return SaveWinningFile(path) == 0;
+    };
+    if (SaveNewUserDraw(folder, DrawCatalogue(), "draw", entry, saveNumbers, error)) {
+        m_addedDraw = folder / entry.file;
+        accept();
+        return;
     }
     MessageBox::Warn(this, QStringLiteral(u"当選番号の一覧に加えられません。\n") +
                                QString::fromStdString(error));

@@ -6,6 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace kasuberu::test {
 namespace {
 
@@ -109,6 +113,34 @@ TEST_F(DrawsCommandTest, TheUsersOwnDrawsAreListedAndTakenByName)
     EXPECT_EQ(Lines(search.out).back(),
               "引換期間は 2027年7月20日 までです（あと 20 日）。お早めに引き換えてください。");
 }
+
+#ifndef _WIN32
+// A catalogue or a draw's file that is a FIFO would hold a command up until some program wrote
+// to it: it is reported and skipped, and the command goes on.
+TEST_F(DrawsCommandTest, AFifoInTheUsersFolderNeverHoldsACommandUp)
+{
+    const std::filesystem::path catalogue = UserDraws() / "draws.tsv";
+    std::filesystem::create_directories(UserDraws());
+    ASSERT_EQ(mkfifo(catalogue.c_str(), 0600), 0);
+    const CheckRun listed = Run({"draws"});
+    EXPECT_EQ(listed.exitCode, 0);
+    EXPECT_EQ(listed.err, "draws.tsv を読み込めません\n");
+    EXPECT_EQ(Lines(listed.out).size(), 9u);
+    // A winner: the reminder looks the file up in the catalogues.
+    const std::string tickets = WriteFile("t.dat", "X,B,394371\r\n");
+    EXPECT_EQ(Run({"search", tickets, Example("otoshidama-2024.ban")}).exitCode, 0);
+
+    std::filesystem::remove(catalogue);
+    WriteUserDraws(UserDraws(), k2027);
+    const std::filesystem::path draw = UserDraws() / "otoshidama-2027-own.ban";
+    std::filesystem::remove(draw);
+    ASSERT_EQ(mkfifo(draw.c_str(), 0600), 0);
+    EXPECT_EQ(Run({"draws"}).err, "draws.tsv の 1 行目: ファイルが通常のファイルではありません\n");
+    const CheckRun quick = Run({"quick", "otoshidama-2027-own", "A", "554321"});
+    EXPECT_EQ(quick.exitCode, 2);
+    EXPECT_EQ(quick.err, "ファイルが見つかりません: otoshidama-2027-own\n");
+}
+#endif
 
 TEST_F(DrawsCommandTest, TitlesReachTheTerminalWithoutControlCharacters)
 {

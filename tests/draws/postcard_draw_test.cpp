@@ -28,8 +28,8 @@ TEST(PostcardDraw, MakesThePrizeListInTheProgramsNotation)
                                                       "3\x93\x99,3\r\n*,*01\r\n*,*23\r\n*,*45\r\n");
     EXPECT_EQ(PostcardTitle(2027), "2027年（令和9年）お年玉付郵便はがき");
     EXPECT_EQ(PostcardTitle(2019), "2019年（令和1年）お年玉付郵便はがき");
-    const DrawEntry entry = PostcardEntry(draw, "otoshidama-2027-own.ban");
-    EXPECT_EQ(entry.name, "otoshidama-2027-own");
+    const DrawEntry entry = PostcardEntry(draw);
+    EXPECT_EQ(entry.title, PostcardTitle(2027));
     EXPECT_TRUE(entry.own && entry.claim);
 }
 

@@ -9,14 +9,21 @@
 #include <fstream>
 #include <set>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace kasuberu {
 namespace {
 
-DrawEntry Draw(const std::string& file, int year)
+// A draw of the year; its file is named when it is added, unless given here.
+DrawEntry Draw(int year, const std::string& file = {})
 {
     DrawEntry entry;
-    entry.file = file;
-    entry.name = file.substr(0, file.size() - 4);
+    if (!file.empty()) {
+        entry.file = file;
+        entry.name = file.substr(0, file.size() - 4);
+    }
     entry.lottery = "お年玉付郵便はがき";
     entry.year = year;
     entry.title = std::to_string(year) + "年の回";
@@ -24,9 +31,18 @@ DrawEntry Draw(const std::string& file, int year)
     return entry;
 }
 
+// A winning-number file of one class without numbers.
+const std::string kNoNumbers = "1\x93\x99,0\r\n";
+
 class UserDrawsTest : public ::testing::Test
 {
 protected:
+    // Adds entry as the new draw stem-year-own (-own2...) with a file of no numbers.
+    bool Add(const std::string& stem, DrawEntry entry, std::string& error) const
+    {
+        return SaveNewUserDraw(m_folder, DrawCatalogue(), stem, entry, DrawFileBytes(kNoNumbers),
+                               error);
+    }
     void Write(const std::string& text)
     {
         std::filesystem::create_directories(m_folder);
@@ -61,10 +77,10 @@ TEST_F(UserDrawsTest, AddedDrawsAreReadBackNewestFirstAndMarkedOwn)
     UserDraws draws;
     ASSERT_TRUE(LoadUserDraws(m_folder, draws, error)) << error; // no catalogue yet: empty
     EXPECT_TRUE(draws.catalogue.entries.empty());
-    ASSERT_TRUE(AddUserDraw(m_folder, Draw("otoshidama-2026-own.ban", 2026), error)) << error;
-    DrawEntry noPeriod = Draw("otoshidama-2027-own.ban", 2027);
+    ASSERT_TRUE(Add("otoshidama", Draw(2026), error)) << error;
+    DrawEntry noPeriod = Draw(2027);
     noPeriod.claim.reset();
-    ASSERT_TRUE(AddUserDraw(m_folder, noPeriod, error)) << error;
+    ASSERT_TRUE(Add("otoshidama", noPeriod, error)) << error;
 
     ASSERT_TRUE(LoadUserDraws(m_folder, draws, error)) << error;
     EXPECT_TRUE(draws.faults.empty());
@@ -82,7 +98,7 @@ TEST_F(UserDrawsTest, AddedDrawsAreReadBackNewestFirstAndMarkedOwn)
 TEST_F(UserDrawsTest, BadLinesAreReportedSkippedAndKeptOnTheNextWrite)
 {
     const std::string future = "otoshidama-2030-own.ban\tL\t2030\tT\t\t\t\t\tnew column\n";
-    Write(DrawCatalogueLine(Draw("a-2026-own.ban", 2026)) + future + "b.ban\tL\t20x6\tT\t\t\t\t\n");
+    Write(DrawCatalogueLine(Draw(2026, "a-2026-own.ban")) + future + "b.ban\tL\t20x6\tT\t\t\t\t\n");
     UserDraws draws;
     std::string error;
     ASSERT_TRUE(LoadUserDraws(m_folder, draws, error)) << error;
@@ -91,7 +107,7 @@ TEST_F(UserDrawsTest, BadLinesAreReportedSkippedAndKeptOnTheNextWrite)
               (std::vector<std::string>{"draws.tsv の 2 行目: 欄の数が 8 ではありません",
                                         "draws.tsv の 3 行目: 年が正しくありません"}));
     // Nothing is written by reading; adding a draw keeps the lines it could not read.
-    ASSERT_TRUE(AddUserDraw(m_folder, Draw("c-2027-own.ban", 2027), error)) << error;
+    ASSERT_TRUE(Add("c", Draw(2027), error)) << error;
     const std::string text = Catalogue();
     EXPECT_NE(text.find(future), std::string::npos);
     EXPECT_NE(text.find("b.ban\tL\t20x6"), std::string::npos);
@@ -100,21 +116,105 @@ TEST_F(UserDrawsTest, BadLinesAreReportedSkippedAndKeptOnTheNextWrite)
     EXPECT_EQ(draws.faults.size(), 2u);
 }
 
+// A line may hold any byte, NUL too (a damaged file, a catalogue saved as UTF-16): the next
+// change writes every entry and kept line back as it was read.
+TEST_F(UserDrawsTest, LinesHoldingNulBytesAreWrittenBackWhole)
+{
+    using namespace std::string_literals;
+    DrawEntry damaged = Draw(2026, "a-2026-own.ban");
+    damaged.note = "x\0y"s;
+    const std::string utf16 = "f\0i\0l\0e\0\t\0"s;
+    Write(DrawCatalogueLine(damaged) + DrawCatalogueLine(Draw(2025, "b-2025-own.ban")) + utf16 +
+          "\n");
+    std::string error;
+    ASSERT_TRUE(Add("c", Draw(2027), error)) << error;
+    UserDraws read;
+    ASSERT_TRUE(LoadUserDraws(m_folder, read, error)) << error;
+    ASSERT_EQ(read.catalogue.entries.size(), 3u);
+    EXPECT_EQ(read.catalogue.entries[1].note, "x\0y"s);
+    EXPECT_EQ(read.catalogue.entries[2].name, "b-2025-own");
+    EXPECT_EQ(read.skippedLines, std::vector<std::string>{utf16});
+}
+
+// Another program adds a draw while this one writes its new draw's file. It waits for the
+// catalogue's lock, and kept waiting that long is refused: the two never share a file name,
+// one never writing over the other's numbers nor listing a draw twice.
+TEST_F(UserDrawsTest, TwoProgramsAddingAtOnceNeverShareAFile)
+{
+    const std::string theirNumbers = "2\x93\x99,0\r\n";
+    DrawEntry theirs = Draw(2027);
+    std::string theirError;
+    bool theirsSaved = false;
+    const DrawFileWriter writeMine = [&](const std::filesystem::path& path) {
+        theirsSaved = SaveNewUserDraw(m_folder, DrawCatalogue(), "otoshidama", theirs,
+                                      DrawFileBytes(theirNumbers), theirError);
+        return DrawFileBytes(kNoNumbers)(path);
+    };
+    DrawEntry mine = Draw(2027);
+    std::string error;
+    ASSERT_TRUE(SaveNewUserDraw(m_folder, DrawCatalogue(), "otoshidama", mine, writeMine, error))
+        << error;
+    EXPECT_FALSE(theirsSaved);
+    EXPECT_EQ(theirError,
+              "draws.tsv はほかのプログラムが書き込み中です。しばらくしてからやり直してください");
+    UserDraws read;
+    ASSERT_TRUE(LoadUserDraws(m_folder, read, error)) << error;
+    EXPECT_TRUE(read.faults.empty());
+    ASSERT_EQ(read.catalogue.entries.size(), 1u);
+    EXPECT_EQ(read.catalogue.entries[0].file, "otoshidama-2027-own.ban");
+    EXPECT_EQ(test::FileBytes(m_folder / "otoshidama-2027-own.ban"), kNoNumbers);
+    EXPECT_EQ(Files(),
+              (std::set<std::string>{"otoshidama-2027-own.ban", "draws.tsv", "draws.tsv.lock"}));
+}
+
+#ifndef _WIN32
+// Opening a FIFO waits for a writer, and a device may never end: only regular files are read.
+// A catalogue that is neither is not read; a draw whose file is neither is reported and skipped,
+// its line kept.
+TEST_F(UserDrawsTest, ACatalogueOrDrawFileThatIsNoRegularFileIsNeverOpened)
+{
+    std::filesystem::create_directories(m_folder);
+    const std::filesystem::path catalogue = m_folder / kCatalogueFileName;
+    ASSERT_EQ(mkfifo(catalogue.c_str(), 0600), 0);
+    UserDraws read;
+    std::string error;
+    EXPECT_FALSE(LoadUserDraws(m_folder, read, error));
+    EXPECT_EQ(error, "draws.tsv を読み込めません");
+
+    std::filesystem::remove(catalogue);
+    ASSERT_EQ(mkfifo((m_folder / "fifo-2027-own.ban").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", m_folder / "zero-2027-own.ban");
+    std::ofstream(m_folder / "file-2027-own.ban") << kNoNumbers;
+    const std::string fifoLine = "fifo-2027-own.ban\tL\t2027\tT\t\t\t\t";
+    const std::string zeroLine = "zero-2027-own.ban\tL\t2027\tT\t\t\t\t";
+    Write(fifoLine + "\n" + zeroLine + "\n" + DrawCatalogueLine(Draw(2027, "file-2027-own.ban")) +
+          DrawCatalogueLine(Draw(2026, "missing-2026-own.ban")));
+    ASSERT_TRUE(LoadUserDraws(m_folder, read, error)) << error;
+    EXPECT_EQ(read.faults, (std::vector<std::string>{
+                               "draws.tsv の 1 行目: ファイルが通常のファイルではありません",
+                               "draws.tsv の 2 行目: ファイルが通常のファイルではありません"}));
+    EXPECT_EQ(read.skippedLines, (std::vector<std::string>{fifoLine, zeroLine}));
+    ASSERT_EQ(read.catalogue.entries.size(), 2u);
+    EXPECT_EQ(read.catalogue.entries[1].name, "missing-2026-own");
+}
+#endif
+
 TEST_F(UserDrawsTest, AWriteByAnotherProgramInBetweenIsReportedNeverMixed)
 {
     std::string error;
-    ASSERT_TRUE(AddUserDraw(m_folder, Draw("a-2026-own.ban", 2026), error)) << error;
+    ASSERT_TRUE(Add("a", Draw(2026), error)) << error;
     UserDraws window;
     ASSERT_TRUE(LoadUserDraws(m_folder, window, error)) << error;
     // Another program adds its draw after the window read the list.
-    ASSERT_TRUE(AddUserDraw(m_folder, Draw("b-2027-own.ban", 2027), error)) << error;
+    ASSERT_TRUE(Add("b", Draw(2027), error)) << error;
     const std::string theirs = Catalogue();
     window.catalogue.entries.front().title = "名前を変えた回";
     EXPECT_FALSE(SaveUserDraws(window, error));
     EXPECT_EQ(error,
               "draws.tsv はほかのプログラムが書き換えました。読み込み直してからやり直してください");
     EXPECT_EQ(Catalogue(), theirs);
-    EXPECT_EQ(Files(), (std::set<std::string>{"draws.tsv", "draws.tsv.lock"}));
+    EXPECT_EQ(Files(), (std::set<std::string>{"a-2026-own.ban", "b-2027-own.ban", "draws.tsv",
+                                              "draws.tsv.lock"}));
     // Read again, the change goes through.
     ASSERT_TRUE(LoadUserDraws(m_folder, window, error)) << error;
     window.catalogue.entries.back().title = "名前を変えた回";
@@ -124,7 +224,7 @@ TEST_F(UserDrawsTest, AWriteByAnotherProgramInBetweenIsReportedNeverMixed)
 TEST_F(UserDrawsTest, ASaveWhileAnotherWriterHoldsTheCatalogueIsRefusedWritingNothing)
 {
     std::string error;
-    ASSERT_TRUE(AddUserDraw(m_folder, Draw("a-2026-own.ban", 2026), error)) << error;
+    ASSERT_TRUE(Add("a", Draw(2026), error)) << error;
     UserDraws window;
     ASSERT_TRUE(LoadUserDraws(m_folder, window, error)) << error;
     window.catalogue.entries.front().title = "名前を変えた回";
@@ -138,7 +238,8 @@ TEST_F(UserDrawsTest, ASaveWhileAnotherWriterHoldsTheCatalogueIsRefusedWritingNo
             error,
             "draws.tsv はほかのプログラムが書き込み中です。しばらくしてからやり直してください");
         EXPECT_EQ(Catalogue(), before);
-        EXPECT_EQ(Files(), (std::set<std::string>{"draws.tsv", "draws.tsv.lock"}));
+        EXPECT_EQ(Files(),
+                  (std::set<std::string>{"a-2026-own.ban", "draws.tsv", "draws.tsv.lock"}));
     }
     // Once it is done, the same save goes through, and leaves the lock free for the next.
     EXPECT_TRUE(SaveUserDraws(window, error)) << error;
@@ -152,23 +253,28 @@ TEST_F(UserDrawsTest, ASaveWhileAnotherWriterHoldsTheCatalogueIsRefusedWritingNo
 TEST_F(UserDrawsTest, ANewDrawNeverTakesAShippedOrExistingName)
 {
     std::string error;
-    UserDraws draws;
-    ASSERT_TRUE(LoadUserDraws(m_folder, draws, error));
     DrawCatalogue shipped;
-    shipped.entries.push_back(Draw("otoshidama-2027-own.ban", 2027));
-    EXPECT_EQ(NewUserDrawFile(draws, shipped, "otoshidama", 2027), "otoshidama-2027-own2.ban");
-    draws.catalogue.entries.push_back(Draw("otoshidama-2027-own2.ban", 2027));
-    std::filesystem::create_directories(m_folder);
+    shipped.entries.push_back(Draw(2027, "otoshidama-2027-own.ban"));
+    DrawEntry first = Draw(2027);
+    ASSERT_TRUE(
+        SaveNewUserDraw(m_folder, shipped, "otoshidama", first, DrawFileBytes(kNoNumbers), error))
+        << error;
+    EXPECT_EQ(first.file, "otoshidama-2027-own2.ban");
     std::ofstream(m_folder / "otoshidama-2027-own3.ban") << "x";
-    EXPECT_EQ(NewUserDrawFile(draws, shipped, "otoshidama", 2027), "otoshidama-2027-own4.ban");
+    DrawEntry next = Draw(2027);
+    ASSERT_TRUE(
+        SaveNewUserDraw(m_folder, shipped, "otoshidama", next, DrawFileBytes(kNoNumbers), error))
+        << error;
+    EXPECT_EQ(next.file, "otoshidama-2027-own4.ban");
+    EXPECT_EQ(next.name, "otoshidama-2027-own4");
+    EXPECT_EQ(test::FileBytes(m_folder / next.file), kNoNumbers);
 }
 
 TEST_F(UserDrawsTest, OnlyTheUsersOwnDrawsAreChangedOrRemoved)
 {
     std::string error;
-    std::filesystem::create_directories(m_folder);
-    ASSERT_TRUE(SaveNewUserDraw(m_folder, Draw("a-2026-own.ban", 2026), "1\x93\x99,0\r\n", error));
-    ASSERT_TRUE(SaveNewUserDraw(m_folder, Draw("b-2027-own.ban", 2027), "1\x93\x99,0\r\n", error));
+    ASSERT_TRUE(Add("a", Draw(2026), error)) << error;
+    ASSERT_TRUE(Add("b", Draw(2027), error)) << error;
     UserDraws draws;
     ASSERT_TRUE(LoadUserDraws(m_folder, draws, error));
     EXPECT_FALSE(ChangeUserDraw(draws, "otoshidama-2025", "T", std::nullopt, error));
@@ -185,7 +291,7 @@ TEST_F(UserDrawsTest, OnlyTheUsersOwnDrawsAreChangedOrRemoved)
     EXPECT_TRUE(std::filesystem::exists(m_folder / "a-2026-own.ban"));
 
     // A change refused because another program wrote meanwhile leaves the list as it was.
-    ASSERT_TRUE(AddUserDraw(m_folder, Draw("c-2028-own.ban", 2028), error));
+    ASSERT_TRUE(Add("c", Draw(2028), error));
     EXPECT_FALSE(RemoveUserDraw(read, "a-2026-own", error));
     EXPECT_EQ(read.catalogue.entries.size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(m_folder / "a-2026-own.ban"));

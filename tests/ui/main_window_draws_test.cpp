@@ -105,6 +105,7 @@ private slots:
     void damagedUserCatalogueStillListsTheShippedDraws();
     void onlyTheUsersOwnDrawsAreChangedOrRemoved();
     void statusBarFollowsTheLoadedDrawsChangeAndRemoval();
+    void changeRefusedForAnotherProgramsWriteLeavesTheRowAsWritten();
     void reminderForgetsADrawRemovedFromTheList();
     void numbersTypedInTheWinningDialogJoinTheList();
     void exportedWorkbookNamesTheDrawAndItsClaimPeriod();
@@ -1035,6 +1036,46 @@ void MainWindowDrawsTest::statusBarFollowsTheLoadedDrawsChangeAndRemoval()
     removeTheNewestDraw();
     QCOMPARE(claimStatus(), QString());
     QCOMPARE(PrizeCount(), 3);
+}
+
+void MainWindowDrawsTest::changeRefusedForAnotherProgramsWriteLeavesTheRowAsWritten()
+{
+    SetToday(Day(2027, 2, 1));
+    enter2027();
+    const QString row =
+        QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき（自分で入力）|2027年1月"
+                       u"19日～7月20日|あと 169 日");
+    RunModal(
+        [&] { trigger("chooseDrawAction"); },
+        [&](QDialog* dialog) {
+            auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
+            list->setCurrentItem(list->topLevelItem(0));
+            // Another program adds a draw of its own while the list is open.
+            DrawEntry theirs;
+            theirs.lottery = "当選番号";
+            theirs.year = 2026;
+            theirs.title = "ほかの回";
+            std::string error;
+            QVERIFY(SaveNewUserDraw(UserDrawsFolder(), DrawCatalogue(), "draw", theirs,
+                                    DrawFileBytes("1\x93\x99,0\r\n"), error));
+            RunModal(
+                [&] { dialog->findChild<QPushButton*>(QStringLiteral("changeButton"))->click(); },
+                [&](QDialog* details) {
+                    details->findChild<QLineEdit*>(QStringLiteral("titleBox"))
+                        ->setText(QStringLiteral(u"わが家の2027年"));
+                    details->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+                });
+            QCOMPARE(Describe(MessageBox::TakeShown()),
+                     QStringList{QStringLiteral(u"!draws.tsv はほかのプログラムが書き換えました。"
+                                                u"読み込み直してからやり直してください")});
+            QCOMPARE(Rows(list).front(), row);
+            dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+        });
+    UserDraws draws;
+    std::string error;
+    QVERIFY(LoadUserDraws(UserDrawsFolder(), draws, error));
+    QCOMPARE(draws.catalogue.entries.size(), std::size_t(2));
+    QCOMPARE(draws.catalogue.entries[1].title, std::string("2027年（令和9年）お年玉付郵便はがき"));
 }
 
 void MainWindowDrawsTest::reminderForgetsADrawRemovedFromTheList()
