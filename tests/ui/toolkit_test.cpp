@@ -239,6 +239,16 @@ void ToolkitTest::qtTextsMissingFromQtsTranslationAreOurs()
         QStringLiteral(u"フォルダ"));
     QCOMPARE(QCoreApplication::translate("QPrintSettingsOutput", "Pages"),
              QStringLiteral(u"ページ指定"));
+    // The print dialog's duplex choices, renamed in Qt 6 and translated by Qt's under their
+    // old names only.
+    const QList<QPair<const char*, QString>> duplex{
+        {"Double Sided Printing", QStringLiteral(u"両面印刷")},
+        {"Off", QStringLiteral(u"なし")},
+        {"Long side binding", QStringLiteral(u"長辺綴じ")},
+        {"Short side binding", QStringLiteral(u"短辺綴じ")}};
+    for (const auto& [source, translation] : duplex) {
+        QCOMPARE(QCoreApplication::translate("QPrintSettingsOutput", source), translation);
+    }
     // Qt's own translation still answers for the rest.
     QCOMPARE(QCoreApplication::translate("QPrintSettingsOutput", "Copies"),
              QStringLiteral(u"印刷部数"));
@@ -255,6 +265,7 @@ void ToolkitTest::datesAndNumbersAreJapaneseWhateverTheSystemLocale()
     QVERIFY(dir.isValid());
     QFile file(dir.filePath(QStringLiteral("a.dat")));
     QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(69, 'x'));
     file.close();
     const std::unique_ptr<QFileDialog> dialog =
         FileDialog::Create(nullptr, {FileDialogKind::Open, QStringLiteral("dat"),
@@ -269,6 +280,9 @@ void ToolkitTest::datesAndNumbersAreJapaneseWhateverTheSystemLocale()
     const QModelIndex row = shownModel != nullptr ? shownModel->mapFromSource(source) : source;
     const QString shown = row.siblingAtColumn(3).data().toString();
     QCOMPARE(shown, QLocale().toString(files->lastModified(source), QLocale::ShortFormat));
+    // The size column too: Qt writes it from the system's locale data, no translation.
+    QTRY_COMPARE(files->size(source), qint64(69));
+    QCOMPARE(row.siblingAtColumn(1).data().toString(), QStringLiteral(u"69 バイト"));
 }
 
 void ToolkitTest::messageBoxShowsItsWholeTitle_data()
