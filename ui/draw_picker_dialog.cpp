@@ -6,7 +6,6 @@
 #include "ui/toolkit/message_box.h"
 #include "ui/toolkit/report_list.h"
 
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -18,6 +17,7 @@ DrawPickerDialog::DrawPickerDialog(QWidget* parent) : ModalResultDialog(parent)
 {
     setObjectName(QStringLiteral("drawPickerDialog"));
     setWindowTitle(QStringLiteral(u"当選番号を選ぶ"));
+    cancelOnEscape();
     SetFixedDialogFrame(this, 640, 225);
 
     m_drawList = new QTreeWidget(this);
@@ -149,15 +149,6 @@ void DrawPickerDialog::fillRows()
     }
     enableOwnButtons();
     m_drawList->setFocus();
-}
-
-void DrawPickerDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        reject();
-        return;
-    }
-    ModalResultDialog::keyPressEvent(event);
 }
 
 // OK with no row selected does nothing: the dialog closes only with a draw or by cancelling.

@@ -76,7 +76,8 @@ private slots:
     void menuItemHasItsOwnGroupBeforeExit();
     void everyMenuItemHasAnAccessKeyOfItsOwn();
     void listShowsTheDrawsNewestFirstWithTheirPeriods();
-    void escapeClosesTheList();
+    void escapeClosesTheDrawDialogs_data();
+    void escapeClosesTheDrawDialogs();
     void choosingADrawLoadsIt_data();
     void choosingADrawLoadsIt();
     void savePromptComesBeforeTheList_data();
@@ -243,9 +244,17 @@ void MainWindowDrawsTest::everyMenuItemHasAnAccessKeyOfItsOwn()
     }
 }
 
-void MainWindowDrawsTest::escapeClosesTheList()
+void MainWindowDrawsTest::escapeClosesTheDrawDialogs_data()
 {
-    const int result = RunModal([&] { trigger("chooseDrawAction"); },
+    QTest::addColumn<QString>("action");
+    QTest::newRow("当選番号を選ぶ") << QStringLiteral("chooseDrawAction");
+    QTest::newRow("お年玉の当選番号を入力") << QStringLiteral("enterPostcardDrawAction");
+}
+
+void MainWindowDrawsTest::escapeClosesTheDrawDialogs()
+{
+    QFETCH(QString, action);
+    const int result = RunModal([&] { trigger(action.toLatin1().constData()); },
                                 [&](QDialog* dialog) {
                                     QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
                                     QVERIFY(!dialog->isVisible());
