@@ -23,6 +23,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -721,6 +722,12 @@ void MainWindowDrawsTest::postcardExtraClassJoinsThePrizeList()
                      box("extraNameBox"));
             QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("extraClassLabel"))->buddy(),
                      dialog->findChild<QListWidget*>(QStringLiteral("extraClassList")));
+            // A name's character that Shift-JIS cannot hold is refused, and the user told why.
+            QTest::sendKeyEvent(QTest::Click, box("extraNameBox"), Qt::Key_unknown,
+                                QStringLiteral(u"\U0001F381"), Qt::NoModifier);
+            QCOMPARE(box("extraNameBox")->text(), QString());
+            QCOMPARE(QToolTip::text(),
+                     QStringLiteral(u"Shift-JISで表せない文字があります：「\U0001F381」(U+1F381)"));
             box("extraNameBox")->setText(QStringLiteral(u"特別賞"));
             digits->setValue(5);
             QTest::keyClicks(box("extraGroupBox"), QStringLiteral("01"));

@@ -11,6 +11,7 @@
 #include "ui/toolkit/strict_integer.h"
 
 #include <QAbstractProxyModel>
+#include <QClipboard>
 #include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
@@ -18,6 +19,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeView>
 
 #include <stdexcept>
@@ -39,6 +42,7 @@ private slots:
     void init();
     void lineEditCountsBytesAndRefusesWhatCp932CannotHold();
     void lineEditGivesBackUnchangedBytes();
+    void lineEditSaysWhichCharacterItRefused();
     void lineEditOverItsLimitCanStillBeShortened();
     void strictInteger_data();
     void strictInteger();
@@ -95,6 +99,31 @@ void ToolkitTest::lineEditGivesBackUnchangedBytes()
     QCOMPARE(edit.bytes(), invalid);
     edit.setText(QStringLiteral(u"あい"));
     QCOMPARE(edit.bytes(), std::string("\x82\xa0\x82\xa2"));
+}
+
+void ToolkitTest::lineEditSaysWhichCharacterItRefused()
+{
+    Cp932LineEdit edit(20);
+    edit.show();
+    Type(&edit, QStringLiteral("a"));
+    // One key press brings both halves of the emoji.
+    QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QStringLiteral(u"\U0001F600"),
+                        Qt::NoModifier);
+    QCOMPARE(edit.text(), QStringLiteral("a"));
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(),
+             QStringLiteral(u"Shift-JISで表せない文字があります：「\U0001F600」(U+1F600)"));
+    QGuiApplication::clipboard()->setText(QStringLiteral(u"いろ한は"));
+    edit.paste();
+    QCOMPARE(edit.text(), QStringLiteral("a"));
+    QCOMPARE(QToolTip::text(),
+             QStringLiteral(u"Shift-JISで表せない文字があります：「한」(U+D55C)"));
+    // Over the byte limit is no such character: no balloon with a reason that is not so.
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    Type(&edit, QStringLiteral("bcdefghijklmnopqrstuvwxyz"));
+    QCOMPARE(edit.text().size(), 20);
+    QVERIFY(!QToolTip::isVisible());
 }
 
 void ToolkitTest::lineEditOverItsLimitCanStillBeShortened()
