@@ -6,6 +6,7 @@
 #include "ui/toolkit/message_box.h"
 #include "ui/toolkit/report_list.h"
 
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -26,8 +27,12 @@ DrawPickerDialog::DrawPickerDialog(QWidget* parent) : ModalResultDialog(parent)
     m_drawList->setHeaderLabels(
         {QStringLiteral(u"くじ"), QStringLiteral(u"引換期間"), QStringLiteral(u"残り")});
     SetReportListStyle(m_drawList, QStringLiteral(u"当選番号の一覧"));
-    m_drawList->setColumnWidth(0, 290);
-    m_drawList->setColumnWidth(1, 190);
+    // The period and the days left are shown whole, whatever their length ("33 日後に始まります");
+    // the title takes the rest of the width.
+    QHeaderView* header = m_drawList->header();
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(2, QHeaderView::ResizeToContents);
 
     m_changeButton =
         AddButton(this, "changeButton", QStringLiteral(u"変更(&M)…"), {8, 192, 81, 25});

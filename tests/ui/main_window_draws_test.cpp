@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -98,6 +99,7 @@ private slots:
     void printedListNamesTheDrawAndItsClaimPeriod();
     void postcardNumbersAreRefusedAtTheBox();
     void typedPostcardNumbersAreKeptWithTheirPeriod();
+    void everyCellOfTheDrawListIsReadable();
     void postcardExtraClassJoinsThePrizeList();
     void startUpRemindsOfTheNearestDeadline();
     void damagedUserCatalogueStillListsTheShippedDraws();
@@ -698,6 +700,35 @@ void MainWindowDrawsTest::typedPostcardNumbersAreKeptWithTheirPeriod()
                      QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき（自分で入力）|2027年1月"
                                     u"19日～7月20日|あと 169 日"));
             QCOMPARE(list->topLevelItemCount(), 4);
+            dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+        });
+    QCOMPARE(result, 2);
+}
+
+void MainWindowDrawsTest::everyCellOfTheDrawListIsReadable()
+{
+    // Five weeks before the period of the draw typed in, its 残り is at its longest.
+    SetToday(Day(2026, 12, 17));
+    enter2027();
+    const int result = RunModal(
+        [&] { trigger("chooseDrawAction"); },
+        [&](QDialog* dialog) {
+            const auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
+            QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral(u"33 日後に始まります"));
+            // The item delegate's margin: the focus frame's width and one pixel on either side.
+            const int margin =
+                2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+            int right = 0;
+            for (int column = 0; column < list->columnCount(); ++column) {
+                for (int row = 0; row < list->topLevelItemCount(); ++row) {
+                    const QString text = list->topLevelItem(row)->text(column);
+                    QVERIFY2(list->fontMetrics().horizontalAdvance(text) + margin <=
+                                 list->columnWidth(column),
+                             qPrintable(text));
+                }
+                right += list->columnWidth(column);
+            }
+            QVERIFY(right <= list->viewport()->width());
             dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
         });
     QCOMPARE(result, 2);
