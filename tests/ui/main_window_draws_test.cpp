@@ -9,6 +9,7 @@
 #include "export/result_xlsx.h"
 #include "store/entry_tables.h"
 #include "ui/main_window.h"
+#include "ui/toolkit/status_text_label.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -102,6 +103,7 @@ private slots:
     void everyCellOfTheDrawListIsReadable();
     void postcardExtraClassJoinsThePrizeList();
     void startUpRemindsOfTheNearestDeadline();
+    void statusBarReadsAtTheStartUpSize();
     void damagedUserCatalogueStillListsTheShippedDraws();
     void onlyTheUsersOwnDrawsAreChangedOrRemoved();
     void statusBarFollowsTheLoadedDrawsChangeAndRemoval();
@@ -832,6 +834,47 @@ void MainWindowDrawsTest::startUpRemindsOfTheNearestDeadline()
     QVERIFY(!m_window->findChild<QAction*>(QStringLiteral("loadRemindedDrawAction"))->isEnabled());
 }
 
+void MainWindowDrawsTest::statusBarReadsAtTheStartUpSize()
+{
+    enter2027();
+    ClearPrizeTable();
+    m_window = std::make_unique<MainWindow>();
+    m_window->setDrawsFolder(drawsPath(QString()).toStdU16String());
+    SetToday(Day(2027, 6, 30));
+    m_window->showDeadlineReminder();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const QRect window = m_window->rect();
+    // Shown whole inside the window, or with only the draw's name cut; the whole text is the
+    // label's tooltip.
+    const auto readable = [&](const StatusTextLabel* label, const QString& kept) {
+        QVERIFY(label->isVisible());
+        // Once the status bar has laid the label out.
+        QTRY_VERIFY2(label->fontMetrics().horizontalAdvance(label->shownText()) <=
+                         label->contentsRect().width(),
+                     qPrintable(label->shownText()));
+        const QString shown = label->shownText();
+        QVERIFY2(shown.endsWith(kept), qPrintable(shown));
+        QVERIFY(window.contains(QRect(label->mapTo(m_window.get(), QPoint()), label->size())));
+        QVERIFY(label->toolTip().startsWith(label->text()));
+    };
+    auto* reminder = m_window->findChild<StatusTextLabel*>(QStringLiteral("deadlineReminderLabel"));
+    auto* status = m_window->findChild<StatusTextLabel*>(QStringLiteral("claimStatusLabel"));
+    QVERIFY(reminder != nullptr && status != nullptr);
+    QTRY_VERIFY(reminder->isVisible());
+    readable(reminder, QStringLiteral(u"（あと 20 日）"));
+    QCOMPARE(reminder->toolTip(),
+             QStringLiteral(u"引換期限　2027年（令和9年）お年玉付郵便はがき（あと 20 日）\n"
+                            u"ダブルクリックでこの回を読み込みます"));
+    trigger("loadRemindedDrawAction");
+    // The loaded draw's period in the reminder's place.
+    QTRY_VERIFY(reminder->isHidden());
+    readable(status, QStringLiteral(u"　引換期間 2027年1月19日～7月20日（あと 20 日）"));
+    QVERIFY2(status->shownText().startsWith(QStringLiteral(u"2027年")),
+             qPrintable(status->shownText()));
+    QCOMPARE(status->toolTip(), claimStatus());
+}
+
 void MainWindowDrawsTest::damagedUserCatalogueStillListsTheShippedDraws()
 {
     std::filesystem::create_directories(UserDrawsFolder());
@@ -934,7 +977,8 @@ void MainWindowDrawsTest::reminderForgetsADrawRemovedFromTheList()
     enter2027();
     m_window->showDeadlineReminder();
     auto* reminder = m_window->findChild<QLabel*>(QStringLiteral("deadlineReminderLabel"));
-    QVERIFY(!reminder->isHidden());
+    // Named, though not shown while the draw's own period is.
+    QVERIFY(!reminder->text().isEmpty());
     removeTheNewestDraw();
     // Nothing left to name, nor for a double-click or the menu item to load.
     QVERIFY(reminder->isHidden());

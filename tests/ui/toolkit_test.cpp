@@ -8,6 +8,7 @@
 #include "ui/toolkit/message_box.h"
 #include "ui/toolkit/modal_result_dialog.h"
 #include "ui/toolkit/program_look.h"
+#include "ui/toolkit/status_text_label.h"
 #include "ui/toolkit/strict_integer.h"
 
 #include <QAbstractProxyModel>
@@ -44,6 +45,7 @@ private slots:
     void lineEditGivesBackUnchangedBytes();
     void lineEditSaysWhichCharacterItRefused();
     void lineEditOverItsLimitCanStillBeShortened();
+    void statusTextCutsOnlyTheNames();
     void strictInteger_data();
     void strictInteger();
     void failedConversionShowsTheErrorBox();
@@ -124,6 +126,32 @@ void ToolkitTest::lineEditSaysWhichCharacterItRefused()
     Type(&edit, QStringLiteral("bcdefghijklmnopqrstuvwxyz"));
     QCOMPARE(edit.text().size(), 20);
     QVERIFY(!QToolTip::isVisible());
+}
+
+void ToolkitTest::statusTextCutsOnlyTheNames()
+{
+    StatusTextLabel label;
+    const QString longName = QStringLiteral(u"とても長い名前の町内会のくじ引き大会の回");
+    const QString shortName = QStringLiteral(u"短い回");
+    const QString text = QStringLiteral(u"引換期限　") + longName +
+                         QStringLiteral(u"（あと 3 日）、") + shortName +
+                         QStringLiteral(u"（あと 9 日）");
+    label.setNamedText(text, {longName, shortName});
+    QCOMPARE(label.text(), text);
+    QCOMPARE(label.toolTip(), text);
+    QVERIFY(label.minimumSizeHint().width() < label.fontMetrics().horizontalAdvance(text));
+    label.resize(label.fontMetrics().horizontalAdvance(text) + 10, 20);
+    QCOMPARE(label.shownText(), text);
+    // Too narrow by a third of the long name: it alone is cut.
+    label.resize(label.fontMetrics().horizontalAdvance(text) -
+                     label.fontMetrics().horizontalAdvance(longName) / 3,
+                 20);
+    const QString shown = label.shownText();
+    QVERIFY2(label.fontMetrics().horizontalAdvance(shown) <= label.contentsRect().width(),
+             qPrintable(shown));
+    QVERIFY2(shown.startsWith(QStringLiteral(u"引換期限　とても")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral(u"…（あと 3 日）、短い回（あと 9 日）")),
+             qPrintable(shown));
 }
 
 void ToolkitTest::lineEditOverItsLimitCanStillBeShortened()
