@@ -8,6 +8,7 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSet>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -27,12 +28,8 @@ DrawPickerDialog::DrawPickerDialog(QWidget* parent) : ModalResultDialog(parent)
     m_drawList->setHeaderLabels(
         {QStringLiteral(u"くじ"), QStringLiteral(u"引換期間"), QStringLiteral(u"残り")});
     SetReportListStyle(m_drawList, QStringLiteral(u"当選番号の一覧"));
-    // The period and the days left are shown whole, whatever their length ("33 日後に始まります");
-    // the title takes the rest of the width.
-    QHeaderView* header = m_drawList->header();
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
-    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    // The title takes what the period and the days left, sized to their rows, leave.
+    m_drawList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
 
     m_changeButton =
         AddButton(this, "changeButton", QStringLiteral(u"変更(&M)…"), {8, 192, 81, 25});
@@ -149,6 +146,20 @@ void DrawPickerDialog::fillRows()
                         QString::fromStdString(DaysLeftText(*entry, today))}));
     }
     m_drawList->addTopLevelItems(items);
+    // The period and the days left whole, whatever their length ("33 日後に始まります"),
+    // each different text measured once: the view's own measure of its rows costs many times
+    // more.
+    for (const int column : {1, 2}) {
+        QSet<QString> texts{m_drawList->headerItem()->text(column)};
+        for (const QTreeWidgetItem* item : items) {
+            texts.insert(item->text(column));
+        }
+        int width = 0;
+        for (const QString& text : texts) {
+            width = std::max(width, CellWidth(*m_drawList, text));
+        }
+        m_drawList->setColumnWidth(column, width);
+    }
     if (m_drawList->topLevelItemCount() > 0) {
         m_drawList->setCurrentItem(m_drawList->topLevelItem(0));
     }
