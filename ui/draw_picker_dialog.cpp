@@ -6,8 +6,9 @@
 #include "ui/toolkit/message_box.h"
 #include "ui/toolkit/report_list.h"
 
-#include <QKeyEvent>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QSet>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -18,6 +19,7 @@ DrawPickerDialog::DrawPickerDialog(QWidget* parent) : ModalResultDialog(parent)
 {
     setObjectName(QStringLiteral("drawPickerDialog"));
     setWindowTitle(QStringLiteral(u"当選番号を選ぶ"));
+    cancelOnEscape();
     SetFixedDialogFrame(this, 640, 225);
 
     m_drawList = new QTreeWidget(this);
@@ -26,8 +28,8 @@ DrawPickerDialog::DrawPickerDialog(QWidget* parent) : ModalResultDialog(parent)
     m_drawList->setHeaderLabels(
         {QStringLiteral(u"くじ"), QStringLiteral(u"引換期間"), QStringLiteral(u"残り")});
     SetReportListStyle(m_drawList, QStringLiteral(u"当選番号の一覧"));
-    m_drawList->setColumnWidth(0, 290);
-    m_drawList->setColumnWidth(1, 190);
+    // The title takes what the period and the days left, sized to their rows, leave.
+    m_drawList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
 
     m_changeButton =
         AddButton(this, "changeButton", QStringLiteral(u"変更(&M)…"), {8, 192, 81, 25});
@@ -144,20 +146,25 @@ void DrawPickerDialog::fillRows()
                         QString::fromStdString(DaysLeftText(*entry, today))}));
     }
     m_drawList->addTopLevelItems(items);
+    // The period and the days left whole, whatever their length ("33 日後に始まります"),
+    // each different text measured once: the view's own measure of its rows costs many times
+    // more.
+    for (const int column : {1, 2}) {
+        QSet<QString> texts{m_drawList->headerItem()->text(column)};
+        for (const QTreeWidgetItem* item : items) {
+            texts.insert(item->text(column));
+        }
+        int width = 0;
+        for (const QString& text : texts) {
+            width = std::max(width, CellWidth(*m_drawList, text));
+        }
+        m_drawList->setColumnWidth(column, width);
+    }
     if (m_drawList->topLevelItemCount() > 0) {
         m_drawList->setCurrentItem(m_drawList->topLevelItem(0));
     }
     enableOwnButtons();
     m_drawList->setFocus();
-}
-
-void DrawPickerDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        reject();
-        return;
-    }
-    ModalResultDialog::keyPressEvent(event);
 }
 
 // OK with no row selected does nothing: the dialog closes only with a draw or by cancelling.

@@ -30,10 +30,6 @@ public:
     const DrawEntry* choose(const DrawCatalogue& shipped, UserDraws& user,
                             const CalendarDate& today);
 
-protected:
-    // Escape cancels the list, as in the other dialogs that are not entry forms.
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void fillRows();
     void chooseSelected();

@@ -31,6 +31,7 @@ class DrawPickerDialog;
 class PostcardEntryDialog;
 class QuickCheckDialog;
 class SearchEntryDialog;
+class StatusTextLabel;
 class TallyDialog;
 class WinningEntryDialog;
 
@@ -115,6 +116,9 @@ private:
     std::optional<DrawEntry> findListedDraw(const std::filesystem::path& file) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showClaimStatus();
+    // One text at a time in the status bar, so that it can be read at the smallest window: the
+    // reminder stands there until a draw is loaded.
+    void showOneStatusText();
     // The loaded draw as the user's list now has it, after its title or period was changed
     // there or it was removed (its numbers stay loaded, no longer as that listed draw).
     void followUserDrawChanges(const UserDraws& user);
@@ -139,9 +143,9 @@ private:
     QComboBox* m_filterBox = nullptr;
     QLabel* m_winningListLabel = nullptr;
     QTreeView* m_winningList = nullptr;
-    QLabel* m_claimStatus = nullptr;
+    StatusTextLabel* m_claimStatus = nullptr;
     QLabel* m_searchAgainNote = nullptr;
-    QLabel* m_deadlineReminder = nullptr;
+    StatusTextLabel* m_deadlineReminder = nullptr;
     QAction* m_loadRemindedAction = nullptr;
     // The file of the draw the reminder names first.
     std::filesystem::path m_remindedDraw;

@@ -11,6 +11,7 @@
 #include "ui/draw_picker_dialog.h"
 #include "ui/postcard_entry_dialog.h"
 #include "ui/toolkit/message_box.h"
+#include "ui/toolkit/status_text_label.h"
 
 #include <QAction>
 #include <QEvent>
@@ -28,12 +29,11 @@ void MainWindow::createClaimStatus()
     m_searchAgainNote->setObjectName(QStringLiteral("searchAgainLabel"));
     m_searchAgainNote->hide();
     statusBar()->addWidget(m_searchAgainNote);
-    m_claimStatus = new QLabel(statusBar());
+    m_claimStatus = new StatusTextLabel(statusBar());
     m_claimStatus->setObjectName(QStringLiteral("claimStatusLabel"));
     statusBar()->addWidget(m_claimStatus, 1);
-    m_deadlineReminder = new QLabel(statusBar());
+    m_deadlineReminder = new StatusTextLabel(statusBar());
     m_deadlineReminder->setObjectName(QStringLiteral("deadlineReminderLabel"));
-    m_deadlineReminder->setToolTip(QStringLiteral(u"ダブルクリックでこの回を読み込みます"));
     m_deadlineReminder->installEventFilter(this);
     m_deadlineReminder->hide();
     statusBar()->addWidget(m_deadlineReminder, 1);
@@ -194,9 +194,15 @@ void MainWindow::showDeadlineReminder()
     m_remindedDraw = remind.empty()
                          ? std::filesystem::path()
                          : ListedDrawFilePath(catalogue, user.catalogue, *remind.front());
-    m_deadlineReminder->setText(QString::fromStdString(DeadlineReminderText(remind, day)));
-    m_deadlineReminder->setVisible(!remind.empty());
+    QStringList titles;
+    for (const DrawEntry* entry : remind) {
+        titles.append(QString::fromStdString(entry->title));
+    }
+    m_deadlineReminder->setNamedText(QString::fromStdString(DeadlineReminderText(remind, day)),
+                                     titles,
+                                     QStringLiteral(u"ダブルクリックでこの回を読み込みます"));
     m_loadRemindedAction->setEnabled(!remind.empty());
+    showOneStatusText();
 }
 
 void MainWindow::loadRemindedDraw()
@@ -247,9 +253,21 @@ std::optional<DrawEntry> MainWindow::shownDraw() const
 void MainWindow::showClaimStatus()
 {
     const std::optional<DrawEntry> draw = shownDraw();
-    m_claimStatus->setText(draw ? QString::fromStdString(ClaimStatusText(*draw, Today()))
-                                : QString());
+    if (draw) {
+        m_claimStatus->setNamedText(QString::fromStdString(ClaimStatusText(*draw, Today())),
+                                    {QString::fromStdString(draw->title)});
+    } else {
+        m_claimStatus->setNamedText(QString(), {});
+    }
+    showOneStatusText();
     showWhetherMarksAreOutdated();
+}
+
+void MainWindow::showOneStatusText()
+{
+    const bool drawShown = !m_claimStatus->text().isEmpty();
+    m_claimStatus->setVisible(drawShown);
+    m_deadlineReminder->setVisible(!drawShown && !m_deadlineReminder->text().isEmpty());
 }
 
 QString MainWindow::claimReminder() const

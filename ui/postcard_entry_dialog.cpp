@@ -48,6 +48,7 @@ PostcardEntryDialog::PostcardEntryDialog(QWidget* parent) : ModalResultDialog(pa
 {
     setObjectName(QStringLiteral("postcardEntryDialog"));
     setWindowTitle(QStringLiteral(u"お年玉の当選番号を入力"));
+    cancelOnEscape();
     SetFixedDialogFrame(this, 460, 490);
 
     QLabel* yearLabel = AddLabel(this, "yearLabel", QStringLiteral(u"年(&Y)"), {8, 12, 110, 20});

@@ -9,6 +9,7 @@
 #include "export/result_xlsx.h"
 #include "store/entry_tables.h"
 #include "ui/main_window.h"
+#include "ui/toolkit/status_text_label.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,8 +22,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -76,7 +79,8 @@ private slots:
     void menuItemHasItsOwnGroupBeforeExit();
     void everyMenuItemHasAnAccessKeyOfItsOwn();
     void listShowsTheDrawsNewestFirstWithTheirPeriods();
-    void escapeClosesTheList();
+    void escapeClosesTheDrawDialogs_data();
+    void escapeClosesTheDrawDialogs();
     void choosingADrawLoadsIt_data();
     void choosingADrawLoadsIt();
     void savePromptComesBeforeTheList_data();
@@ -97,11 +101,13 @@ private slots:
     void postcardFaultFocusesTheBoxThatHoldsIt_data();
     void postcardFaultFocusesTheBoxThatHoldsIt();
     void typedPostcardNumbersAreKeptWithTheirPeriod();
+    void everyCellOfTheDrawListIsReadable();
     void postcardExtraClassJoinsThePrizeList();
     void postcardDialogTakesItsFirstYear();
     void cancelledPostcardEntryLeavesNoExtraClasses();
     void startUpRemindsOfTheNearestDeadline();
     void reminderLoadsTheDrawItNamesFirst();
+    void statusBarReadsAtTheStartUpSize();
     void damagedUserCatalogueStillListsTheShippedDraws();
     void onlyTheUsersOwnDrawsAreChangedOrRemoved();
     void statusBarFollowsTheLoadedDrawsChangeAndRemoval();
@@ -254,9 +260,17 @@ void MainWindowDrawsTest::everyMenuItemHasAnAccessKeyOfItsOwn()
     }
 }
 
-void MainWindowDrawsTest::escapeClosesTheList()
+void MainWindowDrawsTest::escapeClosesTheDrawDialogs_data()
 {
-    const int result = RunModal([&] { trigger("chooseDrawAction"); },
+    QTest::addColumn<QString>("action");
+    QTest::newRow("当選番号を選ぶ") << QStringLiteral("chooseDrawAction");
+    QTest::newRow("お年玉の当選番号を入力") << QStringLiteral("enterPostcardDrawAction");
+}
+
+void MainWindowDrawsTest::escapeClosesTheDrawDialogs()
+{
+    QFETCH(QString, action);
+    const int result = RunModal([&] { trigger(action.toLatin1().constData()); },
                                 [&](QDialog* dialog) {
                                     QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
                                     QVERIFY(!dialog->isVisible());
@@ -789,6 +803,35 @@ void MainWindowDrawsTest::typedPostcardNumbersAreKeptWithTheirPeriod()
     QCOMPARE(result, 2);
 }
 
+void MainWindowDrawsTest::everyCellOfTheDrawListIsReadable()
+{
+    // Five weeks before the period of the draw typed in, its 残り is at its longest.
+    SetToday(Day(2026, 12, 17));
+    enter2027();
+    const int result = RunModal(
+        [&] { trigger("chooseDrawAction"); },
+        [&](QDialog* dialog) {
+            const auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
+            QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral(u"33 日後に始まります"));
+            // The item delegate's margin: the focus frame's width and one pixel on either side.
+            const int margin =
+                2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+            int right = 0;
+            for (int column = 0; column < list->columnCount(); ++column) {
+                for (int row = 0; row < list->topLevelItemCount(); ++row) {
+                    const QString text = list->topLevelItem(row)->text(column);
+                    QVERIFY2(list->fontMetrics().horizontalAdvance(text) + margin <=
+                                 list->columnWidth(column),
+                             qPrintable(text));
+                }
+                right += list->columnWidth(column);
+            }
+            QVERIFY(right <= list->viewport()->width());
+            dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+        });
+    QCOMPARE(result, 2);
+}
+
 void MainWindowDrawsTest::postcardExtraClassJoinsThePrizeList()
 {
     const int result = RunModal(
@@ -808,6 +851,12 @@ void MainWindowDrawsTest::postcardExtraClassJoinsThePrizeList()
                      box("extraNameBox"));
             QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("extraClassLabel"))->buddy(),
                      dialog->findChild<QListWidget*>(QStringLiteral("extraClassList")));
+            // A name's character that Shift-JIS cannot hold is refused, and the user told why.
+            QTest::sendKeyEvent(QTest::Click, box("extraNameBox"), Qt::Key_unknown,
+                                QStringLiteral(u"\U0001F381"), Qt::NoModifier);
+            QCOMPARE(box("extraNameBox")->text(), QString());
+            QCOMPARE(QToolTip::text(),
+                     QStringLiteral(u"Shift-JISで表せない文字があります：「\U0001F381」(U+1F381)"));
             box("extraNameBox")->setText(QStringLiteral(u"特別賞"));
             digits->setValue(5);
             QTest::keyClicks(box("extraGroupBox"), QStringLiteral("01"));
@@ -921,17 +970,62 @@ void MainWindowDrawsTest::reminderLoadsTheDrawItNamesFirst()
     const QString usersDraw = QStringLiteral(
         u"2025年（令和7年）お年玉付郵便はがき　引換期間 2025年1月20日～7月10日（あと 10 日）");
     QCOMPARE(claimStatus(), usersDraw);
+    // Started again: the reminder holds the status bar until a draw is loaded.
+    ClearPrizeTable();
+    m_window = std::make_unique<MainWindow>();
+    m_window->setDrawsFolder(drawsPath(QString()).toStdU16String());
     m_window->showDeadlineReminder();
     auto* reminder = m_window->findChild<QLabel*>(QStringLiteral("deadlineReminderLabel"));
+    QVERIFY(!reminder->isHidden());
     QCOMPARE(reminder->text(),
              QStringLiteral(u"引換期限　2025年（令和7年）お年玉付郵便はがき（あと "
                             u"10 日）、2025年の回（あと 22 日）"));
-    chooseDraw(QStringLiteral(u"2014年の回"));
     QTest::mouseDClick(reminder, Qt::LeftButton);
     QCOMPARE(claimStatus(), usersDraw);
     chooseDraw(QStringLiteral(u"2014年の回"));
     trigger("loadRemindedDrawAction");
     QCOMPARE(claimStatus(), usersDraw);
+}
+
+void MainWindowDrawsTest::statusBarReadsAtTheStartUpSize()
+{
+    enter2027();
+    ClearPrizeTable();
+    m_window = std::make_unique<MainWindow>();
+    m_window->setDrawsFolder(drawsPath(QString()).toStdU16String());
+    SetToday(Day(2027, 6, 30));
+    m_window->showDeadlineReminder();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const QRect window = m_window->rect();
+    // Shown whole inside the window, or with only the draw's name cut; the whole text is the
+    // label's tooltip.
+    const auto readable = [&](const StatusTextLabel* label, const QString& kept) {
+        QVERIFY(label->isVisible());
+        // Once the status bar has laid the label out.
+        QTRY_VERIFY2(label->fontMetrics().horizontalAdvance(label->shownText()) <=
+                         label->contentsRect().width(),
+                     qPrintable(label->shownText()));
+        const QString shown = label->shownText();
+        QVERIFY2(shown.endsWith(kept), qPrintable(shown));
+        QVERIFY(window.contains(QRect(label->mapTo(m_window.get(), QPoint()), label->size())));
+        QVERIFY(label->toolTip().startsWith(label->text()));
+    };
+    auto* reminder = m_window->findChild<StatusTextLabel*>(QStringLiteral("deadlineReminderLabel"));
+    auto* status = m_window->findChild<StatusTextLabel*>(QStringLiteral("claimStatusLabel"));
+    QVERIFY(reminder != nullptr && status != nullptr);
+    QTRY_VERIFY(reminder->isVisible());
+    readable(reminder, QStringLiteral(u"（あと 20 日）"));
+    QCOMPARE(reminder->toolTip(),
+             QStringLiteral(u"引換期限　2027年（令和9年）お年玉付郵便はがき（あと 20 日）\n"
+                            u"ダブルクリックでこの回を読み込みます"));
+    trigger("loadRemindedDrawAction");
+    // The loaded draw's period in the reminder's place.
+    QTRY_VERIFY(reminder->isHidden());
+    readable(status, QStringLiteral(u"　引換期間 2027年1月19日～7月20日（あと 20 日）"));
+    QVERIFY2(status->shownText().startsWith(QStringLiteral(u"2027年")),
+             qPrintable(status->shownText()));
+    QCOMPARE(status->toolTip(), claimStatus());
 }
 
 void MainWindowDrawsTest::damagedUserCatalogueStillListsTheShippedDraws()
@@ -1084,7 +1178,8 @@ void MainWindowDrawsTest::reminderForgetsADrawRemovedFromTheList()
     enter2027();
     m_window->showDeadlineReminder();
     auto* reminder = m_window->findChild<QLabel*>(QStringLiteral("deadlineReminderLabel"));
-    QVERIFY(!reminder->isHidden());
+    // Named, though not shown while the draw's own period is.
+    QVERIFY(!reminder->text().isEmpty());
     removeTheNewestDraw();
     // Nothing left to name, nor for a double-click or the menu item to load.
     QVERIFY(reminder->isHidden());

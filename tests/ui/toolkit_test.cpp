@@ -8,9 +8,11 @@
 #include "ui/toolkit/message_box.h"
 #include "ui/toolkit/modal_result_dialog.h"
 #include "ui/toolkit/program_look.h"
+#include "ui/toolkit/status_text_label.h"
 #include "ui/toolkit/strict_integer.h"
 
 #include <QAbstractProxyModel>
+#include <QClipboard>
 #include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
@@ -18,6 +20,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeView>
 
 #include <stdexcept>
@@ -39,7 +43,9 @@ private slots:
     void init();
     void lineEditCountsBytesAndRefusesWhatCp932CannotHold();
     void lineEditGivesBackUnchangedBytes();
+    void lineEditSaysWhichCharacterItRefused();
     void lineEditOverItsLimitCanStillBeShortened();
+    void statusTextCutsOnlyTheNames();
     void strictInteger_data();
     void strictInteger();
     void failedConversionShowsTheErrorBox();
@@ -95,6 +101,57 @@ void ToolkitTest::lineEditGivesBackUnchangedBytes()
     QCOMPARE(edit.bytes(), invalid);
     edit.setText(QStringLiteral(u"あい"));
     QCOMPARE(edit.bytes(), std::string("\x82\xa0\x82\xa2"));
+}
+
+void ToolkitTest::lineEditSaysWhichCharacterItRefused()
+{
+    Cp932LineEdit edit(20);
+    edit.show();
+    Type(&edit, QStringLiteral("a"));
+    // One key press brings both halves of the emoji.
+    QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QStringLiteral(u"\U0001F600"),
+                        Qt::NoModifier);
+    QCOMPARE(edit.text(), QStringLiteral("a"));
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(),
+             QStringLiteral(u"Shift-JISで表せない文字があります：「\U0001F600」(U+1F600)"));
+    QGuiApplication::clipboard()->setText(QStringLiteral(u"いろ한は"));
+    edit.paste();
+    QCOMPARE(edit.text(), QStringLiteral("a"));
+    QCOMPARE(QToolTip::text(),
+             QStringLiteral(u"Shift-JISで表せない文字があります：「한」(U+D55C)"));
+    // Over the byte limit is no such character: no balloon with a reason that is not so.
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    Type(&edit, QStringLiteral("bcdefghijklmnopqrstuvwxyz"));
+    QCOMPARE(edit.text().size(), 20);
+    QVERIFY(!QToolTip::isVisible());
+}
+
+void ToolkitTest::statusTextCutsOnlyTheNames()
+{
+    StatusTextLabel label;
+    const QString longName = QStringLiteral(u"とても長い名前の町内会のくじ引き大会の回");
+    const QString shortName = QStringLiteral(u"短い回");
+    const QString text = QStringLiteral(u"引換期限　") + longName +
+                         QStringLiteral(u"（あと 3 日）、") + shortName +
+                         QStringLiteral(u"（あと 9 日）");
+    label.setNamedText(text, {longName, shortName});
+    QCOMPARE(label.text(), text);
+    QCOMPARE(label.toolTip(), text);
+    QVERIFY(label.minimumSizeHint().width() < label.fontMetrics().horizontalAdvance(text));
+    label.resize(label.fontMetrics().horizontalAdvance(text) + 10, 20);
+    QCOMPARE(label.shownText(), text);
+    // Too narrow by a third of the long name: it alone is cut.
+    label.resize(label.fontMetrics().horizontalAdvance(text) -
+                     label.fontMetrics().horizontalAdvance(longName) / 3,
+                 20);
+    const QString shown = label.shownText();
+    QVERIFY2(label.fontMetrics().horizontalAdvance(shown) <= label.contentsRect().width(),
+             qPrintable(shown));
+    QVERIFY2(shown.startsWith(QStringLiteral(u"引換期限　とても")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral(u"…（あと 3 日）、短い回（あと 9 日）")),
+             qPrintable(shown));
 }
 
 void ToolkitTest::lineEditOverItsLimitCanStillBeShortened()
@@ -239,6 +296,16 @@ void ToolkitTest::qtTextsMissingFromQtsTranslationAreOurs()
         QStringLiteral(u"フォルダ"));
     QCOMPARE(QCoreApplication::translate("QPrintSettingsOutput", "Pages"),
              QStringLiteral(u"ページ指定"));
+    // The print dialog's duplex choices, renamed in Qt 6 and translated by Qt's under their
+    // old names only.
+    const QList<QPair<const char*, QString>> duplex{
+        {"Double Sided Printing", QStringLiteral(u"両面印刷")},
+        {"Off", QStringLiteral(u"なし")},
+        {"Long side binding", QStringLiteral(u"長辺綴じ")},
+        {"Short side binding", QStringLiteral(u"短辺綴じ")}};
+    for (const auto& [source, translation] : duplex) {
+        QCOMPARE(QCoreApplication::translate("QPrintSettingsOutput", source), translation);
+    }
     // Qt's own translation still answers for the rest.
     QCOMPARE(QCoreApplication::translate("QPrintSettingsOutput", "Copies"),
              QStringLiteral(u"印刷部数"));
@@ -255,6 +322,7 @@ void ToolkitTest::datesAndNumbersAreJapaneseWhateverTheSystemLocale()
     QVERIFY(dir.isValid());
     QFile file(dir.filePath(QStringLiteral("a.dat")));
     QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(69, 'x'));
     file.close();
     const std::unique_ptr<QFileDialog> dialog =
         FileDialog::Create(nullptr, {FileDialogKind::Open, QStringLiteral("dat"),
@@ -269,6 +337,9 @@ void ToolkitTest::datesAndNumbersAreJapaneseWhateverTheSystemLocale()
     const QModelIndex row = shownModel != nullptr ? shownModel->mapFromSource(source) : source;
     const QString shown = row.siblingAtColumn(3).data().toString();
     QCOMPARE(shown, QLocale().toString(files->lastModified(source), QLocale::ShortFormat));
+    // The size column too: Qt writes it from the system's locale data, no translation.
+    QTRY_COMPARE(files->size(source), qint64(69));
+    QCOMPARE(row.siblingAtColumn(1).data().toString(), QStringLiteral(u"69 バイト"));
 }
 
 void ToolkitTest::messageBoxShowsItsWholeTitle_data()

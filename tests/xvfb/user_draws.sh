@@ -73,6 +73,9 @@ xvfb_shot main-window-reminder "$MAIN_WINDOW"
 xvfb_menu 'ファイル(F)' '引換期限の近い回を読み込む(R)'
 xvfb_probe wait label "^${DRAW_2027}　引換期間 2027年1月19日～7月20日（あと 20 日）\$" \
     "$MAIN_TITLE" >/dev/null
+# One text at a time, so that the period can be read at the start-up size.
+xvfb_probe gone label '^引換期限　' "$MAIN_TITLE"
+xvfb_shot main-window-claim-status "$MAIN_WINDOW"
 
 xvfb_log "a search with a winning card reminds of the deadline"
 printf 'Tanaka,A,123456\r\nSuzuki,B,000001\r\n' >"$WORK_DIR/mine.dat"

@@ -1,8 +1,8 @@
 #pragma once
 // A one-line box whose text is code page 932 bytes: its limit counts bytes (a double-byte
 // character takes two), and a character that code page 932 cannot hold is refused as it is
-// typed. Bytes put in with setBytes come back unchanged while the user has not edited them,
-// even bytes that are not valid code page 932.
+// typed or pasted, with a balloon at the box that says why. Bytes put in with setBytes come back
+// unchanged while the user has not edited them, even bytes that are not valid code page 932.
 
 #include <QLineEdit>
 
@@ -29,6 +29,8 @@ public:
     std::string bytes() const;
 
 private:
+    void explainRefusal();
+
     Cp932Validator* m_validator;
     std::string m_setBytes;
     QString m_setText;

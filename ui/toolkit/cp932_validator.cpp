@@ -19,11 +19,22 @@ void Cp932Validator::setPreviousText(const QString& text)
 
 QValidator::State Cp932Validator::validate(QString& input, int& /*pos*/) const
 {
+    m_refusedCharacter.clear();
     if (input == m_previousText) {
         return Acceptable;
     }
     const std::optional<qsizetype> size = Cp932Size(input);
-    if (!size || (m_maxBytes > 0 && *size > std::max<qsizetype>(m_maxBytes, m_previousBytes))) {
+    if (!size) {
+        for (const char32_t code : input.toUcs4()) {
+            const QString character = QString::fromUcs4(&code, 1);
+            if (!Cp932Size(character)) {
+                m_refusedCharacter = character;
+                break;
+            }
+        }
+        return Invalid;
+    }
+    if (m_maxBytes > 0 && *size > std::max<qsizetype>(m_maxBytes, m_previousBytes)) {
         return Invalid;
     }
     return Acceptable;

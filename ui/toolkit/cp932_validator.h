@@ -18,11 +18,16 @@ public:
     void setMaxBytes(int maxBytes) { m_maxBytes = maxBytes; }
     // The text before the next edit.
     void setPreviousText(const QString& text);
+    // The first character that code page 932 cannot hold in the text the last validate refused
+    // for it; empty when it refused none for that.
+    const QString& refusedCharacter() const { return m_refusedCharacter; }
 
     State validate(QString& input, int& pos) const override;
 
 private:
     int m_maxBytes;
+    // Kept by validate, which Qt calls as const, for the box to say why the text was refused.
+    mutable QString m_refusedCharacter;
     QString m_previousText;
     qsizetype m_previousBytes = 0;
 };

@@ -65,20 +65,27 @@ QString BothCases(const QString& patterns)
     return all.join(QLatin1Char(' '));
 }
 
-// The dialog's list, with its date column written in the program's locale (Japanese): Qt
-// writes it in the system's, whatever the program chose.
-class JapaneseDatesModel : public QIdentityProxyModel
+// The dialog's list, with its size and date columns written in the program's locale (Japanese):
+// Qt writes them in the system's ("69 bytes"), whatever the program chose.
+class JapaneseLocaleModel : public QIdentityProxyModel
 {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        constexpr int kDateColumn = 3; // name, size, type, date modified
+        constexpr int kSizeColumn = 1; // name, size, type, date modified
+        constexpr int kDateColumn = 3;
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-        if (role == Qt::DisplayRole && index.column() == kDateColumn && files != nullptr) {
-            return QLocale().toString(files->lastModified(mapToSource(index)),
-                                      QLocale::ShortFormat);
+        if (role != Qt::DisplayRole || files == nullptr) {
+            return QIdentityProxyModel::data(index, role);
+        }
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == kSizeColumn && !files->isDir(source)) {
+            return QLocale().formattedDataSize(files->size(source));
+        }
+        if (index.column() == kDateColumn) {
+            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
         }
         return QIdentityProxyModel::data(index, role);
     }
@@ -146,7 +153,7 @@ std::unique_ptr<QFileDialog> FileDialog::Create(QWidget* parent, const FileDialo
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size()) {
         dialog->selectNameFilter(filters[request.filterIndex - 1]);
     }
-    dialog->setProxyModel(new JapaneseDatesModel(dialog.get()));
+    dialog->setProxyModel(new JapaneseLocaleModel(dialog.get()));
     if (request.defaultSuffix.isEmpty()) {
         const auto followFilter = [dialog = dialog.get(), filters,
                                    patterns =

@@ -25,9 +25,12 @@ void ModalResultDialog::reject()
 
 void ModalResultDialog::keyPressEvent(QKeyEvent* event)
 {
-    // QDialog would reject on Escape; the program's dialogs close only through their buttons
+    // QDialog would reject on Escape; the old design's dialogs close only through their buttons
     // and the close box.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (m_escapeCancels) {
+            reject();
+        }
         return;
     }
     QDialog::keyPressEvent(event);

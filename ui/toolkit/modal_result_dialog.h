@@ -1,7 +1,7 @@
 #pragma once
 // A dialog with the program's modal results: exec() gives 1 (OK) when the dialog commits and
-// 2 (Cancel) when it is cancelled or closed with the close box. Escape does nothing. It opens
-// centred on its parent window.
+// 2 (Cancel) when it is cancelled or closed with the close box. Escape does nothing unless the
+// dialog asks for it to cancel. It opens centred on its parent window.
 
 #include <QDialog>
 
@@ -20,7 +20,12 @@ public:
     void reject() override;
 
 protected:
+    // Escape cancels, as in the dialogs that are not the old design's entry forms.
+    void cancelOnEscape() { m_escapeCancels = true; }
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_escapeCancels = false;
 };
 
 } // namespace kasuberu

@@ -9,17 +9,14 @@
 #include <algorithm>
 
 namespace kasuberu {
-namespace {
 
-// The width a cell needs to show text whole: the item delegate keeps a margin of the focus
-// frame's width plus one pixel on either side of the text.
 int CellWidth(const QTreeView& view, const QString& text)
 {
+    // The item delegate keeps a margin of the focus frame's width plus one pixel on either side
+    // of the text.
     const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
     return view.fontMetrics().horizontalAdvance(text) + 2 * margin;
 }
-
-} // namespace
 
 Cp932TableModel* SetUpReportList(QTreeView* view, const QList<ListColumn>& columns,
                                  const QString& accessibleName)

@@ -20,6 +20,9 @@ struct ListColumn
     QString widestText = {};
 };
 
+// The width a cell of view needs to show text whole.
+int CellWidth(const QTreeView& view, const QString& text);
+
 // Gives view, over whatever model it has, the behaviour of a report-style list.
 void SetReportListStyle(QTreeView* view, const QString& accessibleName);
 
