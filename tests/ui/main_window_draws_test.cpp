@@ -81,6 +81,7 @@ private slots:
     void listShowsTheDrawsNewestFirstWithTheirPeriods();
     void escapeClosesTheDrawDialogs_data();
     void escapeClosesTheDrawDialogs();
+    void escapeClosesTheDrawDetailsKeepingNothing();
     void choosingADrawLoadsIt_data();
     void choosingADrawLoadsIt();
     void savePromptComesBeforeTheList_data();
@@ -277,6 +278,38 @@ void MainWindowDrawsTest::escapeClosesTheDrawDialogs()
                                 });
     QCOMPARE(result, 2);
     QCOMPARE(PrizeCount(), 0);
+}
+
+// The title and period asked by 変更… in 当選番号を選ぶ…: Escape closes it alone, as its
+// キャンセル does, and the draw keeps its title.
+void MainWindowDrawsTest::escapeClosesTheDrawDetailsKeepingNothing()
+{
+    SetToday(Day(2027, 2, 1));
+    enter2027();
+    RunModal(
+        [&] { trigger("chooseDrawAction"); },
+        [&](QDialog* dialog) {
+            auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
+            list->setCurrentItem(list->topLevelItem(0));
+            const QStringList rows = Rows(list);
+            const int changed = RunModal(
+                [&] { dialog->findChild<QPushButton*>(QStringLiteral("changeButton"))->click(); },
+                [&](QDialog* details) {
+                    details->findChild<QLineEdit*>(QStringLiteral("titleBox"))
+                        ->setText(QStringLiteral(u"わが家の2027年"));
+                    QTest::keyClick(details->focusWidget(), Qt::Key_Escape);
+                    QVERIFY(!details->isVisible());
+                });
+            QCOMPARE(changed, 2);
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(Rows(list), rows);
+            dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+        });
+    UserDraws draws;
+    std::string error;
+    QVERIFY(LoadUserDraws(UserDrawsFolder(), draws, error));
+    QCOMPARE(draws.catalogue.entries.size(), std::size_t(1));
+    QCOMPARE(draws.catalogue.entries[0].title, std::string("2027年（令和9年）お年玉付郵便はがき"));
 }
 
 void MainWindowDrawsTest::listShowsTheDrawsNewestFirstWithTheirPeriods()
