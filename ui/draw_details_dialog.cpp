@@ -22,6 +22,7 @@ constexpr int kTitleBytes = 100;
 DrawDetailsDialog::DrawDetailsDialog(QWidget* parent) : ModalResultDialog(parent)
 {
     setObjectName(QStringLiteral("drawDetailsDialog"));
+    cancelOnEscape();
     SetFixedDialogFrame(this, 380, 110);
     QLabel* titleLabel = AddLabel(this, "titleLabel", QStringLiteral(u"表題(&T)"), {8, 12, 90, 20});
     m_titleBox = AddBox(this, "titleBox", kTitleBytes, {100, 10, 272, 24}, titleLabel);

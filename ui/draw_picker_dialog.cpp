@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace kasuberu {
 
@@ -99,7 +100,7 @@ void DrawPickerDialog::changeOwnDraw()
     }
     std::string error;
     if (!ChangeUserDraw(*m_user, name, title, claim, error)) {
-        MessageBox::Warn(this, QString::fromStdString(error));
+        showRefusal(error);
     }
     fillRows();
 }
@@ -114,9 +115,21 @@ void DrawPickerDialog::removeOwnDraw()
     }
     std::string error;
     if (!RemoveUserDraw(*m_user, entry->name, error)) {
-        MessageBox::Warn(this, QString::fromStdString(error));
+        showRefusal(error);
     }
     fillRows();
+}
+
+void DrawPickerDialog::showRefusal(const std::string& error)
+{
+    MessageBox::Warn(this, QString::fromStdString(error));
+    // A write is refused mostly because another program wrote the catalogue since it was read:
+    // read it again, so that the list shows it and the user's next change starts from it.
+    UserDraws now;
+    std::string readError;
+    if (LoadUserDraws(m_user->catalogue.folder, now, readError)) {
+        *m_user = std::move(now);
+    }
 }
 
 void DrawPickerDialog::fillRows()

@@ -9,6 +9,7 @@
 #include "draws/user_draws.h"
 #include "ui/toolkit/modal_result_dialog.h"
 
+#include <string>
 #include <vector>
 
 class QPushButton;
@@ -38,6 +39,8 @@ private:
     void enableOwnButtons();
     void changeOwnDraw(); // 変更…
     void removeOwnDraw(); // 削除
+    // Shows why a change or removal was refused and reads the user's catalogue again.
+    void showRefusal(const std::string& error);
 
     const DrawCatalogue* m_shipped = nullptr;
     UserDraws* m_user = nullptr;

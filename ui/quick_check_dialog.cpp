@@ -25,6 +25,7 @@ QuickCheckDialog::QuickCheckDialog(QWidget* parent) : ActivatedDialog(parent)
 {
     setObjectName(QStringLiteral("quickCheckDialog"));
     setWindowTitle(QStringLiteral(u"簡易チェック"));
+    cancelOnEscape();
     SetFixedDialogFrame(this, 281, 129);
 
     QLabel* groupLabel = AddLabel(this, "groupLabel", QStringLiteral(u"組"), {16, 18, 12, 12});

@@ -27,6 +27,7 @@ SearchEntryDialog::SearchEntryDialog(QWidget* parent) : ActivatedDialog(parent)
 {
     setObjectName(QStringLiteral("searchEntryDialog"));
     setWindowTitle(QStringLiteral(u"検索データ登録"));
+    cancelOnEscape();
     SetFixedDialogFrame(this, 414, 153);
 
     // Created in tab order: the buttons first, then the boxes top to bottom.

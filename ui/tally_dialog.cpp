@@ -26,6 +26,7 @@ TallyDialog::TallyDialog(QWidget* parent) : ActivatedDialog(parent)
 {
     setObjectName(QStringLiteral("tallyDialog"));
     setWindowTitle(QStringLiteral(u"指定番号本数チェック"));
+    cancelOnEscape();
     SetFixedDialogFrame(this, 391, 185);
 
     m_tallyList = AddList(this, "tallyList", {16, 16, 113, 153});

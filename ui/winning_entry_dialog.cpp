@@ -25,6 +25,7 @@ WinningEntryDialog::WinningEntryDialog(QWidget* parent) : ActivatedDialog(parent
 {
     setObjectName(QStringLiteral("winningEntryDialog"));
     setWindowTitle(QStringLiteral(u"当たり番号登録"));
+    cancelOnEscape();
     SetFixedDialogFrame(this, 377, 241);
 
     // Created in tab order: the pair list, the buttons, then the boxes.

@@ -77,6 +77,33 @@ TEST_F(UsageTest, OutputsThatCannotGoTogetherAreAUsageError)
     }
 }
 
+// The help of each output option names the other two, which it cannot go with.
+TEST_F(UsageTest, SearchHelpSaysWhichOutputsCannotGoTogether)
+{
+    const std::string help = Run({"search", "--help"}).out;
+    // とは一緒に指定できません
+    const std::string cannot = Hex("e3 81 a8 e3 81 af e4 b8 80 e7 b7 92 e3 81 ab e6 8c 87 e5 ae "
+                                   "9a e3 81 a7 e3 81 8d e3 81 be e3 81 9b e3 82 93");
+    const std::string outputs[] = {"--csv", "--xlsx", "--pdf"};
+    for (const std::string& option : outputs) {
+        SCOPED_TRACE(option);
+        const CheckOption* spec = FindCheckOption(*FindCheckCommand("search"), option);
+        ASSERT_NE(spec, nullptr);
+        // The description is the indented line under the option's form.
+        const std::string head = "  " + OptionForm(*spec) + "\n      ";
+        const std::size_t start = help.find(head);
+        ASSERT_NE(start, std::string::npos);
+        const std::string description = help.substr(
+            start + head.size(), help.find('\n', start + head.size()) - start - head.size());
+        EXPECT_NE(description.find(cannot), std::string::npos);
+        for (const std::string& other : outputs) {
+            if (other != option) {
+                EXPECT_NE(description.find(other), std::string::npos) << other;
+            }
+        }
+    }
+}
+
 TEST_F(UsageTest, HelpAndVersion)
 {
     const CheckRun help = Run({"--help"});

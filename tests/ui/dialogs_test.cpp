@@ -74,6 +74,28 @@ SearchEntry Ticket(int n)
     return entry;
 }
 
+// Every ticket and class the tables hold, with their counts and change marks.
+QByteArray Tables()
+{
+    QByteArray all;
+    for (const int value : {SearchCount(), SearchDirty(), PrizeCount(), WinningDirty()}) {
+        all += QByteArray::number(value) + ' ';
+    }
+    for (int n = 1; n <= SearchCount(); ++n) {
+        const SearchEntry entry = Ticket(n);
+        all += '|' + QByteArray(entry.name) + ',' + entry.group + ',' + entry.number;
+    }
+    for (int n = 1; n <= PrizeCount(); ++n) {
+        PrizeClass prize{};
+        GetPrizeClass(n, prize);
+        all += '|' + QByteArray(prize.name);
+        for (int k = 0; k < prize.pairCount; ++k) {
+            all += ',' + QByteArray(prize.groupPatterns[k]) + ' ' + prize.numberPatterns[k];
+        }
+    }
+    return all;
+}
+
 } // namespace
 
 class DialogsTest : public QObject
@@ -91,6 +113,8 @@ private slots:
     void thirtyThirdPairIsRefused();
     void quickCheckAutoRunAndColours();
     void tallyListsCountsAndTickets();
+    void escapeCancelsKeepingNothing_data();
+    void escapeCancelsKeepingNothing();
 
 private:
     // Triggers a menu action whose dialog steps drive and close; returns the modal result and
@@ -435,6 +459,40 @@ void DialogsTest::tallyListsCountsAndTickets()
                            Click(d, "closeButton");
                        }),
              1);
+}
+
+void DialogsTest::escapeCancelsKeepingNothing_data()
+{
+    QTest::addColumn<QString>("action");
+    // A box typed into before Escape, if any.
+    QTest::addColumn<QString>("box");
+    QTest::newRow("検索データ登録")
+        << QStringLiteral("editSearchDataAction") << QStringLiteral("nameBox");
+    QTest::newRow("当たり番号登録")
+        << QStringLiteral("editWinningNumbersAction") << QStringLiteral("nameBox");
+    QTest::newRow("簡易チェック") << QStringLiteral("quickCheckAction")
+                                  << QStringLiteral("groupBox");
+    QTest::newRow("下１桁本数確認") << QStringLiteral("lastDigitTallyAction") << QString();
+    QTest::newRow("下２桁本数確認") << QStringLiteral("lastTwoDigitsTallyAction") << QString();
+}
+
+void DialogsTest::escapeCancelsKeepingNothing()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, box);
+    putTickets();
+    PutClass(1, kFirstPrizeBytes, {{"*", "123456"}});
+    SetPrizeCount(1);
+    const QByteArray before = Tables();
+    const int result = runDialog(action.toLatin1().constData(), [&](QDialog* d) {
+        if (!box.isEmpty()) {
+            Type(d, box.toLatin1().constData(), QStringLiteral("9"));
+        }
+        QTest::keyClick(d->focusWidget(), Qt::Key_Escape);
+        QVERIFY(!d->isVisible());
+    });
+    QCOMPARE(result, 2);
+    QCOMPARE(Tables(), before);
 }
 
 QTEST_MAIN(DialogsTest)

@@ -96,6 +96,7 @@ private slots:
     void showsTheFileAndTheGuessedColumns();
     void tabLeavesThePreviewAndArrowsMoveInIt();
     void refusalNamesTheCharacterShiftJisCannotHold();
+    void cancelLeavesTheTicketsAsTheyWere_data();
     void cancelLeavesTheTicketsAsTheyWere();
     void appendsOrReplacesAndListsTheRowsNotTakenAsIs_data();
     void appendsOrReplacesAndListsTheRowsNotTakenAsIs();
@@ -228,15 +229,29 @@ void ImportDialogTest::refusalNamesTheCharacterShiftJisCannotHold()
     QCOMPARE(SearchCount(), 1);
 }
 
+void ImportDialogTest::cancelLeavesTheTicketsAsTheyWere_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("キャンセル") << false;
+    QTest::newRow("Escape") << true;
+}
+
 void ImportDialogTest::cancelLeavesTheTicketsAsTheyWere()
 {
+    QFETCH(bool, escape);
     PutTicket(1, "A", "12", "345678");
     SetSearchCount(1);
     m_window->fillResultList(ResultView::AllTickets(false));
     queueCsv(kAddressBook);
-    const int result = importThrough([](QDialog* dialog) {
+    const int result = importThrough([escape](QDialog* dialog) {
         Child<QRadioButton>(dialog, "replaceButton")->setChecked(true);
-        Child<QPushButton>(dialog, "closeButton")->click();
+        if (escape) {
+            // From the preview, which takes the arrow keys but leaves Escape to the dialog.
+            QTest::keyClick(Child<QTableWidget>(dialog, "previewTable"), Qt::Key_Escape);
+            QVERIFY(!dialog->isVisible());
+        } else {
+            Child<QPushButton>(dialog, "closeButton")->click();
+        }
     });
     QCOMPARE(SearchCount(), 1);
     QCOMPARE(result, int(QDialog::Rejected));

@@ -65,6 +65,28 @@ void SetToday(const CalendarDate& day)
     qputenv(kTodayVariable, QByteArray::fromStdString(IsoDateText(day)));
 }
 
+// Another program adds a draw of its own to the user's catalogue.
+void AddAnotherProgramsDraw()
+{
+    DrawEntry theirs;
+    theirs.lottery = "当選番号";
+    theirs.year = 2026;
+    theirs.title = "ほかの回";
+    std::string error;
+    QVERIFY(SaveNewUserDraw(UserDrawsFolder(), DrawCatalogue(), "draw", theirs,
+                            DrawFileBytes("1\x93\x99,0\r\n"), error));
+}
+
+// Gives the current row of 当選番号を選ぶ… (picker) the title through 変更… and OK.
+void ChangeTitle(QDialog* picker, const QString& title)
+{
+    RunModal([&] { picker->findChild<QPushButton*>(QStringLiteral("changeButton"))->click(); },
+             [&](QDialog* details) {
+                 details->findChild<QLineEdit*>(QStringLiteral("titleBox"))->setText(title);
+                 details->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+             });
+}
+
 } // namespace
 
 class MainWindowDrawsTest : public QObject
@@ -81,6 +103,7 @@ private slots:
     void listShowsTheDrawsNewestFirstWithTheirPeriods();
     void escapeClosesTheDrawDialogs_data();
     void escapeClosesTheDrawDialogs();
+    void escapeClosesTheDrawDetailsKeepingNothing();
     void choosingADrawLoadsIt_data();
     void choosingADrawLoadsIt();
     void savePromptComesBeforeTheList_data();
@@ -112,6 +135,8 @@ private slots:
     void onlyTheUsersOwnDrawsAreChangedOrRemoved();
     void statusBarFollowsTheLoadedDrawsChangeAndRemoval();
     void changeRefusedForAnotherProgramsWriteLeavesTheRowAsWritten();
+    void refusalForAnotherProgramsWriteShowsTheListAsItIsNow_data();
+    void refusalForAnotherProgramsWriteShowsTheListAsItIsNow();
     void reminderForgetsADrawRemovedFromTheList();
     void numbersTypedInTheWinningDialogJoinTheList();
     void exportedWorkbookNamesTheDrawAndItsClaimPeriod();
@@ -277,6 +302,38 @@ void MainWindowDrawsTest::escapeClosesTheDrawDialogs()
                                 });
     QCOMPARE(result, 2);
     QCOMPARE(PrizeCount(), 0);
+}
+
+// The title and period asked by 変更… in 当選番号を選ぶ…: Escape closes it alone, as its
+// キャンセル does, and the draw keeps its title.
+void MainWindowDrawsTest::escapeClosesTheDrawDetailsKeepingNothing()
+{
+    SetToday(Day(2027, 2, 1));
+    enter2027();
+    RunModal(
+        [&] { trigger("chooseDrawAction"); },
+        [&](QDialog* dialog) {
+            auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
+            list->setCurrentItem(list->topLevelItem(0));
+            const QStringList rows = Rows(list);
+            const int changed = RunModal(
+                [&] { dialog->findChild<QPushButton*>(QStringLiteral("changeButton"))->click(); },
+                [&](QDialog* details) {
+                    details->findChild<QLineEdit*>(QStringLiteral("titleBox"))
+                        ->setText(QStringLiteral(u"わが家の2027年"));
+                    QTest::keyClick(details->focusWidget(), Qt::Key_Escape);
+                    QVERIFY(!details->isVisible());
+                });
+            QCOMPARE(changed, 2);
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(Rows(list), rows);
+            dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+        });
+    UserDraws draws;
+    std::string error;
+    QVERIFY(LoadUserDraws(UserDrawsFolder(), draws, error));
+    QCOMPARE(draws.catalogue.entries.size(), std::size_t(1));
+    QCOMPARE(draws.catalogue.entries[0].title, std::string("2027年（令和9年）お年玉付郵便はがき"));
 }
 
 void MainWindowDrawsTest::listShowsTheDrawsNewestFirstWithTheirPeriods()
@@ -1139,37 +1196,76 @@ void MainWindowDrawsTest::changeRefusedForAnotherProgramsWriteLeavesTheRowAsWrit
     const QString row =
         QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき（自分で入力）|2027年1月"
                        u"19日～7月20日|あと 169 日");
+    RunModal([&] { trigger("chooseDrawAction"); },
+             [&](QDialog* dialog) {
+                 auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
+                 list->setCurrentItem(list->topLevelItem(0));
+                 // Another program adds a draw of its own while the list is open.
+                 AddAnotherProgramsDraw();
+                 ChangeTitle(dialog, QStringLiteral(u"わが家の2027年"));
+                 QCOMPARE(
+                     Describe(MessageBox::TakeShown()),
+                     QStringList{QStringLiteral(u"!draws.tsv はほかのプログラムが書き換えました。"
+                                                u"読み込み直してからやり直してください")});
+                 QCOMPARE(Rows(list).front(), row);
+                 dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+             });
+    UserDraws draws;
+    std::string error;
+    QVERIFY(LoadUserDraws(UserDrawsFolder(), draws, error));
+    QCOMPARE(draws.catalogue.entries.size(), std::size_t(2));
+    QCOMPARE(draws.catalogue.entries[1].title, std::string("2027年（令和9年）お年玉付郵便はがき"));
+}
+
+void MainWindowDrawsTest::refusalForAnotherProgramsWriteShowsTheListAsItIsNow_data()
+{
+    QTest::addColumn<bool>("removal");
+    QTest::newRow("変更") << false;
+    QTest::newRow("削除") << true;
+}
+
+// A change or removal refused for another program's write: the list then shows the catalogue
+// as that program left it, and the next change is taken without reopening the list.
+void MainWindowDrawsTest::refusalForAnotherProgramsWriteShowsTheListAsItIsNow()
+{
+    QFETCH(bool, removal);
+    SetToday(Day(2027, 2, 1));
+    enter2027();
     RunModal(
         [&] { trigger("chooseDrawAction"); },
         [&](QDialog* dialog) {
             auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
             list->setCurrentItem(list->topLevelItem(0));
-            // Another program adds a draw of its own while the list is open.
-            DrawEntry theirs;
-            theirs.lottery = "当選番号";
-            theirs.year = 2026;
-            theirs.title = "ほかの回";
-            std::string error;
-            QVERIFY(SaveNewUserDraw(UserDrawsFolder(), DrawCatalogue(), "draw", theirs,
-                                    DrawFileBytes("1\x93\x99,0\r\n"), error));
-            RunModal(
-                [&] { dialog->findChild<QPushButton*>(QStringLiteral("changeButton"))->click(); },
-                [&](QDialog* details) {
-                    details->findChild<QLineEdit*>(QStringLiteral("titleBox"))
-                        ->setText(QStringLiteral(u"わが家の2027年"));
-                    details->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
-                });
-            QCOMPARE(Describe(MessageBox::TakeShown()),
-                     QStringList{QStringLiteral(u"!draws.tsv はほかのプログラムが書き換えました。"
-                                                u"読み込み直してからやり直してください")});
-            QCOMPARE(Rows(list).front(), row);
+            AddAnotherProgramsDraw();
+            if (removal) {
+                MessageBox::SetNextAnswer(MessageAnswer::Yes);
+                dialog->findChild<QPushButton*>(QStringLiteral("removeButton"))->click();
+            } else {
+                ChangeTitle(dialog, QStringLiteral(u"わが家の2027年"));
+            }
+            const QStringList shown = Describe(MessageBox::TakeShown());
+            QCOMPARE(shown.size(), removal ? 2 : 1);
+            QCOMPARE(shown.back(), QStringLiteral(u"!draws.tsv はほかのプログラムが書き換えました。"
+                                                  u"読み込み直してからやり直してください"));
+            QCOMPARE(
+                Rows(list).mid(0, 2),
+                (QStringList{QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき（自分で入力）|"
+                                            u"2027年1月19日～7月20日|あと 169 日"),
+                             QStringLiteral(u"ほかの回（自分で入力）|不明|")}));
+            list->setCurrentItem(list->topLevelItem(0));
+            ChangeTitle(dialog, QStringLiteral(u"わが家の2027年"));
+            QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
+            QCOMPARE(Rows(list).front(),
+                     QStringLiteral(u"わが家の2027年（自分で入力）|2027年1月19日～7月20日|あと "
+                                    u"169 日"));
             dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
         });
     UserDraws draws;
     std::string error;
     QVERIFY(LoadUserDraws(UserDrawsFolder(), draws, error));
     QCOMPARE(draws.catalogue.entries.size(), std::size_t(2));
-    QCOMPARE(draws.catalogue.entries[1].title, std::string("2027年（令和9年）お年玉付郵便はがき"));
+    QCOMPARE(draws.catalogue.entries[0].title, std::string("ほかの回"));
+    QCOMPARE(draws.catalogue.entries[1].title, std::string("わが家の2027年"));
 }
 
 void MainWindowDrawsTest::reminderForgetsADrawRemovedFromTheList()

@@ -20,7 +20,8 @@ public:
     void reject() override;
 
 protected:
-    // Escape cancels, as in the dialogs that are not the old design's entry forms.
+    // Escape cancels, as in every dialog but the about box, which keeps the old design's
+    // Escape that does nothing.
     void cancelOnEscape() { m_escapeCancels = true; }
     void keyPressEvent(QKeyEvent* event) override;
 
