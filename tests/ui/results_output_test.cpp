@@ -224,7 +224,8 @@ void ResultsOutputTest::exportKeepsTheOldWorkbookWhenOneIsWrittenShort()
         Trigger(*m_window, "exportAction");
     }
     QCOMPARE(Describe(MessageBox::TakeShown()),
-             QStringList{QStringLiteral(u"!書き込みができません")});
+             QStringList{QStringLiteral(u"!書き込みができません: ") +
+                         QDir::toNativeSeparators(path("winners.xlsx"))});
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("old"));
 #endif
