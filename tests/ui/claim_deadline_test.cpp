@@ -99,7 +99,7 @@ void ClaimDeadlineTest::statusBarFollowsTheWinningNumbers()
     QVERIFY(!claimStatus().isEmpty());
     if (step == QLatin1String("clear")) {
         MessageBox::SetNextAnswer(MessageAnswer::Yes);
-        trigger("clearWinningNumbersAction");
+        Trigger(*m_window, "clearWinningNumbersAction");
         QCOMPARE(PrizeCount(), 0);
     } else if (step.startsWith(QLatin1String("open"))) {
         QString path = m_dir.filePath(QStringLiteral("copy.ban"));
@@ -114,10 +114,10 @@ void ClaimDeadlineTest::statusBarFollowsTheWinningNumbers()
             path = drawsPath(QStringLiteral("old-2014.ban"));
         }
         FileDialog::SetNextFileName(path);
-        trigger("openWinningNumbersAction");
+        Trigger(*m_window, "openWinningNumbersAction");
     } else {
         const bool commit = step != QLatin1String("cancel");
-        RunModal([&] { trigger("editWinningNumbersAction"); },
+        RunModal([&] { Trigger(*m_window, "editWinningNumbersAction"); },
                  [&](QDialog* dialog) {
                      if (step == QLatin1String("change")) {
                          // A third class, named X, in the free slot the dialog opens on.
@@ -177,7 +177,7 @@ void ClaimDeadlineTest::searchResultRemindsOfTheDeadline()
     SetToday(today);
     if (file.endsWith(QLatin1String(".ban"))) {
         FileDialog::SetNextFileName(m_dir.filePath(file));
-        trigger("openWinningNumbersAction");
+        Trigger(*m_window, "openWinningNumbersAction");
         QCOMPARE(claimStatus(), QString());
     } else {
         chooseDraw(file);
@@ -186,7 +186,7 @@ void ClaimDeadlineTest::searchResultRemindsOfTheDeadline()
     PutTicket(2, "B", "13", winners ? "999945" : "000001");
     PutTicket(3, "C", "14", "000002");
     SetSearchCount(3);
-    trigger("findWinnersAction");
+    Trigger(*m_window, "findWinnersAction");
     QCOMPARE(Describe(MessageBox::TakeShown()), QStringList{message});
 }
 
@@ -195,7 +195,7 @@ void ClaimDeadlineTest::printedListNamesTheDrawAndItsClaimPeriod()
     chooseDraw(QStringLiteral(u"2025年の回"));
     PutTicket(1, "A", "1", "123456");
     SetSearchCount(1);
-    trigger("findWinnersAction");
+    Trigger(*m_window, "findWinnersAction");
     MessageBox::TakeShown();
     KASUBERU_SKIP_UNLESS_PDF_TEXT_READABLE();
     QString text;
@@ -229,7 +229,7 @@ void ClaimDeadlineTest::startUpRemindsOfTheNearestDeadline()
     // A search with a winner reminds of the period as for a shipped draw.
     PutTicket(1, "A", "B", "123456");
     SetSearchCount(1);
-    trigger("findWinnersAction");
+    Trigger(*m_window, "findWinnersAction");
     QVERIFY(Describe(MessageBox::TakeShown())
                 .join(QString())
                 .contains(QStringLiteral(u"引換期間は 2027年7月20日 までです（あと 20 日）。")));
@@ -270,7 +270,7 @@ void ClaimDeadlineTest::reminderLoadsTheDrawItNamesFirst()
     QTest::mouseDClick(reminder, Qt::LeftButton);
     QCOMPARE(claimStatus(), usersDraw);
     chooseDraw(QStringLiteral(u"2014年の回"));
-    trigger("loadRemindedDrawAction");
+    Trigger(*m_window, "loadRemindedDrawAction");
     QCOMPARE(claimStatus(), usersDraw);
 }
 
@@ -306,7 +306,7 @@ void ClaimDeadlineTest::statusBarReadsAtTheStartUpSize()
     QCOMPARE(reminder->toolTip(),
              QStringLiteral(u"引換期限　2027年（令和9年）お年玉付郵便はがき（あと 20 日）\n"
                             u"ダブルクリックでこの回を読み込みます"));
-    trigger("loadRemindedDrawAction");
+    Trigger(*m_window, "loadRemindedDrawAction");
     // The loaded draw's period in the reminder's place.
     QTRY_VERIFY(reminder->isHidden());
     readable(status, QStringLiteral(u"　引換期間 2027年1月19日～7月20日（あと 20 日）"));
@@ -324,12 +324,12 @@ void ClaimDeadlineTest::exportedWorkbookNamesTheDrawAndItsClaimPeriod()
     chooseDraw(QStringLiteral(u"2025年の回"));
     PutTicket(1, "A", "01", "023456");
     SetSearchCount(1);
-    trigger("findWinnersAction");
+    Trigger(*m_window, "findWinnersAction");
     MessageBox::TakeShown();
     const QString path = m_dir.filePath(QStringLiteral("winners.xlsx"));
     FileDialog::SetNextFileName(path);
     FileDialog::SetNextFilterIndex(3);
-    trigger("exportAction");
+    Trigger(*m_window, "exportAction");
     QCOMPARE(FileDialog::TakeShown().size(), 1);
     QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
 
@@ -368,7 +368,7 @@ void ClaimDeadlineTest::outdatedMarksAreNeitherPrintedNorWritten()
     chooseDraw(QStringLiteral(u"2025年の回"));
     PutTicket(1, "\x8d\xb2\x93\xa1", "1", "000045");
     SetSearchCount(1);
-    trigger("findWinnersAction");
+    Trigger(*m_window, "findWinnersAction");
     MessageBox::TakeShown();
     if (change == "postcard") {
         enter2027();
@@ -379,12 +379,12 @@ void ClaimDeadlineTest::outdatedMarksAreNeitherPrintedNorWritten()
         file.write("1\x93\x99,1\r\n*,999999\r\n2\x93\x99,1\r\n*,*77\r\n");
         file.close();
         FileDialog::SetNextFileName(other);
-        trigger("openWinningNumbersAction");
+        Trigger(*m_window, "openWinningNumbersAction");
         FileDialog::TakeShown();
     } else {
         // A third class added in 当たり番号の編集.
         const int result =
-            RunModal([&] { trigger("editWinningNumbersAction"); },
+            RunModal([&] { Trigger(*m_window, "editWinningNumbersAction"); },
                      [&](QDialog* dialog) {
                          const auto box = [&](const char* name) {
                              return dialog->findChild<QLineEdit*>(QLatin1String(name));
@@ -402,8 +402,8 @@ void ClaimDeadlineTest::outdatedMarksAreNeitherPrintedNorWritten()
 
     const QString searchAgain =
         QStringLiteral(u"当たり番号が検索の後で変わりました。当たり番号検索をやり直してください。");
-    QVERIFY(OpensNoModal([&] { trigger("printAction"); }));
-    trigger("exportAction");
+    QVERIFY(OpensNoModal([&] { Trigger(*m_window, "printAction"); }));
+    Trigger(*m_window, "exportAction");
     QCOMPARE(Describe(FileDialog::TakeShown()), QStringList());
     QCOMPARE(Describe(MessageBox::TakeShown()),
              (QStringList{QLatin1Char('!') + searchAgain, QLatin1Char('!') + searchAgain}));
@@ -413,12 +413,12 @@ void ClaimDeadlineTest::outdatedMarksAreNeitherPrintedNorWritten()
     QCOMPARE(note->text(), searchAgain);
 
     // Searched again: the note goes, and the list is written out.
-    trigger("findWinnersAction");
+    Trigger(*m_window, "findWinnersAction");
     MessageBox::TakeShown();
     QVERIFY(note->isHidden());
     const QString path = m_dir.filePath(QStringLiteral("searched-again.csv"));
     FileDialog::SetNextFileName(path);
-    trigger("exportAction");
+    Trigger(*m_window, "exportAction");
     QCOMPARE(FileDialog::TakeShown().size(), 1);
     QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
     QVERIFY(QFile::exists(path));

@@ -77,7 +77,7 @@ void DrawListTest::everyMenuItemHasAnAccessKeyOfItsOwn()
 void DrawListTest::listShowsTheDrawsNewestFirstWithTheirPeriods()
 {
     const int result =
-        RunModal([&] { trigger("chooseDrawAction"); },
+        RunModal([&] { Trigger(*m_window, "chooseDrawAction"); },
                  [&](QDialog* dialog) {
                      QCOMPARE(dialog->windowTitle(), QStringLiteral(u"当選番号を選ぶ"));
                      const auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
@@ -107,7 +107,7 @@ void DrawListTest::escapeClosesTheDrawDialogs_data()
 void DrawListTest::escapeClosesTheDrawDialogs()
 {
     QFETCH(QString, action);
-    const int result = RunModal([&] { trigger(action.toLatin1().constData()); },
+    const int result = RunModal([&] { Trigger(*m_window, action.toLatin1().constData()); },
                                 [&](QDialog* dialog) {
                                     QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
                                     QVERIFY(!dialog->isVisible());
@@ -127,7 +127,7 @@ void DrawListTest::choosingADrawLoadsIt()
 {
     QFETCH(bool, doubleClick);
     const int result =
-        RunModal([&] { trigger("chooseDrawAction"); },
+        RunModal([&] { Trigger(*m_window, "chooseDrawAction"); },
                  [&](QDialog* dialog) {
                      auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
                      QTreeWidgetItem* row = list->topLevelItem(2); // 2014
@@ -182,7 +182,7 @@ void DrawListTest::savePromptComesBeforeTheList()
     }
     FileDialog::SetNextFileName(m_dir.filePath(QStringLiteral("mine.ban"))); // if it comes
     const int result =
-        RunModal([&] { trigger("chooseDrawAction"); },
+        RunModal([&] { Trigger(*m_window, "chooseDrawAction"); },
                  [&](QDialog* dialog) {
                      // Asked and answered before the list opened.
                      QCOMPARE(Describe(MessageBox::TakeShown()), messages);
@@ -210,7 +210,7 @@ void DrawListTest::saveThatDidNotHappenKeepsTheDrawDialogsClosed()
     SideNamed(QStringLiteral("winning")).putTwo();
     MessageBox::SetNextAnswer(MessageAnswer::Yes);
     FileDialog::SetNextFileName(QString());
-    QVERIFY(OpensNoModal([&] { trigger(action.constData()); }));
+    QVERIFY(OpensNoModal([&] { Trigger(*m_window, action.constData()); }));
     QCOMPARE(Describe(MessageBox::TakeShown()), QStringList{kSavePrompt});
     QCOMPARE(Describe(FileDialog::TakeShown()), QStringList{QStringLiteral("save:ban")});
     QCOMPARE(PrizeCount(), 2);
@@ -245,7 +245,7 @@ void DrawListTest::missingCatalogueChangesNothing()
     }
     m_window->setDrawsFolder(folder.toStdU16String());
     SideNamed(QStringLiteral("winning")).putTwo();
-    QVERIFY(OpensNoModal([&] { trigger("chooseDrawAction"); }));
+    QVERIFY(OpensNoModal([&] { Trigger(*m_window, "chooseDrawAction"); }));
     // Not even the save question: there is nothing to choose from.
     QCOMPARE(Describe(MessageBox::TakeShown()), QStringList{message});
     QCOMPARE(PrizeCount(), 2);
@@ -275,7 +275,7 @@ void DrawListTest::savingAShippedDrawAsksForANewFile()
     // Changed behind the window's back, so that any write would show in the file.
     PutClass(1, "X", {{"*", "1"}});
     FileDialog::SetNextFileName(m_dir.filePath(target));
-    trigger("saveWinningNumbersAction");
+    Trigger(*m_window, "saveWinningNumbersAction");
     QCOMPARE(Describe(FileDialog::TakeShown()), QStringList{QStringLiteral("save:ban")});
     QCOMPARE(Describe(MessageBox::TakeShown()), messages);
     QFile shipped(drawsPath(QStringLiteral("new-2025.ban")));
@@ -293,7 +293,7 @@ void DrawListTest::everyCellOfTheDrawListIsReadable()
     SetToday(Day(2026, 12, 17));
     enter2027();
     const int result = RunModal(
-        [&] { trigger("chooseDrawAction"); },
+        [&] { Trigger(*m_window, "chooseDrawAction"); },
         [&](QDialog* dialog) {
             const auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
             QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral(u"33 日後に始まります"));

@@ -80,13 +80,6 @@ void DrawsSuite::cleanup()
     QFile::remove(m_dir.filePath(QStringLiteral("mine.ban")));
 }
 
-void DrawsSuite::trigger(const char* action)
-{
-    QAction* item = m_window->findChild<QAction*>(QLatin1String(action));
-    QVERIFY2(item != nullptr, action);
-    item->trigger();
-}
-
 QString DrawsSuite::drawsPath(const QString& file) const
 {
     return m_dir.filePath(QStringLiteral("draws/") + file);
@@ -95,7 +88,7 @@ QString DrawsSuite::drawsPath(const QString& file) const
 void DrawsSuite::chooseDraw(const QString& title)
 {
     const int result =
-        RunModal([&] { trigger("chooseDrawAction"); },
+        RunModal([&] { Trigger(*m_window, "chooseDrawAction"); },
                  [&](QDialog* dialog) {
                      auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
                      const QList<QTreeWidgetItem*> rows =
@@ -117,7 +110,7 @@ void DrawsSuite::enterPostcard(int year, const QString& claimFrom, const QString
                                const QString& title)
 {
     const int result = RunModal(
-        [&] { trigger("enterPostcardDrawAction"); },
+        [&] { Trigger(*m_window, "enterPostcardDrawAction"); },
         [&](QDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral(u"お年玉の当選番号を入力"));
             dialog->findChild<QSpinBox*>(QStringLiteral("yearBox"))->setValue(year);
@@ -142,7 +135,7 @@ void DrawsSuite::enterPostcard(int year, const QString& claimFrom, const QString
 
 void DrawsSuite::removeTheNewestDraw()
 {
-    RunModal([&] { trigger("chooseDrawAction"); },
+    RunModal([&] { Trigger(*m_window, "chooseDrawAction"); },
              [&](QDialog* dialog) {
                  auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
                  list->setCurrentItem(list->topLevelItem(0));

@@ -43,7 +43,6 @@ private slots:
     void cleanup();
 
 protected:
-    void trigger(const char* action);
     QString drawsPath(const QString& file) const;
     // Types 2027's numbers (invented for the test) into お年玉の当選番号を入力… and presses OK.
     void enter2027();

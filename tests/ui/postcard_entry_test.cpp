@@ -95,7 +95,7 @@ void PostcardEntryTest::postcardFaultFocusesTheBoxThatHoldsIt()
     QFETCH(QString, message);
     QFETCH(QByteArray, focus);
     const int result = RunModal(
-        [&] { trigger("enterPostcardDrawAction"); },
+        [&] { Trigger(*m_window, "enterPostcardDrawAction"); },
         [&](QDialog* dialog) {
             const auto lineEdit = [&](const char* name) {
                 return dialog->findChild<QLineEdit*>(QLatin1String(name));
@@ -150,7 +150,7 @@ void PostcardEntryTest::typedPostcardNumbersAreKeptWithTheirPeriod()
                                            u"2027年1月19日～7月20日（あと 169 日）"));
     // In the list of draws beside the shipped ones, newest first, marked as the user's.
     const int result = RunModal(
-        [&] { trigger("chooseDrawAction"); },
+        [&] { Trigger(*m_window, "chooseDrawAction"); },
         [&](QDialog* dialog) {
             const auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
             QCOMPARE(Rows(list).front(),
@@ -165,7 +165,7 @@ void PostcardEntryTest::typedPostcardNumbersAreKeptWithTheirPeriod()
 void PostcardEntryTest::postcardExtraClassJoinsThePrizeList()
 {
     const int result = RunModal(
-        [&] { trigger("enterPostcardDrawAction"); },
+        [&] { Trigger(*m_window, "enterPostcardDrawAction"); },
         [&](QDialog* dialog) {
             const auto box = [&](const char* name) {
                 return dialog->findChild<QLineEdit*>(QLatin1String(name));
@@ -235,7 +235,7 @@ void PostcardEntryTest::postcardDialogTakesItsFirstYear()
 void PostcardEntryTest::cancelledPostcardEntryLeavesNoExtraClasses()
 {
     const int result = RunModal(
-        [&] { trigger("enterPostcardDrawAction"); },
+        [&] { Trigger(*m_window, "enterPostcardDrawAction"); },
         [&](QDialog* dialog) {
             dialog->findChild<QLineEdit*>(QStringLiteral("extraNameBox"))
                 ->setText(QStringLiteral(u"特別賞"));

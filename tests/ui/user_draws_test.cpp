@@ -40,7 +40,7 @@ void UserDrawsTest::damagedUserCatalogueStillListsTheShippedDraws()
     catalogue.write("# mine\nbroken line\n");
     catalogue.close();
     const int result = RunModal(
-        [&] { trigger("chooseDrawAction"); },
+        [&] { Trigger(*m_window, "chooseDrawAction"); },
         [&](QDialog* dialog) {
             QCOMPARE(
                 dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"))->topLevelItemCount(),
@@ -61,7 +61,7 @@ void UserDrawsTest::onlyTheUsersOwnDrawsAreChangedOrRemoved()
     SetToday(Day(2027, 2, 1));
     enter2027();
     const int result = RunModal(
-        [&] { trigger("chooseDrawAction"); },
+        [&] { Trigger(*m_window, "chooseDrawAction"); },
         [&](QDialog* dialog) {
             auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
             auto* change = dialog->findChild<QPushButton*>(QStringLiteral("changeButton"));
@@ -113,7 +113,7 @@ void UserDrawsTest::statusBarFollowsTheLoadedDrawsChangeAndRemoval()
     enter2027();
     // Changed in the list and the list closed with キャンセル: the loaded draw's new title.
     RunModal(
-        [&] { trigger("chooseDrawAction"); },
+        [&] { Trigger(*m_window, "chooseDrawAction"); },
         [&](QDialog* dialog) {
             auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
             list->setCurrentItem(list->topLevelItem(0));
@@ -144,7 +144,7 @@ void UserDrawsTest::changeRefusedForAnotherProgramsWriteLeavesTheRowAsWritten()
         QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき（自分で入力）|2027年1月"
                        u"19日～7月20日|あと 169 日");
     RunModal(
-        [&] { trigger("chooseDrawAction"); },
+        [&] { Trigger(*m_window, "chooseDrawAction"); },
         [&](QDialog* dialog) {
             auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
             list->setCurrentItem(list->topLevelItem(0));
@@ -194,7 +194,7 @@ void UserDrawsTest::numbersTypedInTheWinningDialogJoinTheList()
 {
     SetToday(Day(2027, 2, 1));
     const int result = RunModal(
-        [&] { trigger("editWinningNumbersAction"); },
+        [&] { Trigger(*m_window, "editWinningNumbersAction"); },
         [&](QDialog* dialog) {
             dialog->findChild<QLineEdit*>(QStringLiteral("nameBox"))
                 ->setText(QStringLiteral(u"特賞"));
