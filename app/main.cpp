@@ -11,7 +11,7 @@
 #include "ui/toolkit/help_file.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/toolkit/program_look.h"
-#include "ui/toolkit/qt_translation.h"
+#include "ui/toolkit/program_start.h"
 
 #include <exception>
 #include <memory>
@@ -41,9 +41,7 @@ int main(int argc, char** argv)
     GuardedApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kasuberu"));
     QGuiApplication::setDesktopFileName(QStringLiteral(KASUBERU_APP_ID));
-    InstallFontSubstitutes();
-    // Without the translation Qt's dialogs speak English, and the program still works.
-    InstallQtJapanese();
+    SetUpFontAndLanguage();
     QApplication::setWindowIcon(ProgramIcon());
 
     SingleInstanceLock lock(SingleInstanceLock::DefaultDirectory());

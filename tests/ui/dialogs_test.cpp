@@ -120,7 +120,6 @@ private:
     // Triggers a menu action whose dialog steps drive and close; returns the modal result and
     // fails the test when the action opens no dialog.
     int runDialog(const char* action, const std::function<void(QDialog*)>& steps);
-    void trigger(const char* action);
     static void putTickets();
 
     std::unique_ptr<MainWindow> m_window;
@@ -139,14 +138,7 @@ void DialogsTest::cleanup()
 
 int DialogsTest::runDialog(const char* action, const std::function<void(QDialog*)>& steps)
 {
-    return RunModal([this, action] { trigger(action); }, steps);
-}
-
-void DialogsTest::trigger(const char* action)
-{
-    auto* item = m_window->findChild<QAction*>(QLatin1String(action));
-    QVERIFY2(item != nullptr, action);
-    item->trigger();
+    return RunModal([this, action] { Trigger(*m_window, action); }, steps);
 }
 
 void DialogsTest::putTickets()
@@ -246,7 +238,7 @@ void DialogsTest::doubleClickOpensTheTicketOfTheRow()
     SetPrizeCount(1);
     auto* filter = m_window->findChild<QComboBox*>(QStringLiteral("filterBox"));
     filter->setCurrentIndex(1); // winners only: ticket 2 shows as row 1
-    m_window->findChild<QAction*>(QStringLiteral("findWinnersAction"))->trigger();
+    Trigger(*m_window, "findWinnersAction");
     auto* list = m_window->findChild<QTreeView*>(QStringLiteral("resultList"));
     QCOMPARE(test::Rows(list).size(), 1);
     // A double-click below the rows: nothing without a selected row, the selected row's
@@ -424,7 +416,7 @@ void DialogsTest::quickCheckAutoRunAndColours()
 
 void DialogsTest::tallyListsCountsAndTickets()
 {
-    QVERIFY(OpensNoModal([this] { trigger("lastDigitTallyAction"); }));
+    QVERIFY(OpensNoModal([this] { Trigger(*m_window, "lastDigitTallyAction"); }));
     QCOMPARE(Describe(MessageBox::TakeShown()),
              QStringList{QStringLiteral(u"!検索データを入力してください")});
     putTickets();

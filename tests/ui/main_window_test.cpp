@@ -98,7 +98,6 @@ private slots:
     void rowNumbersShowWhole();
 
 private:
-    void trigger(const char* action);
     // Queues file names: "good", "malformed", "missing", "new" (a file to save), "unwritable"
     // (a path in a folder that does not exist), "shipped" (a new file in the shipped draws'
     // folder), "" (cancel).
@@ -126,13 +125,6 @@ void MainWindowTest::init()
 void MainWindowTest::cleanup()
 {
     m_window.reset();
-}
-
-void MainWindowTest::trigger(const char* action)
-{
-    QAction* item = m_window->findChild<QAction*>(QLatin1String(action));
-    QVERIFY2(item != nullptr, action);
-    item->trigger();
 }
 
 QTreeView* MainWindowTest::view(const char* name) const
@@ -207,7 +199,7 @@ const Side& MainWindowTest::runPromptRow(const char* Side::*action,
         MessageBox::SetNextAnswer(answer);
     }
     queueFiles(files, s);
-    trigger(s.*action);
+    Trigger(*m_window, s.*action);
     [&] {
         QCOMPARE(Describe(MessageBox::TakeShown()), messages);
         QCOMPARE(Describe(FileDialog::TakeShown()), dialogs);
@@ -380,7 +372,7 @@ void MainWindowTest::clearAfterThePrompts()
         QFETCH(QString, state);
         if (state == QLatin1String("saved")) {
             queueFiles({QStringLiteral("new")}, side);
-            trigger(side.saveAction);
+            Trigger(*m_window, side.saveAction);
             FileDialog::TakeShown();
         }
         m_window->fillResultList(ResultView::AllTickets(false));
@@ -453,7 +445,7 @@ void MainWindowTest::closePrompt()
     const int searchCount = SearchCount();
     const int prizeCount = PrizeCount();
     m_window->show();
-    trigger("exitAction");
+    Trigger(*m_window, "exitAction");
     QCOMPARE(m_window->isVisible(), !closes);
     QCOMPARE(Describe(MessageBox::TakeShown()), messages);
     QCOMPARE(Describe(FileDialog::TakeShown()), dialogs);
@@ -482,20 +474,20 @@ void MainWindowTest::fileDialogsOpenInTheLastFolderOfTheirFiles()
     };
 
     FileDialog::SetNextFileName(searchFolder + QStringLiteral("/missing.dat"));
-    trigger(search.openAction);
+    Trigger(*m_window, search.openAction);
     QCOMPARE(folders(), QStringList{QString()});
     MessageBox::TakeShown();
 
     FileDialog::SetNextFileName(QString());
-    trigger(winning.openAction);
+    Trigger(*m_window, winning.openAction);
     FileDialog::SetNextFileName(winningFolder + QStringLiteral("/saved.ban"));
     winning.putTwo();
-    trigger(winning.saveAction);
+    Trigger(*m_window, winning.saveAction);
     search.putTwo();
     FileDialog::SetNextFileName(QString());
-    trigger(search.saveAction);
+    Trigger(*m_window, search.saveAction);
     FileDialog::SetNextFileName(QString());
-    trigger(winning.openAction);
+    Trigger(*m_window, winning.openAction);
     QCOMPARE(folders(), (QStringList{QString(), QString(), searchFolder, winningFolder}));
 }
 
@@ -529,7 +521,7 @@ void MainWindowTest::search()
     putSearchTables();
     m_window->fillWinningList(0);
     filterBox()->setCurrentIndex(filter);
-    trigger("findWinnersAction");
+    Trigger(*m_window, "findWinnersAction");
     QCOMPARE(Describe(MessageBox::TakeShown()), messages);
     QCOMPARE(Rows(view("resultList")), rows);
     QCOMPARE(filterBox()->currentIndex(), filter);
@@ -562,7 +554,7 @@ void MainWindowTest::searchRefusedWithoutData()
         PutClass(1, "X", {{"99", "*"}});
         SetPrizeCount(1);
     }
-    trigger("findWinnersAction");
+    Trigger(*m_window, "findWinnersAction");
     QCOMPARE(Describe(MessageBox::TakeShown()), messages);
 }
 
@@ -587,7 +579,7 @@ void MainWindowTest::filterBoxChangesOnlyOnTheUsersChoice()
 void MainWindowTest::missingHelpFileGivesAWarning()
 {
     SetApplicationHelpFile(m_dir.filePath(QStringLiteral("kasuberu.hlp")));
-    trigger("helpAction");
+    Trigger(*m_window, "helpAction");
     const QStringList shown = Describe(MessageBox::TakeShown());
     QCOMPARE(shown.size(), 1);
     QVERIFY2(shown[0].startsWith(QLatin1Char('!')) &&
@@ -598,7 +590,7 @@ void MainWindowTest::missingHelpFileGivesAWarning()
 void MainWindowTest::aboutBoxShowsTheIconAndClosesWithEnter()
 {
     QString title;
-    QCOMPARE(RunModal([this] { trigger("aboutAction"); },
+    QCOMPARE(RunModal([this] { Trigger(*m_window, "aboutAction"); },
                       [&title](QDialog* about) {
                           title = about->windowTitle();
                           QTest::keyClick(about->focusWidget(), Qt::Key_Return);

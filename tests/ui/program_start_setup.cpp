@@ -3,8 +3,7 @@
 // own data (the draws typed in) goes to a folder of the test process's own, never the real
 // user's.
 
-#include "ui/toolkit/program_look.h"
-#include "ui/toolkit/qt_translation.h"
+#include "ui/toolkit/program_start.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,8 +13,7 @@ namespace {
 
 void SetUpAsTheProgramDoes()
 {
-    kasuberu::InstallFontSubstitutes();
-    kasuberu::InstallQtJapanese();
+    kasuberu::SetUpFontAndLanguage();
     static QTemporaryDir userData;
     qputenv("XDG_DATA_HOME", userData.path().toLocal8Bit());
     qputenv("APPDATA", QDir::toNativeSeparators(userData.path()).toLocal8Bit());
