@@ -98,6 +98,17 @@ use_ccache() {
     fi
 }
 
+# hold_build_lock PREFIX: one build of PREFIX at a time on this machine. A second copy of the tests
+# waits for the first one's build and then finds it in the cache, instead of building it again.
+hold_build_lock() {
+    mkdir -p "$cross_cache"
+    exec 9>"$1.lock"
+    if ! flock -n 9; then
+        echo "$script: waiting for another build of $(basename "$1") to finish ..."
+        flock 9
+    fi
+}
+
 # install_into_cache BUILD_FOLDER PREFIX: installs the build under a staging root and moves it to
 # PREFIX in one step.
 install_into_cache() {
