@@ -18,11 +18,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # the package that holds it, as dpkg-shlibdeps would.
 if(KASUBERU_XLSXWRITER_SONAME)
     string(REGEX MATCH "^(.+)\\.so\\.(.+)$" soname_parts ${KASUBERU_XLSXWRITER_SONAME})
+    set(shlibs_key "${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ")
     file(GLOB shlibs_files /var/lib/dpkg/info/*.shlibs)
     foreach(shlibs ${shlibs_files})
-        file(STRINGS ${shlibs} xlsxwriter_shlibs REGEX "^${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ")
+        file(STRINGS ${shlibs} xlsxwriter_shlibs REGEX "^${shlibs_key}")
         if(xlsxwriter_shlibs)
-            string(REGEX REPLACE "^[^ ]+ [^ ]+ " "" CPACK_DEBIAN_PACKAGE_DEPENDS ${xlsxwriter_shlibs})
+            # The line is "<name> <version> <dependency>"; REGEX REPLACE would apply a "^" again
+            # after each match, so the dependency is matched out instead.
+            string(REGEX MATCH "^[^ ]+ [^ ]+ (.+)$" xlsxwriter_shlibs "${xlsxwriter_shlibs}")
+            set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CMAKE_MATCH_1}")
             break()
         endif()
     endforeach()
