@@ -177,6 +177,15 @@ bool WriteWorkbook(const std::filesystem::path& path, const ResultView& view,
     return workbook_close(workbook) == LXW_NO_ERROR && written;
 }
 
+// Reads the written file back and closes it again: on Windows a file still open cannot be
+// renamed over the old one.
+bool WrittenWhole(const std::filesystem::path& written)
+{
+    std::ifstream in(written, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    return in.is_open() && WorkbookIsWhole(bytes);
+}
+
 } // namespace
 
 bool ResultXlsxAvailable()
@@ -196,9 +205,7 @@ int SaveResultXlsx(const std::filesystem::path& path, const ResultView& view,
     if (!WriteWorkbook(written, view, heading)) {
         return -2;
     }
-    std::ifstream in(written, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    if (!in.is_open() || !WorkbookIsWhole(bytes)) {
+    if (!WrittenWhole(written)) {
         return -2;
     }
     return file.Commit();
