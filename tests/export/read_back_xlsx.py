@@ -144,16 +144,20 @@ def main():
         expect(book.active["E2"].value, "制御\ufffd\ufffd", "class with controls in its cell")
 
         # A user's draw whose title is not UTF-8 and holds a control character: shown as U+FFFD.
-        draws = folder / "data" / "kasuberu" / "draws"
-        draws.mkdir(parents=True)
-        (draws / "otoshidama-2027-own.ban").write_bytes(winning.read_bytes())
-        (draws / "draws.tsv").write_bytes(
-            "otoshidama-2027-own.ban\tお年玉付郵便はがき\t2027\t".encode() +
-            b"\xff\x01 2027\t\t2027-01-19\t2027-07-20\t\n")
-        data = str(folder / "data")
-        book = search_xlsx(check, folder, "own.xlsx", str(tickets), "otoshidama-2027-own",
-                           env={**os.environ, "XDG_DATA_HOME": data, "APPDATA": data})
-        expect(book.active["A1"].value, "\ufffd\ufffd 2027", "title that is not UTF-8")
+        # Not under Wine (the program run through an emulator): Wine gives a program started
+        # from Linux its own prefix's %APPDATA%, so the draw would not be found there; the
+        # writer's text handling is the same code on both systems.
+        if len(check) == 1:
+            draws = folder / "data" / "kasuberu" / "draws"
+            draws.mkdir(parents=True)
+            (draws / "otoshidama-2027-own.ban").write_bytes(winning.read_bytes())
+            (draws / "draws.tsv").write_bytes(
+                "otoshidama-2027-own.ban\tお年玉付郵便はがき\t2027\t".encode() +
+                b"\xff\x01 2027\t\t2027-01-19\t2027-07-20\t\n")
+            data = str(folder / "data")
+            book = search_xlsx(check, folder, "own.xlsx", str(tickets), "otoshidama-2027-own",
+                               env={**os.environ, "XDG_DATA_HOME": data, "APPDATA": data})
+            expect(book.active["A1"].value, "\ufffd\ufffd 2027", "title that is not UTF-8")
 
         # A shipped draw: its title and claim period above the table, a blank row, the header.
         book = search_xlsx(check, folder, "draw.xlsx", "--show", "winners", str(tickets),
