@@ -33,6 +33,8 @@ struct CheckArguments
     // The arguments themselves are UTF-8 whatever encoding says: so on Windows, which hands them
     // over as UTF-16.
     bool argumentsInUtf8 = false;
+    // True when the arguments came as code page 932 bytes, typed in the console's encoding.
+    bool ArgumentsInCp932() const { return encoding == TextEncoding::Cp932 && !argumentsInUtf8; }
     // What search shows: every ticket with its classes (then the outcome message), the winners,
     // or one class's, checked against the prize classes once they are loaded.
     ResultView show = ResultView::AllTickets(true);

@@ -78,7 +78,7 @@ bool AnyTicketWon()
 bool BoxText(const std::string& typed, const CheckArguments& arguments, std::size_t limit,
              const char* tooLong, std::string& bytes, Console& console)
 {
-    if (arguments.encoding == TextEncoding::Cp932 && !arguments.argumentsInUtf8) {
+    if (arguments.ArgumentsInCp932()) {
         bytes = typed;
     } else if (!Utf8ToCp932(typed, bytes)) {
         console.Error(kNotCp932, typed);

@@ -51,10 +51,7 @@ bool ChooseColumn(const CsvTable& table, const std::string& given, const CheckAr
     if (given.empty()) {
         return true;
     }
-    // Typed in the console's encoding, unless the system handed the arguments over as UTF-8.
-    const bool typedInCp932 =
-        arguments.encoding == TextEncoding::Cp932 && !arguments.argumentsInUtf8;
-    column = FindColumn(table, typedInCp932 ? Cp932ToUtf8(given) : given);
+    column = FindColumn(table, arguments.ArgumentsInCp932() ? Cp932ToUtf8(given) : given);
     byName = byName || !IsColumnNumber(given);
     if (column < 0) {
         console.Error(kNoSuchColumn, given);

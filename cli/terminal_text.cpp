@@ -19,6 +19,11 @@ bool IsLayout(char32_t c)
     return c == '\t' || c == '\n';
 }
 
+bool ShownOnTerminal(char32_t c)
+{
+    return !IsControl(c) || IsLayout(c);
+}
+
 std::string_view Replacement(TextEncoding encoding)
 {
     return encoding == TextEncoding::Utf8 ? "\uFFFD" : "?";
@@ -81,25 +86,19 @@ std::string TerminalText(std::string_view utf8, TextEncoding encoding)
 
 std::string TerminalLines(std::string_view text, TextEncoding encoding)
 {
-    const std::string_view replacement = Replacement(encoding);
+    if (encoding == TextEncoding::Utf8) {
+        return Utf8WithReplacements(text, ShownOnTerminal);
+    }
     std::string out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t start = at;
-        bool shown = false;
-        if (encoding == TextEncoding::Utf8) {
-            const char32_t c = NextUtf8Character(text, at);
-            shown = c != kNotUtf8 && (!IsControl(c) || IsLayout(c));
+        const std::size_t length = Cp932CharacterLength(text, at);
+        if (length > 0 || IsLayout(static_cast<std::uint8_t>(text[at]))) {
+            out += text.substr(at, std::max<std::size_t>(length, 1));
         } else {
-            const std::size_t length = Cp932CharacterLength(text, at);
-            shown = length > 0 || IsLayout(static_cast<std::uint8_t>(text[at]));
-            at += length > 0 ? length : 1;
+            out += Replacement(encoding);
         }
-        if (shown) {
-            out += text.substr(start, at - start);
-        } else {
-            out += replacement;
-        }
+        at += std::max<std::size_t>(length, 1);
     }
     return out;
 }

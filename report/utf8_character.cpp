@@ -37,4 +37,20 @@ char32_t NextUtf8Character(std::string_view text, std::size_t& at)
     return value;
 }
 
+std::string Utf8WithReplacements(std::string_view text, bool (*keep)(char32_t))
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        const char32_t c = NextUtf8Character(text, at);
+        if (c != kNotUtf8 && keep(c)) {
+            out += text.substr(start, at - start);
+        } else {
+            out += "\uFFFD";
+        }
+    }
+    return out;
+}
+
 } // namespace kasuberu

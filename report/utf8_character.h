@@ -2,6 +2,7 @@
 // One character of UTF-8 text at a time.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace kasuberu {
@@ -13,5 +14,9 @@ constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
 // not begin a well-formed character (an overlong form, a surrogate, a cut-off sequence), which
 // is skipped alone.
 char32_t NextUtf8Character(std::string_view text, std::size_t& at);
+
+// text with each character that keep refuses, and each byte that begins no well-formed
+// character, given as U+FFFD instead.
+std::string Utf8WithReplacements(std::string_view text, bool (*keep)(char32_t));
 
 } // namespace kasuberu
