@@ -212,10 +212,8 @@ void ClaimDeadlineTest::printedListNamesTheDrawAndItsClaimPeriod()
 void ClaimDeadlineTest::startUpRemindsOfTheNearestDeadline()
 {
     enter2027();
-    ClearPrizeTable();
     // Restarted 20 days before the end of the claim period.
-    m_window = std::make_unique<MainWindow>();
-    m_window->setDrawsFolder(drawsPath(QString()).toStdU16String());
+    restartWindow();
     SetToday(Day(2027, 6, 30));
     m_window->showDeadlineReminder();
     auto* reminder = m_window->findChild<QLabel*>(QStringLiteral("deadlineReminderLabel"));
@@ -258,9 +256,7 @@ void ClaimDeadlineTest::reminderLoadsTheDrawItNamesFirst()
         u"2025年（令和7年）お年玉付郵便はがき　引換期間 2025年1月20日～7月10日（あと 10 日）");
     QCOMPARE(claimStatus(), usersDraw);
     // Started again: the reminder holds the status bar until a draw is loaded.
-    ClearPrizeTable();
-    m_window = std::make_unique<MainWindow>();
-    m_window->setDrawsFolder(drawsPath(QString()).toStdU16String());
+    restartWindow();
     m_window->showDeadlineReminder();
     auto* reminder = m_window->findChild<QLabel*>(QStringLiteral("deadlineReminderLabel"));
     QVERIFY(!reminder->isHidden());
@@ -277,9 +273,7 @@ void ClaimDeadlineTest::reminderLoadsTheDrawItNamesFirst()
 void ClaimDeadlineTest::statusBarReadsAtTheStartUpSize()
 {
     enter2027();
-    ClearPrizeTable();
-    m_window = std::make_unique<MainWindow>();
-    m_window->setDrawsFolder(drawsPath(QString()).toStdU16String());
+    restartWindow();
     SetToday(Day(2027, 6, 30));
     m_window->showDeadlineReminder();
     m_window->show();

@@ -125,25 +125,22 @@ void DrawListTest::escapeClosesTheDrawDetailsKeepingNothing()
 {
     SetToday(Day(2027, 2, 1));
     enter2027();
-    RunModal(
-        [&] { Trigger(*m_window, "chooseDrawAction"); },
-        [&](QDialog* dialog) {
-            auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
-            list->setCurrentItem(list->topLevelItem(0));
-            const QStringList rows = Rows(list);
-            const int changed = RunModal(
-                [&] { dialog->findChild<QPushButton*>(QStringLiteral("changeButton"))->click(); },
-                [&](QDialog* details) {
-                    details->findChild<QLineEdit*>(QStringLiteral("titleBox"))
-                        ->setText(QStringLiteral(u"わが家の2027年"));
-                    QTest::keyClick(details->focusWidget(), Qt::Key_Escape);
-                    QVERIFY(!details->isVisible());
-                });
-            QCOMPARE(changed, 2);
-            QVERIFY(dialog->isVisible());
-            QCOMPARE(Rows(list), rows);
-            dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
-        });
+    RunModal([&] { Trigger(*m_window, "chooseDrawAction"); },
+             [&](QDialog* dialog) {
+                 auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
+                 list->setCurrentItem(list->topLevelItem(0));
+                 const QStringList rows = Rows(list);
+                 const int changed = ChangeDetails(dialog, [&](QDialog* details) {
+                     details->findChild<QLineEdit*>(QStringLiteral("titleBox"))
+                         ->setText(QStringLiteral(u"わが家の2027年"));
+                     QTest::keyClick(details->focusWidget(), Qt::Key_Escape);
+                     QVERIFY(!details->isVisible());
+                 });
+                 QCOMPARE(changed, 2);
+                 QVERIFY(dialog->isVisible());
+                 QCOMPARE(Rows(list), rows);
+                 dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+             });
     UserDraws draws;
     std::string error;
     QVERIFY(LoadUserDraws(UserDrawsFolder(), draws, error));

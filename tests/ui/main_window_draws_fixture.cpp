@@ -1,6 +1,7 @@
 #include "main_window_draws_fixture.h"
 
 #include "draws/user_draws.h"
+#include "store/entry_tables.h"
 #include "ui/main_window.h"
 
 #include <QAction>
@@ -47,6 +48,20 @@ void SetToday(const CalendarDate& day)
     qputenv(kTodayVariable, QByteArray::fromStdString(IsoDateText(day)));
 }
 
+int ChangeDetails(QDialog* picker, const std::function<void(QDialog* details)>& steps)
+{
+    return RunModal(
+        [&] { picker->findChild<QPushButton*>(QStringLiteral("changeButton"))->click(); }, steps);
+}
+
+void ChangeTitle(QDialog* picker, const QString& title)
+{
+    ChangeDetails(picker, [&](QDialog* details) {
+        details->findChild<QLineEdit*>(QStringLiteral("titleBox"))->setText(title);
+        details->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    });
+}
+
 void DrawsSuite::initTestCase()
 {
     QVERIFY(m_dir.isValid());
@@ -70,6 +85,13 @@ void DrawsSuite::init()
     m_window = StartWindow();
     m_window->setDrawsFolder(drawsPath(QString()).toStdU16String());
     SetToday(Day(2025, 6, 15));
+}
+
+void DrawsSuite::restartWindow()
+{
+    ClearPrizeTable();
+    m_window = std::make_unique<MainWindow>();
+    m_window->setDrawsFolder(drawsPath(QString()).toStdU16String());
 }
 
 void DrawsSuite::cleanup()

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 Q_DECLARE_METATYPE(QList<kasuberu::MessageAnswer>)
@@ -32,6 +33,11 @@ extern const QString kSavePrompt;
 CalendarDate Day(int year, int month, int day);
 // The day every program of ours works with, fixed as for a program started by a test.
 void SetToday(const CalendarDate& day);
+// Presses 変更… in 当選番号を選ぶ… (picker) for its current row and runs steps on the title and
+// period dialog it opens; gives that dialog's result.
+int ChangeDetails(QDialog* picker, const std::function<void(QDialog* details)>& steps);
+// Gives the current row of 当選番号を選ぶ… (picker) the title through 変更… and OK.
+void ChangeTitle(QDialog* picker, const QString& title);
 
 class DrawsSuite : public QObject
 {
@@ -55,6 +61,9 @@ protected:
     // Removes the list's first row (the newest draw, the user's) in 当選番号を選ぶ…, answering
     // はい, and closes the list with キャンセル.
     void removeTheNewestDraw();
+    // The window closed and started again over the same folders, with no winning numbers
+    // loaded.
+    void restartWindow();
     QString claimStatus() const;
     QStringList filterItems() const;
 

@@ -33,16 +33,6 @@ void AddAnotherProgramsDraw()
                             DrawFileBytes("1\x93\x99,0\r\n"), error));
 }
 
-// Gives the current row of 当選番号を選ぶ… (picker) the title through 変更… and OK.
-void ChangeTitle(QDialog* picker, const QString& title)
-{
-    RunModal([&] { picker->findChild<QPushButton*>(QStringLiteral("changeButton"))->click(); },
-             [&](QDialog* details) {
-                 details->findChild<QLineEdit*>(QStringLiteral("titleBox"))->setText(title);
-                 details->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
-             });
-}
-
 } // namespace
 
 class UserDrawsTest : public DrawsSuite
@@ -140,22 +130,19 @@ void UserDrawsTest::statusBarFollowsTheLoadedDrawsChangeAndRemoval()
     SetToday(Day(2027, 2, 1));
     enter2027();
     // Changed in the list and the list closed with キャンセル: the loaded draw's new title.
-    RunModal(
-        [&] { Trigger(*m_window, "chooseDrawAction"); },
-        [&](QDialog* dialog) {
-            auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
-            list->setCurrentItem(list->topLevelItem(0));
-            RunModal(
-                [&] { dialog->findChild<QPushButton*>(QStringLiteral("changeButton"))->click(); },
-                [&](QDialog* details) {
-                    details->findChild<QLineEdit*>(QStringLiteral("titleBox"))
-                        ->setText(QStringLiteral(u"わが家の2027年"));
-                    details->findChild<QLineEdit*>(QStringLiteral("claimToBox"))
-                        ->setText(QStringLiteral("2027-07-31"));
-                    details->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
-                });
-            dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
-        });
+    RunModal([&] { Trigger(*m_window, "chooseDrawAction"); },
+             [&](QDialog* dialog) {
+                 auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
+                 list->setCurrentItem(list->topLevelItem(0));
+                 ChangeDetails(dialog, [&](QDialog* details) {
+                     details->findChild<QLineEdit*>(QStringLiteral("titleBox"))
+                         ->setText(QStringLiteral(u"わが家の2027年"));
+                     details->findChild<QLineEdit*>(QStringLiteral("claimToBox"))
+                         ->setText(QStringLiteral("2027-07-31"));
+                     details->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+                 });
+                 dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+             });
     QCOMPARE(claimStatus(),
              QStringLiteral(u"わが家の2027年　引換期間 2027年1月19日～7月31日（あと 180 日）"));
     // Removed: the numbers stay, no longer as that draw.
