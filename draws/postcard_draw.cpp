@@ -167,16 +167,13 @@ std::vector<PrizeListClass> PostcardPrizeList(const PostcardDraw& draw)
 
 std::string PostcardWinningFile(const PostcardDraw& draw, Cp932Encoder encode)
 {
-    std::string bytes;
-    for (const PrizeListClass& cls : PostcardPrizeList(draw)) {
+    std::vector<PrizeListClass> classes = PostcardPrizeList(draw);
+    for (PrizeListClass& cls : classes) {
         std::string name;
         encode(cls.name, name, nullptr);
-        bytes += name + "," + std::to_string(cls.pairs.size()) + "\r\n";
-        for (const auto& [group, number] : cls.pairs) {
-            bytes += group + "," + number + "\r\n";
-        }
+        cls.name = std::move(name);
     }
-    return bytes;
+    return WinningFileBytes(classes);
 }
 
 int ReiwaYear(int year)

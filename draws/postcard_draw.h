@@ -6,6 +6,7 @@
 // (2等 5037 is group "*", number "*5037").
 
 #include "draws/draw_catalogue.h"
+#include "store/winning_file.h"
 
 #include <cstddef>
 #include <optional>
@@ -48,12 +49,8 @@ struct PostcardDraw
 // here and code page 932 in the file, and this library sits below the converter.
 using Cp932Encoder = bool (*)(std::string_view utf8, std::string& out, std::size_t* badOffset);
 
-// One prize class of the list: its name (UTF-8) and its (group, number) pattern pairs.
-struct PrizeListClass
-{
-    std::string name;
-    std::vector<std::pair<std::string, std::string>> pairs;
-};
+// One prize class of the list, as the winning-number file lists it but with its name in UTF-8.
+using PrizeListClass = WinningFileClass;
 
 // What a fault is about, so that a dialog shows the box that holds it.
 enum class PostcardField

@@ -98,13 +98,16 @@ int ReadClasses(LineReader& reader)
 void WriteClasses(ReplacementFile& file)
 {
     const PrizeTable& table = PrizeTableInPlace();
+    std::vector<WinningFileClass> classes(static_cast<std::size_t>(table.count));
     for (int n = 0; n < table.count; ++n) {
         const PrizeClass& cls = table.classes[n];
-        file.Print("%s,%d\r\n", cls.name, cls.pairCount);
+        WinningFileClass& written = classes[static_cast<std::size_t>(n)];
+        written.name = cls.name;
         for (int k = 0; k < std::clamp(cls.pairCount, 0, kPairCapacity); ++k) {
-            file.Print("%s,%s\r\n", cls.groupPatterns[k], cls.numberPatterns[k]);
+            written.pairs.emplace_back(cls.groupPatterns[k], cls.numberPatterns[k]);
         }
     }
+    file.Write(WinningFileBytes(classes));
 }
 
 TableFile PrizeTableFile()
@@ -133,6 +136,18 @@ int ReadPairLines(LineReader* reader, PrizeClass& cls, int count)
     // A negative count adds the class without pairs.
     cls.pairCount = std::clamp(count, 0, kPairCapacity);
     return 0;
+}
+
+std::string WinningFileBytes(const std::vector<WinningFileClass>& classes)
+{
+    std::string bytes;
+    for (const WinningFileClass& cls : classes) {
+        bytes += cls.name + "," + std::to_string(cls.pairs.size()) + "\r\n";
+        for (const auto& [group, number] : cls.pairs) {
+            bytes += group + "," + number + "\r\n";
+        }
+    }
+    return bytes;
 }
 
 int LoadWinningFile(const std::filesystem::path& path)

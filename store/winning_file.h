@@ -4,6 +4,9 @@
 // Status codes as for the search-data file.
 
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace kasuberu {
 
@@ -17,6 +20,17 @@ int LoadWinningFile(const std::filesystem::path& path);
 // Reads the count pair lines that follow a class header into cls; keeps at most 32 pairs.
 // Returns 0, -2 on a malformed or missing pair line, -1 when given no reader.
 int ReadPairLines(LineReader* reader, PrizeClass& cls, int count);
+
+// One prize class as the file lists it: its name and its (group, number) pattern pairs.
+struct WinningFileClass
+{
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> pairs;
+};
+
+// The file's bytes (CR LF) of these classes, names and patterns written as they are (code page
+// 932 in a file). Every writer of a winning-number file writes these bytes.
+std::string WinningFileBytes(const std::vector<WinningFileClass>& classes);
 
 // Writes classes 1..PrizeCount, with the same safe replacement as SaveSearchFile.
 int SaveWinningFile(const std::filesystem::path& path);
