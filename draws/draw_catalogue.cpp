@@ -1,5 +1,7 @@
 #include "draws/draw_catalogue.h"
 
+#include "draws/draw_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <fstream>
@@ -13,6 +15,10 @@ constexpr std::size_t kFieldCount = 8;
 // A catalogue lists a few dozen draws; anything far larger is not one.
 constexpr std::uintmax_t kMaxCatalogueBytes = 1 << 20;
 constexpr std::string_view kBanSuffix = ".ban";
+
+constexpr const char* kHeader =
+    "# カスベルの当たり番号の一覧（UTF-8、タブ区切り）。# で始まる行と空行は読み飛ばします。\n"
+    "# file\tlottery\tyear\ttitle\tdraw\tclaim_from\tclaim_to\tnote\n";
 
 // A file name that stays inside the catalogue's folder: letters, digits, '-', '_' and '.', not
 // beginning with '.', ending in .ban.
@@ -116,11 +122,6 @@ void ReadDrawLines(std::string_view text, std::vector<DrawEntry>& entries,
     if (skippedLines != nullptr) {
         skippedLines->clear();
     }
-    // A catalogue saved by an editor that marks UTF-8 with a byte order mark.
-    constexpr std::string_view bom = "\xEF\xBB\xBF";
-    if (text.substr(0, bom.size()) == bom) {
-        text.remove_prefix(bom.size());
-    }
     // The names read so far, to find a second line of one draw at once in a long catalogue.
     std::unordered_set<std::string> names;
     // Room for as many draws as the text can hold, made once: a draw line takes at least 19
@@ -128,18 +129,7 @@ void ReadDrawLines(std::string_view text, std::vector<DrawEntry>& entries,
     constexpr std::size_t kShortestDrawLine = 19;
     entries.reserve(text.size() / kShortestDrawLine);
     names.reserve(text.size() / kShortestDrawLine);
-    int lineNumber = 0;
-    while (!text.empty()) {
-        const std::size_t lf = text.find('\n');
-        std::string_view line = text.substr(0, lf);
-        text = lf == std::string_view::npos ? std::string_view() : text.substr(lf + 1);
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        if (line.empty() || line.front() == '#') {
-            continue;
-        }
+    ForEachDrawsLine(text, [&](int lineNumber, std::string_view line) {
         DrawEntry entry;
         const char* fault = ParseEntry(line, entry);
         if (fault == nullptr && check) {
@@ -154,10 +144,33 @@ void ReadDrawLines(std::string_view text, std::vector<DrawEntry>& entries,
             if (skippedLines != nullptr) {
                 skippedLines->emplace_back(line);
             }
-            continue;
+            return true;
         }
         entries.push_back(std::move(entry));
+        return true;
+    });
+}
+
+std::string DrawCatalogueLine(const DrawEntry& entry)
+{
+    std::string line = entry.file + '\t' + entry.lottery + '\t' + std::to_string(entry.year) +
+                       '\t' + entry.title + '\t' +
+                       (entry.drawDate ? IsoDateText(*entry.drawDate) : std::string()) + '\t';
+    if (entry.claim) {
+        line += IsoDateText(entry.claim->from) + '\t' + IsoDateText(entry.claim->to);
+    } else {
+        line += '\t';
     }
+    return line + '\t' + entry.note + '\n';
+}
+
+std::string DrawCatalogueText(const std::vector<DrawEntry>& entries)
+{
+    std::string text = kHeader;
+    for (const DrawEntry& entry : entries) {
+        text += DrawCatalogueLine(entry);
+    }
+    return text;
 }
 
 bool ParseDrawCatalogue(std::string_view text, std::vector<DrawEntry>& entries, std::string& error)
@@ -172,10 +185,12 @@ bool ParseDrawCatalogue(std::string_view text, std::vector<DrawEntry>& entries, 
     return true;
 }
 
-bool ReadCatalogueBytes(const std::filesystem::path& folder, std::string& bytes, std::string& error)
+bool ReadDrawsTextFile(const std::filesystem::path& path, std::uintmax_t mostBytes,
+                       std::string& bytes, std::string& error)
 {
-    const std::filesystem::path path = folder / kCatalogueFileName;
-    const std::string unreadable = std::string(kCatalogueFileName) + " を読み込めません";
+    const std::u8string fileName = path.filename().u8string();
+    const std::string name(fileName.begin(), fileName.end());
+    const std::string unreadable = name + " を読み込めません";
     std::error_code ec;
     // Only a regular file is opened: opening a FIFO waits for a writer, a device may never end.
     if (!std::filesystem::is_regular_file(path, ec)) {
@@ -188,8 +203,8 @@ bool ReadCatalogueBytes(const std::filesystem::path& folder, std::string& bytes,
         error = unreadable;
         return false;
     }
-    if (size > kMaxCatalogueBytes) {
-        error = std::string(kCatalogueFileName) + " が大きすぎます";
+    if (size > mostBytes) {
+        error = name + " が大きすぎます";
         return false;
     }
     bytes.resize(static_cast<std::size_t>(size));
@@ -200,6 +215,11 @@ bool ReadCatalogueBytes(const std::filesystem::path& folder, std::string& bytes,
         return false;
     }
     return true;
+}
+
+bool ReadCatalogueBytes(const std::filesystem::path& folder, std::string& bytes, std::string& error)
+{
+    return ReadDrawsTextFile(folder / kCatalogueFileName, kMaxCatalogueBytes, bytes, error);
 }
 
 bool LoadDrawCatalogue(const std::filesystem::path& folder, DrawCatalogue& catalogue,
@@ -216,12 +236,9 @@ bool LoadDrawCatalogue(const std::filesystem::path& folder, DrawCatalogue& catal
 
 const DrawEntry* FindDraw(const DrawCatalogue& catalogue, std::string_view name)
 {
-    for (const DrawEntry& entry : catalogue.entries) {
-        if (entry.name == name) {
-            return &entry;
-        }
-    }
-    return nullptr;
+    const auto found = std::find_if(catalogue.entries.begin(), catalogue.entries.end(),
+                                    [&](const DrawEntry& entry) { return entry.name == name; });
+    return found != catalogue.entries.end() ? &*found : nullptr;
 }
 
 const DrawEntry* FindDrawByFile(const DrawCatalogue& catalogue, const std::filesystem::path& path)

@@ -5,6 +5,7 @@
 
 #include "draws/calendar_date.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -20,6 +21,17 @@ struct ClaimPeriod
     CalendarDate to; // the last day on which a prize can be claimed
 };
 
+// The prize of one prize class: an amount in yen (宝くじ), or what is given in kind (お年玉:
+// ふるさと小包).
+struct ClassPrize
+{
+    std::string className; // UTF-8, as the class is named in the winning-number file
+    std::optional<std::int64_t> yen;
+    std::string kind; // UTF-8, when there is no amount
+
+    bool operator==(const ClassPrize&) const = default;
+};
+
 struct DrawEntry
 {
     std::string name;    // the file name without ".ban", e.g. otoshidama-2025
@@ -31,6 +43,8 @@ struct DrawEntry
     std::optional<ClaimPeriod> claim;
     std::string note; // what the file leaves out, or empty
     bool own = false; // one of the user's own draws, not a shipped one
+    // Kept beside the draw's file (draw_prizes.h); empty when the draw has none.
+    std::vector<ClassPrize> prizes;
 };
 
 struct DrawCatalogue
@@ -53,9 +67,20 @@ void ReadDrawLines(std::string_view text, std::vector<DrawEntry>& entries,
                    std::vector<std::string>* skippedLines = nullptr,
                    const DrawLineCheck& check = nullptr);
 
+// The draw's line as the catalogue holds it, the one ReadDrawLines reads.
+std::string DrawCatalogueLine(const DrawEntry& entry);
+
+// The catalogue text of entries, with the shipped catalogue's header comment.
+std::string DrawCatalogueText(const std::vector<DrawEntry>& entries);
+
 // Reads the text of a catalogue. On a bad line returns false with error naming the line (UTF-8);
 // entries then holds nothing.
 bool ParseDrawCatalogue(std::string_view text, std::vector<DrawEntry>& entries, std::string& error);
+
+// Reads the bytes of the file at path, a small text of the draws'. False with error naming the
+// file (UTF-8) when it is no regular file, cannot be read, or holds more than mostBytes.
+bool ReadDrawsTextFile(const std::filesystem::path& path, std::uintmax_t mostBytes,
+                       std::string& bytes, std::string& error);
 
 // Reads the bytes of folder/draws.tsv. False with error when it cannot be read or is far larger
 // than any catalogue.

@@ -1,5 +1,8 @@
 #include "draws/user_draws.h"
 
+#include "draws/draw_prizes.h"
+#include "draws/draw_text.h"
+
 #include "store/file_lock.h"
 #include "store/replacement_file.h"
 
@@ -14,10 +17,6 @@ namespace {
 
 // Long enough for another writer's save of the catalogue, so that the user rarely sees a refusal.
 constexpr std::chrono::milliseconds kLockPatience(2000);
-
-constexpr const char* kHeader =
-    "# カスベルの当たり番号の一覧（UTF-8、タブ区切り）。# で始まる行と空行は読み飛ばします。\n"
-    "# file\tlottery\tyear\ttitle\tdraw\tclaim_from\tclaim_to\tnote\n";
 
 // The catalogue's bytes now (nothing: there is none); false when it is there but unreadable.
 bool CurrentBytes(const std::filesystem::path& folder, std::optional<std::string>& bytes,
@@ -74,7 +73,8 @@ std::string NewUserDrawName(const UserDraws& draws, const DrawCatalogue& shipped
         const std::string file = name + ".ban";
         std::error_code ec;
         if (!NameTaken(draws.catalogue, file) && !NameTaken(shipped, file) &&
-            !std::filesystem::exists(draws.catalogue.folder / file, ec) && !ec) {
+            !std::filesystem::exists(draws.catalogue.folder / file, ec) && !ec &&
+            !std::filesystem::exists(DrawPrizesPath(draws.catalogue.folder, name), ec) && !ec) {
             return name;
         }
     }
@@ -146,28 +146,6 @@ bool WriteCatalogue(UserDraws& draws, std::string& error)
 
 } // namespace
 
-std::string DrawCatalogueLine(const DrawEntry& entry)
-{
-    std::string line = entry.file + '\t' + entry.lottery + '\t' + std::to_string(entry.year) +
-                       '\t' + entry.title + '\t' +
-                       (entry.drawDate ? IsoDateText(*entry.drawDate) : std::string()) + '\t';
-    if (entry.claim) {
-        line += IsoDateText(entry.claim->from) + '\t' + IsoDateText(entry.claim->to);
-    } else {
-        line += '\t';
-    }
-    return line + '\t' + entry.note + '\n';
-}
-
-std::string DrawCatalogueText(const std::vector<DrawEntry>& entries)
-{
-    std::string text = kHeader;
-    for (const DrawEntry& entry : entries) {
-        text += DrawCatalogueLine(entry);
-    }
-    return text;
-}
-
 bool LoadUserDraws(const std::filesystem::path& folder, UserDraws& draws, std::string& error)
 {
     draws = UserDraws();
@@ -185,6 +163,7 @@ bool LoadUserDraws(const std::filesystem::path& folder, UserDraws& draws, std::s
         };
         ReadDrawLines(*draws.readBytes, draws.catalogue.entries, draws.faults, &draws.skippedLines,
                       regularFile);
+        LoadDrawPrizes(folder, draws.catalogue.entries, draws.prizeFaults);
     }
     for (DrawEntry& entry : draws.catalogue.entries) {
         entry.own = true;
@@ -202,6 +181,10 @@ bool SaveNewUserDraw(const std::filesystem::path& folder, const DrawCatalogue& s
                      std::string_view stem, DrawEntry& entry, const DrawFileWriter& writeFile,
                      std::string& error)
 {
+    error = DrawPrizesFault(entry.prizes);
+    if (!error.empty()) {
+        return false;
+    }
     FileLock lock(LockPath(folder));
     UserDraws draws;
     if (!KnownFolder(folder, error) || !LockCatalogue(lock, folder, error) ||
@@ -212,16 +195,28 @@ bool SaveNewUserDraw(const std::filesystem::path& folder, const DrawCatalogue& s
     added.name = NewUserDrawName(draws, shipped, stem, entry.year);
     added.file = added.name + ".ban";
     added.own = true;
+    // The names were free and the lock is held until the end: the files are this call's own,
+    // removed again when the draw cannot be kept whole.
     const std::filesystem::path path = folder / added.file;
+    const std::filesystem::path prizesPath = DrawPrizesPath(folder, added.name);
+    const auto removeFiles = [&] {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        std::filesystem::remove(prizesPath, ec);
+    };
     if (!writeFile(path)) {
         error = added.file + " に書き込めません";
+        removeFiles();
+        return false;
+    }
+    if (!added.prizes.empty() && !DrawFileBytes(DrawPrizesText(added.prizes))(prizesPath)) {
+        error = prizesPath.filename().string() + " に書き込めません";
+        removeFiles();
         return false;
     }
     draws.catalogue.entries.insert(draws.catalogue.entries.begin(), added);
     if (!WriteCatalogue(draws, error)) {
-        // The name was free and the lock is still held: the file is this call's own.
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
+        removeFiles();
         return false;
     }
     entry = std::move(added);
@@ -258,6 +253,7 @@ bool RemoveUserDraw(UserDraws& draws, std::string_view name, std::string& error)
         return false;
     }
     const std::filesystem::path file = DrawFilePath(draws.catalogue, *found);
+    const std::filesystem::path prizesFile = DrawPrizesPath(draws.catalogue.folder, found->name);
     entries.erase(found);
     if (!SaveUserDraws(draws, error)) {
         entries = before;
@@ -265,6 +261,7 @@ bool RemoveUserDraw(UserDraws& draws, std::string_view name, std::string& error)
     }
     std::error_code ec;
     std::filesystem::remove(file, ec);
+    std::filesystem::remove(prizesFile, ec);
     return true;
 }
 
@@ -273,19 +270,8 @@ std::string DrawTitleFault(std::string_view title)
     if (title.empty()) {
         return "表題を入力してください。";
     }
-    for (const char c : title) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            return "表題に制御文字は使えません。";
-        }
-    }
-    // C1 controls, as UTF-8: C2 80 .. C2 9F.
-    for (std::size_t at = 0; at + 1 < title.size(); ++at) {
-        const auto lead = static_cast<unsigned char>(title[at]);
-        const auto next = static_cast<unsigned char>(title[at + 1]);
-        if (lead == 0xC2 && next >= 0x80 && next <= 0x9F) {
-            return "表題に制御文字は使えません。";
-        }
+    if (HoldsControlCharacter(title)) {
+        return "表題に制御文字は使えません。";
     }
     return {};
 }

@@ -1,3 +1,4 @@
+#include "draws/draw_prizes.h"
 #include "draws/user_draws.h"
 #include "file_bytes.h"
 #include "program_run.h"
@@ -268,6 +269,60 @@ TEST_F(UserDrawsTest, ANewDrawNeverTakesAShippedOrExistingName)
     EXPECT_EQ(next.file, "otoshidama-2027-own4.ban");
     EXPECT_EQ(next.name, "otoshidama-2027-own4");
     EXPECT_EQ(test::FileBytes(m_folder / next.file), kNoNumbers);
+    // Nor the name of prizes left beside no draw.
+    std::ofstream(DrawPrizesPath(m_folder, "otoshidama-2027-own5")) << "1等\t1\n";
+    DrawEntry last = Draw(2027);
+    ASSERT_TRUE(
+        SaveNewUserDraw(m_folder, shipped, "otoshidama", last, DrawFileBytes(kNoNumbers), error))
+        << error;
+    EXPECT_EQ(last.name, "otoshidama-2027-own6");
+}
+
+TEST_F(UserDrawsTest, APrizesFileIsKeptBesideTheDrawUntilItIsRemoved)
+{
+    DrawEntry added = Draw(2027);
+    added.prizes = {{"1等", std::nullopt, "現金1万円"}, {"2等", 5000, ""}};
+    std::string error;
+    ASSERT_TRUE(Add("a", added, error)) << error;
+    ASSERT_TRUE(Add("b", Draw(2027), error)) << error;
+    const std::filesystem::path prizesFile = m_folder / "a-2027-own.prizes.tsv";
+    EXPECT_EQ(test::FileBytes(prizesFile), DrawPrizesText(added.prizes));
+    EXPECT_EQ(Files(), (std::set<std::string>{"a-2027-own.ban", "a-2027-own.prizes.tsv",
+                                              "b-2027-own.ban", "draws.tsv", "draws.tsv.lock"}));
+    UserDraws draws;
+    ASSERT_TRUE(LoadUserDraws(m_folder, draws, error)) << error;
+    EXPECT_TRUE(draws.catalogue.entries[0].prizes.empty());
+    EXPECT_EQ(draws.catalogue.entries[1].prizes, added.prizes);
+    // A new title keeps the prizes; removing the draw takes them with it.
+    ASSERT_TRUE(ChangeUserDraw(draws, "a-2027-own", "新しい表題", std::nullopt, error)) << error;
+    ASSERT_TRUE(LoadUserDraws(m_folder, draws, error)) << error;
+    EXPECT_EQ(draws.catalogue.entries[1].prizes, added.prizes);
+    ASSERT_TRUE(RemoveUserDraw(draws, "a-2027-own", error)) << error;
+    EXPECT_EQ(Files(), (std::set<std::string>{"b-2027-own.ban", "draws.tsv", "draws.tsv.lock"}));
+}
+
+TEST_F(UserDrawsTest, ADrawThatCannotBeKeptWholeLeavesNoFileBehind)
+{
+    std::string error;
+    ASSERT_TRUE(Add("a", Draw(2026), error)) << error;
+    const std::string before = Catalogue();
+    DrawEntry added = Draw(2027);
+    // Prizes with a fault are refused before anything is written.
+    added.prizes = {{"1等", 0, ""}};
+    EXPECT_FALSE(Add("b", added, error));
+    EXPECT_EQ(error, "賞品（1等）: 金額は 1 から 10000000000 円までです");
+    // Another program writes the catalogue while this one writes the draw's files: the
+    // catalogue write is refused, and the files written go again.
+    added.prizes = {{"1等", 10000, ""}};
+    const DrawFileWriter writeAndInterfere = [&](const std::filesystem::path& path) {
+        std::ofstream(m_folder / kCatalogueFileName, std::ios::app) << "# theirs\n";
+        return DrawFileBytes(kNoNumbers)(path);
+    };
+    EXPECT_FALSE(SaveNewUserDraw(m_folder, DrawCatalogue(), "b", added, writeAndInterfere, error));
+    EXPECT_EQ(error,
+              "draws.tsv はほかのプログラムが書き換えました。読み込み直してからやり直してください");
+    EXPECT_EQ(Catalogue(), before + "# theirs\n");
+    EXPECT_EQ(Files(), (std::set<std::string>{"a-2026-own.ban", "draws.tsv", "draws.tsv.lock"}));
 }
 
 TEST_F(UserDrawsTest, OnlyTheUsersOwnDrawsAreChangedOrRemoved)
