@@ -2,6 +2,7 @@
 // the files), and a few tickets per draw that must win the right classes.
 
 #include "draws/draw_catalogue.h"
+#include "draws/listed_draws.h"
 #include "report/cp932_codec.h"
 #include "report/quick_check.h"
 #include "store/entry_tables.h"
@@ -148,6 +149,36 @@ TEST_F(ShippedDrawsTest, KnownTicketsWinTheirClasses)
         QuickCheckResult result{};
         ASSERT_EQ(RunQuickCheck(t.group, t.number, result), 0);
         EXPECT_EQ(result.mask & 0x7u, t.classes) << t.draw << " " << t.group << " " << t.number;
+    }
+}
+
+// Only prizes the research notes confirm are shipped, each of a class its draw's file holds.
+TEST_F(ShippedDrawsTest, PrizesAreThePublishedOnesOfClassesTheFilesHold)
+{
+    const auto kind = [](const char* className, const char* text) {
+        return ClassPrize{className, std::nullopt, text};
+    };
+    const std::map<std::string, std::vector<ClassPrize>> expected = {
+        {"otoshidama-2014",
+         {kind("1等", "現金1万円"), kind("2等", "ふるさと小包"), kind("3等", "切手シート")}},
+        {"otoshidama-2026", {kind("2等", "カタログギフト")}},
+    };
+    const ListedDraws draws = LoadListedDraws(KASUBERU_SHIPPED_DRAWS, {});
+    EXPECT_TRUE(draws.prizeFaults.empty());
+    for (const DrawEntry& entry : draws.shipped.entries) {
+        const auto want = expected.find(entry.name);
+        EXPECT_EQ(entry.prizes, want != expected.end() ? want->second : std::vector<ClassPrize>())
+            << entry.name;
+        Load(entry.name);
+        for (const ClassPrize& prize : entry.prizes) {
+            bool held = false;
+            for (int c = 1; c <= PrizeCount(); ++c) {
+                PrizeClass cls{};
+                GetPrizeClass(c, cls);
+                held = held || cls.name == Cp932(prize.className);
+            }
+            EXPECT_TRUE(held) << entry.name << " " << prize.className;
+        }
     }
 }
 

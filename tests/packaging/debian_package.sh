@@ -67,7 +67,9 @@ for file in /usr/bin/kasuberu /usr/bin/kasuberu-check /usr/bin/kasuberu-check-pd
     "/usr/share/applications/$app_id.desktop" "/usr/share/metainfo/$app_id.metainfo.xml" \
     /usr/share/icons/hicolor/scalable/apps/kasuberu.svg /usr/share/icons/hicolor/32x32/apps/kasuberu.png \
     /usr/share/man/man1/kasuberu-check.1.gz /usr/share/kasuberu/kasuberu.hlp \
-    /usr/share/kasuberu/draws/draws.tsv /usr/share/doc/kasuberu/README.md /usr/share/doc/kasuberu/LICENSE; do
+    /usr/share/kasuberu/draws/draws.tsv /usr/share/kasuberu/draws/otoshidama-2014.prizes.tsv \
+    /usr/share/kasuberu/draws/otoshidama-2026.prizes.tsv /usr/share/doc/kasuberu/README.md \
+    /usr/share/doc/kasuberu/LICENSE; do
     grep -qxF "$file" <<<"$packaged" || fail "the package has no $file"
 done
 for program in kasuberu kasuberu-check kasuberu-check-pdf; do

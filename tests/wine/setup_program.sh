@@ -57,8 +57,8 @@ install "$target" || fail "the silent install ended with status $?: $(cat "$work
 for file in kasuberu.exe kasuberu-check.exe kasuberu-check-pdf.exe kasuberu.hlp qt.conf \
     Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll plugins/platforms/qwindows.dll \
     plugins/styles/qwindowsvistastyle.dll translations/qtbase_ja.qm libstdc++-6.dll \
-    libgcc_s_seh-1.dll libwinpthread-1.dll draws/draws.tsv examples/cards.dat README.md \
-    LICENSE uninstall.exe; do
+    libgcc_s_seh-1.dll libwinpthread-1.dll draws/draws.tsv draws/otoshidama-2014.prizes.tsv \
+    draws/otoshidama-2026.prizes.tsv examples/cards.dat README.md LICENSE uninstall.exe; do
     [ -f "$target/$file" ] || fail "the installation has no $file"
 done
 [ "$(registered_version)" = "$version" ] || fail "the uninstall entry says version '$(registered_version)'"
