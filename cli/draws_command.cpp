@@ -4,7 +4,7 @@
 #include "draws/claim_texts.h"
 #include "draws/draw_catalogue.h"
 #include "draws/draws_folder.h"
-#include "draws/user_draws.h"
+#include "draws/listed_draws.h"
 #include "report/cp932_codec.h"
 
 #include <algorithm>
@@ -13,36 +13,30 @@
 namespace kasuberu {
 namespace {
 
-// The draws the installed (or built) program ships with and the user's own; faults tells what
+// The draws the installed (or built) program ships with and the user's own, and what of them
 // could not be read (UTF-8). A list that cannot be read is simply empty.
 struct AllDraws
 {
-    DrawCatalogue shipped;
-    UserDraws user;
+    ListedDraws lists;
     std::vector<std::string> faults;
-    bool shippedRead = false;
 };
 
 AllDraws LoadAllDraws()
 {
     AllDraws draws;
-    std::string error;
-    const std::filesystem::path folder = FindDrawsFolder(ProgramFolder());
-    if (folder.empty()) {
+    draws.lists = LoadListedDraws(FindDrawsFolder(ProgramFolder()), UserDrawsFolder());
+    const ListedDraws& lists = draws.lists;
+    if (lists.shippedList == ShippedList::Missing) {
         draws.faults.push_back(std::string(kCatalogueFileName) + " が見つかりません");
-    } else if (!LoadDrawCatalogue(folder, draws.shipped, error)) {
-        draws.faults.push_back(error);
-    } else {
-        draws.shippedRead = true;
+    } else if (lists.shippedList == ShippedList::Unreadable) {
+        draws.faults.push_back(lists.shippedError);
     }
-    const std::filesystem::path userFolder = UserDrawsFolder();
-    if (!userFolder.empty()) {
-        if (!LoadUserDraws(userFolder, draws.user, error)) {
-            draws.faults.push_back(error);
-        }
-        for (const std::string& fault : draws.user.faults) {
-            draws.faults.push_back(fault);
-        }
+    // A platform that gives no place for the user's draws has none: nothing to report.
+    if (!lists.userRead && !lists.user.catalogue.folder.empty()) {
+        draws.faults.push_back(lists.userError);
+    }
+    for (const std::vector<std::string>* faults : {&lists.user.faults, &lists.prizeFaults}) {
+        draws.faults.insert(draws.faults.end(), faults->begin(), faults->end());
     }
     return draws;
 }
@@ -59,7 +53,7 @@ const AllDraws& TheDraws()
 // empty.
 std::filesystem::path FindDrawFile(const AllDraws& draws, std::string_view name)
 {
-    for (const DrawCatalogue* catalogue : {&draws.shipped, &draws.user.catalogue}) {
+    for (const DrawCatalogue* catalogue : {&draws.lists.shipped, &draws.lists.user.catalogue}) {
         if (const DrawEntry* entry = FindDraw(*catalogue, name)) {
             return DrawFilePath(*catalogue, *entry);
         }
@@ -91,7 +85,7 @@ int RunDrawsList(const CheckArguments& /*arguments*/, Console& console)
     // Newest first, whatever order the catalogues were written in; a year's shipped draws come
     // before the user's own.
     std::vector<std::pair<const DrawCatalogue*, const DrawEntry*>> rows;
-    for (const DrawCatalogue* catalogue : {&draws.shipped, &draws.user.catalogue}) {
+    for (const DrawCatalogue* catalogue : {&draws.lists.shipped, &draws.lists.user.catalogue}) {
         for (const DrawEntry& entry : catalogue->entries) {
             rows.emplace_back(catalogue, &entry);
         }
@@ -103,7 +97,7 @@ int RunDrawsList(const CheckArguments& /*arguments*/, Console& console)
         console.TextLine({entry->title, ClaimPeriodText(*entry), DaysLeftText(*entry, today),
                           Utf8Path(DrawFilePath(*catalogue, *entry))});
     }
-    return console.Flush() && draws.shippedRead ? kExitWon : kExitError;
+    return console.Flush() && draws.lists.shippedList == ShippedList::Read ? kExitWon : kExitError;
 }
 
 std::string WinningFileOperand(const std::string& operand)
@@ -119,7 +113,8 @@ std::string WinningFileOperand(const std::string& operand)
 std::optional<DrawEntry> ListedDrawOf(const std::string& winningFile)
 {
     const AllDraws& draws = TheDraws();
-    const DrawEntry* entry = FindListedDrawByFile(draws.shipped, draws.user.catalogue, winningFile);
+    const DrawEntry* entry =
+        FindListedDrawByFile(draws.lists.shipped, draws.lists.user.catalogue, winningFile);
     return entry != nullptr ? std::optional<DrawEntry>(*entry) : std::nullopt;
 }
 

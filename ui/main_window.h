@@ -6,7 +6,7 @@
 
 #include "draws/calendar_date.h"
 #include "draws/draw_catalogue.h"
-#include "draws/user_draws.h"
+#include "draws/listed_draws.h"
 #include "report/result_view.h"
 #include "report/winning_rows.h"
 
@@ -107,11 +107,10 @@ private:
     void openWinningNumbersFrom(const std::function<std::filesystem::path()>& choose);
     void createClaimStatus();
     std::filesystem::path drawsFolder() const;
-    // Reads the draws' catalogue; false with a message for the user when it cannot.
-    bool readDrawCatalogue(DrawCatalogue& catalogue, QString& error) const;
-    // Reads the user's own draws; false with a message for the user when the catalogue is there
-    // but cannot be read. Lines it skipped are in draws.faults.
-    bool readUserDraws(UserDraws& draws, QString& error) const;
+    // Reads the shipped draws and the user's own.
+    ListedDraws loadDraws() const;
+    // Why the shipped list offers no draw, for the user, or empty when it does.
+    static QString shippedListFault(const ListedDraws& draws);
     // The entry (shipped or the user's) whose file is file, or nothing.
     std::optional<DrawEntry> findListedDraw(const std::filesystem::path& file) const;
     bool eventFilter(QObject* watched, QEvent* event) override;

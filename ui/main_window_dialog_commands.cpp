@@ -28,6 +28,7 @@ void MainWindow::editSearchData()
 
 void MainWindow::editWinningNumbers()
 {
+    m_winningEntryDialog->setShippedDrawsFolder(drawsFolder());
     if (m_winningEntryDialog->exec() == ModalResultDialog::ResultOk) {
         fillWinningList(0);
         // Numbers added to the list of draws are that draw's; otherwise a loaded draw stays,

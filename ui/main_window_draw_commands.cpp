@@ -58,50 +58,28 @@ std::filesystem::path MainWindow::drawsFolder() const
     return m_drawsFolder.empty() ? FindDrawsFolder(ProgramFolder()) : m_drawsFolder;
 }
 
-bool MainWindow::readDrawCatalogue(DrawCatalogue& catalogue, QString& error) const
+ListedDraws MainWindow::loadDraws() const
 {
-    const std::filesystem::path folder = drawsFolder();
-    std::string reason;
-    if (folder.empty()) {
-        error = QStringLiteral(u"同梱の当選番号が見つかりません。");
-        return false;
-    }
-    if (!LoadDrawCatalogue(folder, catalogue, reason)) {
-        error = QStringLiteral(u"同梱の当選番号の一覧を読み込めません。\n") +
-                QString::fromStdString(reason);
-        return false;
-    }
-    if (catalogue.entries.empty()) {
-        error = QStringLiteral(u"同梱の当選番号が見つかりません。");
-        return false;
-    }
-    return true;
+    return LoadListedDraws(drawsFolder(), UserDrawsFolder());
 }
 
-bool MainWindow::readUserDraws(UserDraws& draws, QString& error) const
+QString MainWindow::shippedListFault(const ListedDraws& draws)
 {
-    std::string reason;
-    if (!LoadUserDraws(UserDrawsFolder(), draws, reason)) {
-        error = QStringLiteral(u"自分で入力した当選番号の一覧を読み込めません。\n") +
-                QString::fromStdString(reason);
-        return false;
+    if (draws.shippedList == ShippedList::Unreadable) {
+        return QStringLiteral(u"同梱の当選番号の一覧を読み込めません。\n") +
+               QString::fromStdString(draws.shippedError);
     }
-    return true;
+    if (draws.shippedList == ShippedList::Missing || draws.shipped.entries.empty()) {
+        return QStringLiteral(u"同梱の当選番号が見つかりません。");
+    }
+    return {};
 }
 
 std::optional<DrawEntry> MainWindow::findListedDraw(const std::filesystem::path& file) const
 {
-    DrawCatalogue catalogue;
-    UserDraws user;
-    QString error;
     // A file from anywhere else, or no catalogue to tell by, is simply no listed draw.
-    if (!readDrawCatalogue(catalogue, error)) {
-        catalogue.entries.clear();
-    }
-    if (!readUserDraws(user, error)) {
-        user.catalogue.entries.clear();
-    }
-    const DrawEntry* entry = FindListedDrawByFile(catalogue, user.catalogue, file);
+    const ListedDraws draws = loadDraws();
+    const DrawEntry* entry = FindListedDrawByFile(draws.shipped, draws.user.catalogue, file);
     return entry != nullptr ? std::optional<DrawEntry>(*entry) : std::nullopt;
 }
 
@@ -119,35 +97,44 @@ bool MainWindow::isInDrawsFolder(const std::filesystem::path& path) const
 void MainWindow::chooseDraw()
 {
     // Checked before the save question, so that nothing is asked for a list that cannot open.
-    DrawCatalogue catalogue;
-    UserDraws user;
-    QString error;
-    QString userError;
-    const bool shippedRead = readDrawCatalogue(catalogue, error);
-    const bool userRead = readUserDraws(user, userError);
-    if (!shippedRead && user.catalogue.entries.empty()) {
+    ListedDraws draws = loadDraws();
+    const QString error = shippedListFault(draws);
+    if (!error.isEmpty() && draws.user.catalogue.entries.empty()) {
         MessageBox::Warn(this, error);
         return;
     }
     // The lines of the user's catalogue that were skipped are named; the list still opens.
-    if (!userRead || !user.faults.empty()) {
-        QString faults = userRead ? QStringLiteral(u"自分で入力した当選番号の一覧に読めない行が"
-                                                   u"あります。その行は一覧に出しません。")
-                                  : userError;
-        for (const std::string& fault : user.faults) {
+    QString faults;
+    if (!draws.userRead || !draws.user.faults.empty()) {
+        faults = draws.userRead
+                     ? QStringLiteral(u"自分で入力した当選番号の一覧に読めない行が"
+                                      u"あります。その行は一覧に出しません。")
+                     : QStringLiteral(u"自分で入力した当選番号の一覧を読み込めません。\n") +
+                           QString::fromStdString(draws.userError);
+        for (const std::string& fault : draws.user.faults) {
             faults += QLatin1Char('\n') + QString::fromStdString(fault);
         }
+    }
+    // So are the prizes files that could not be read; their draws are listed without prizes.
+    if (!draws.prizeFaults.empty()) {
+        faults += (faults.isEmpty() ? QString() : QStringLiteral("\n")) +
+                  QStringLiteral(u"賞品の一覧を読めない回があります。その回は賞品なしで出します。");
+        for (const std::string& fault : draws.prizeFaults) {
+            faults += QLatin1Char('\n') + QString::fromStdString(fault);
+        }
+    }
+    if (!faults.isEmpty()) {
         MessageBox::Warn(this, faults);
     }
     openWinningNumbersFrom([&] {
-        const DrawEntry* entry = m_drawPicker->choose(catalogue, user, Today());
-        followUserDrawChanges(user);
+        const DrawEntry* entry = m_drawPicker->choose(draws.shipped, draws.user, Today());
+        followUserDrawChanges(draws.user);
         // The reminder may name a draw the user just changed or removed.
         showDeadlineReminder();
         if (entry == nullptr) {
             return std::filesystem::path();
         }
-        return ListedDrawFilePath(catalogue, user.catalogue, *entry);
+        return ListedDrawFilePath(draws.shipped, draws.user.catalogue, *entry);
     });
 }
 
@@ -160,13 +147,10 @@ void MainWindow::enterPostcardDraw()
         if (!draw) {
             return std::filesystem::path();
         }
-        DrawCatalogue shipped;
-        QString error;
-        readDrawCatalogue(shipped, error);
         DrawEntry entry = PostcardEntry(*draw);
         std::string reason;
         const std::filesystem::path folder = UserDrawsFolder();
-        if (!SaveNewUserDraw(folder, shipped, "otoshidama", entry,
+        if (!SaveNewUserDraw(folder, loadDraws().shipped, "otoshidama", entry,
                              DrawFileBytes(PostcardWinningFile(*draw, Utf8ToCp932)), reason)) {
             MessageBox::Warn(this, QStringLiteral(u"当選番号を保存できません。\n") +
                                        QString::fromStdString(reason));
@@ -178,13 +162,9 @@ void MainWindow::enterPostcardDraw()
 
 void MainWindow::showDeadlineReminder()
 {
-    DrawCatalogue catalogue;
-    UserDraws user;
-    QString error;
-    readDrawCatalogue(catalogue, error);
-    readUserDraws(user, error);
+    const ListedDraws draws = loadDraws();
     std::vector<const DrawEntry*> all;
-    for (const DrawCatalogue* list : {&catalogue, &user.catalogue}) {
+    for (const DrawCatalogue* list : {&draws.shipped, &draws.user.catalogue}) {
         for (const DrawEntry& entry : list->entries) {
             all.push_back(&entry);
         }
@@ -193,7 +173,7 @@ void MainWindow::showDeadlineReminder()
     const std::vector<const DrawEntry*> remind = DrawsToRemind(all, day);
     m_remindedDraw = remind.empty()
                          ? std::filesystem::path()
-                         : ListedDrawFilePath(catalogue, user.catalogue, *remind.front());
+                         : ListedDrawFilePath(draws.shipped, draws.user.catalogue, *remind.front());
     QStringList titles;
     for (const DrawEntry* entry : remind) {
         titles.append(QString::fromStdString(entry->title));

@@ -1,6 +1,6 @@
 #include "ui/winning_entry_dialog.h"
 
-#include "draws/user_draws.h"
+#include "draws/listed_draws.h"
 #include "report/slot_number.h"
 #include "store/records.h"
 #include "store/winning_file.h"
@@ -149,7 +149,8 @@ void WinningEntryDialog::addToDrawList()
     const auto saveNumbers = [](const std::filesystem::path& path) {
         return SaveWinningFile(path) == 0;
     };
-    if (SaveNewUserDraw(folder, DrawCatalogue(), "draw", entry, saveNumbers, error)) {
+    const ListedDraws draws = LoadListedDraws(m_shippedDrawsFolder, folder);
+    if (SaveNewUserDraw(folder, draws.shipped, "draw", entry, saveNumbers, error)) {
         m_addedDraw = folder / entry.file;
         accept();
         return;
@@ -162,6 +163,11 @@ void WinningEntryDialog::addToDrawList()
 std::filesystem::path WinningEntryDialog::takeAddedDraw()
 {
     return std::exchange(m_addedDraw, std::filesystem::path());
+}
+
+void WinningEntryDialog::setShippedDrawsFolder(const std::filesystem::path& folder)
+{
+    m_shippedDrawsFolder = folder;
 }
 
 bool WinningEntryDialog::takeBackSelectedPair()

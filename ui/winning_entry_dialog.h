@@ -34,6 +34,8 @@ public:
     void addToDrawList();
     // The file of the draw the last addToDrawList made (empty: none), taken once.
     std::filesystem::path takeAddedDraw();
+    // The folder of the shipped draws, whose names a draw added to the list never takes.
+    void setShippedDrawsFolder(const std::filesystem::path& folder);
     // Takes the selected pair back into the group and number boxes (double-click on the pair
     // list). False when the class-number box held no integer.
     bool takeBackSelectedPair();
@@ -57,6 +59,7 @@ private:
     QPushButton* m_cancelButton;
     DrawDetailsDialog* m_detailsDialog;
     std::filesystem::path m_addedDraw;
+    std::filesystem::path m_shippedDrawsFolder;
 };
 
 } // namespace kasuberu
