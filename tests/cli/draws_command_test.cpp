@@ -94,6 +94,8 @@ const std::string k2027 = "otoshidama-2027-own.ban\tお年玉付郵便はがき\
 TEST_F(DrawsCommandTest, TheUsersOwnDrawsAreListedAndTakenByName)
 {
     WriteUserDraws(UserDraws(), "# mine\n" + k2027 + "bad line\n");
+    // Prizes that cannot be read are reported as well; the draw is listed all the same.
+    std::ofstream(UserDraws() / "otoshidama-2027-own.prizes.tsv", std::ios::binary) << "1等\t0\n";
     SetEnvironment("KASUBERU_TEST_TODAY", "2027-06-30");
     const CheckRun run = Run({"draws"});
     const CheckRun quick = Run({"quick", "otoshidama-2027-own", "A", "554321"});
@@ -102,7 +104,9 @@ TEST_F(DrawsCommandTest, TheUsersOwnDrawsAreListedAndTakenByName)
     SetEnvironment("KASUBERU_TEST_TODAY", "");
 
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.err, "draws.tsv の 3 行目: 欄の数が 8 ではありません\n");
+    EXPECT_EQ(run.err,
+              "draws.tsv の 3 行目: 欄の数が 8 ではありません\n"
+              "otoshidama-2027-own.prizes.tsv の 1 行目: 金額は 1 から 10000000000 円までです\n");
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(Fields(lines[0]),

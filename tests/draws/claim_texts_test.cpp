@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <vector>
 
 namespace kasuberu {
 namespace {
@@ -23,41 +24,39 @@ TEST(ClaimTexts, StatusAndReminderAroundThePeriod)
 {
     struct Case
     {
-        CalendarDate today;
+        std::vector<CalendarDate> days; // each day gives the texts of the row
         const char* daysLeft;
         const char* status;
         const char* reminder;
     };
     const std::string title = kPostcard.title;
     const Case cases[] = {
-        {{2026, 1, 10},
+        {{{2026, 1, 10}},
          "10 日後に始まります",
          "　引換期間 2026年1月20日～7月21日（10 日後に始まります）",
          ""},
-        {{2026, 1, 20}, "あと 182 日", "　引換期間 2026年1月20日～7月21日（あと 182 日）", ""},
-        {{2026, 6, 14}, "あと 37 日", "　引換期間 2026年1月20日～7月21日（あと 37 日）", ""},
-        {{2026, 6, 21},
+        {{{2026, 1, 20}}, "あと 182 日", "　引換期間 2026年1月20日～7月21日（あと 182 日）", ""},
+        {{{2026, 6, 14}}, "あと 37 日", "　引換期間 2026年1月20日～7月21日（あと 37 日）", ""},
+        {{{2026, 6, 21}},
          "あと 30 日",
          "　引換期間 2026年1月20日～7月21日（あと 30 日）",
          "引換期間は 2026年7月21日 までです（あと 30 日）。お早めに引き換えてください。"},
-        {{2026, 7, 21},
+        {{{2026, 7, 21}},
          "本日まで",
          "　引換期間 2026年1月20日～7月21日（本日まで）",
          "引換期間は本日 2026年7月21日 までです。"},
-        {{2026, 7, 22},
-         "終了しました",
-         "　引換期間は終了しました",
-         "この回の引換期間は 2026年7月21日 で終了しています。"},
-        {{2030, 1, 1},
+        {{{2026, 7, 22}, {2030, 1, 1}},
          "終了しました",
          "　引換期間は終了しました",
          "この回の引換期間は 2026年7月21日 で終了しています。"},
     };
     for (const Case& c : cases) {
-        const std::string day = std::to_string(c.today.month) + "/" + std::to_string(c.today.day);
-        EXPECT_EQ(DaysLeftText(kPostcard, c.today), c.daysLeft) << day;
-        EXPECT_EQ(ClaimStatusText(kPostcard, c.today), title + c.status) << day;
-        EXPECT_EQ(ClaimReminderLine(kPostcard, c.today), c.reminder) << day;
+        for (const CalendarDate& today : c.days) {
+            const std::string day = IsoDateText(today);
+            EXPECT_EQ(DaysLeftText(kPostcard, today), c.daysLeft) << day;
+            EXPECT_EQ(ClaimStatusText(kPostcard, today), title + c.status) << day;
+            EXPECT_EQ(ClaimReminderLine(kPostcard, today), c.reminder) << day;
+        }
     }
 }
 
