@@ -125,55 +125,42 @@ void DrawListTest::escapeClosesTheDrawDetailsKeepingNothing()
 {
     SetToday(Day(2027, 2, 1));
     enter2027();
-    RunModal([&] { Trigger(*m_window, "chooseDrawAction"); },
-             [&](QDialog* dialog) {
-                 auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
-                 list->setCurrentItem(list->topLevelItem(0));
-                 const QStringList rows = Rows(list);
-                 const int changed = ChangeDetails(dialog, [&](QDialog* details) {
-                     details->findChild<QLineEdit*>(QStringLiteral("titleBox"))
-                         ->setText(QStringLiteral(u"わが家の2027年"));
-                     QTest::keyClick(details->focusWidget(), Qt::Key_Escape);
-                     QVERIFY(!details->isVisible());
-                 });
-                 QCOMPARE(changed, 2);
-                 QVERIFY(dialog->isVisible());
-                 QCOMPARE(Rows(list), rows);
-                 dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
-             });
-    UserDraws draws;
-    std::string error;
-    QVERIFY(LoadUserDraws(UserDrawsFolder(), draws, error));
-    QCOMPARE(draws.catalogue.entries.size(), std::size_t(1));
-    QCOMPARE(draws.catalogue.entries[0].title, std::string("2027年（令和9年）お年玉付郵便はがき"));
+    onNewestDraw([&](QDialog* dialog, QTreeWidget* list) {
+        const QStringList rows = Rows(list);
+        const int changed = ChangeDetails(dialog, [&](QDialog* details) {
+            details->findChild<QLineEdit*>(QStringLiteral("titleBox"))
+                ->setText(QStringLiteral(u"わが家の2027年"));
+            QTest::keyClick(details->focusWidget(), Qt::Key_Escape);
+            QVERIFY(!details->isVisible());
+        });
+        QCOMPARE(changed, 2);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(Rows(list), rows);
+        dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+    });
+    QCOMPARE(UserDrawTitles(), QStringList{QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき")});
 }
 
 void DrawListTest::choosingADrawLoadsIt_data()
 {
-    QTest::addColumn<bool>("doubleClick");
-    QTest::newRow("OK") << false;
-    QTest::newRow("double-click") << true;
+    AddBoolRows("doubleClick", "OK", "double-click");
 }
 
 void DrawListTest::choosingADrawLoadsIt()
 {
     QFETCH(bool, doubleClick);
-    const int result =
-        RunModal([&] { Trigger(*m_window, "chooseDrawAction"); },
-                 [&](QDialog* dialog) {
-                     auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
-                     QTreeWidgetItem* row = list->topLevelItem(2); // 2014
-                     if (doubleClick) {
-                         const QPoint centre = list->visualItemRect(row).center();
-                         // A widget's double-click event alone, as QTest sends it, follows no
-                         // press.
-                         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
-                         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
-                     } else {
-                         list->setCurrentItem(row);
-                         dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
-                     }
-                 });
+    const int result = inDrawList([&](QDialog* dialog, QTreeWidget* list) {
+        QTreeWidgetItem* row = list->topLevelItem(2); // 2014
+        if (doubleClick) {
+            const QPoint centre = list->visualItemRect(row).center();
+            // A widget's double-click event alone, as QTest sends it, follows no press.
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
+        } else {
+            list->setCurrentItem(row);
+            dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+        }
+    });
     QCOMPARE(result, 1);
     QCOMPARE(PrizeCount(), 2);
     QCOMPARE(WinningDirty(), 0);
@@ -324,27 +311,24 @@ void DrawListTest::everyCellOfTheDrawListIsReadable()
     // Five weeks before the period of the draw typed in, its 残り is at its longest.
     SetToday(Day(2026, 12, 17));
     enter2027();
-    const int result = RunModal(
-        [&] { Trigger(*m_window, "chooseDrawAction"); },
-        [&](QDialog* dialog) {
-            const auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
-            QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral(u"33 日後に始まります"));
-            // The item delegate's margin: the focus frame's width and one pixel on either side.
-            const int margin =
-                2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
-            int right = 0;
-            for (int column = 0; column < list->columnCount(); ++column) {
-                for (int row = 0; row < list->topLevelItemCount(); ++row) {
-                    const QString text = list->topLevelItem(row)->text(column);
-                    QVERIFY2(list->fontMetrics().horizontalAdvance(text) + margin <=
-                                 list->columnWidth(column),
-                             qPrintable(text));
-                }
-                right += list->columnWidth(column);
+    const int result = inDrawList([&](QDialog* dialog, QTreeWidget* list) {
+        QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral(u"33 日後に始まります"));
+        // The item delegate's margin: the focus frame's width and one pixel on either side.
+        const int margin =
+            2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        int right = 0;
+        for (int column = 0; column < list->columnCount(); ++column) {
+            for (int row = 0; row < list->topLevelItemCount(); ++row) {
+                const QString text = list->topLevelItem(row)->text(column);
+                QVERIFY2(list->fontMetrics().horizontalAdvance(text) + margin <=
+                             list->columnWidth(column),
+                         qPrintable(text));
             }
-            QVERIFY(right <= list->viewport()->width());
-            dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
-        });
+            right += list->columnWidth(column);
+        }
+        QVERIFY(right <= list->viewport()->width());
+        dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+    });
     QCOMPARE(result, 2);
 }
 

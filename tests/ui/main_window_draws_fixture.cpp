@@ -62,6 +62,34 @@ void ChangeTitle(QDialog* picker, const QString& title)
     });
 }
 
+namespace {
+
+QStringList UserDrawField(std::string DrawEntry::*field)
+{
+    UserDraws draws;
+    std::string error;
+    if (!LoadUserDraws(UserDrawsFolder(), draws, error)) {
+        return {QStringLiteral("unreadable: ") + QString::fromStdString(error)};
+    }
+    QStringList texts;
+    for (const DrawEntry& entry : draws.catalogue.entries) {
+        texts.append(QString::fromStdString(entry.*field));
+    }
+    return texts;
+}
+
+} // namespace
+
+QStringList UserDrawTitles()
+{
+    return UserDrawField(&DrawEntry::title);
+}
+
+QStringList UserDrawFiles()
+{
+    return UserDrawField(&DrawEntry::file);
+}
+
 void DrawsSuite::initTestCase()
 {
     QVERIFY(m_dir.isValid());
@@ -109,16 +137,12 @@ QString DrawsSuite::drawsPath(const QString& file) const
 
 void DrawsSuite::chooseDraw(const QString& title)
 {
-    const int result =
-        RunModal([&] { Trigger(*m_window, "chooseDrawAction"); },
-                 [&](QDialog* dialog) {
-                     auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
-                     const QList<QTreeWidgetItem*> rows =
-                         list->findItems(title, Qt::MatchExactly, 0);
-                     QCOMPARE(rows.size(), 1);
-                     list->setCurrentItem(rows.front());
-                     dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
-                 });
+    const int result = inDrawList([&](QDialog* dialog, QTreeWidget* list) {
+        const QList<QTreeWidgetItem*> rows = list->findItems(title, Qt::MatchExactly, 0);
+        QCOMPARE(rows.size(), 1);
+        list->setCurrentItem(rows.front());
+        dialog->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    });
     QCOMPARE(result, 1);
 }
 
@@ -136,14 +160,11 @@ void DrawsSuite::enterPostcard(int year, const QString& claimFrom, const QString
         [&](QDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral(u"お年玉の当選番号を入力"));
             dialog->findChild<QSpinBox*>(QStringLiteral("yearBox"))->setValue(year);
-            const QList<QPair<const char*, QString>> boxes{{"firstBox", QStringLiteral("123456")},
-                                                           {"secondBox", QStringLiteral("6789")},
-                                                           {"thirdBox", QStringLiteral("01 23 45")},
-                                                           {"claimFromBox", claimFrom},
-                                                           {"claimToBox", claimTo}};
-            for (const auto& [name, text] : boxes) {
-                QTest::keyClicks(dialog->findChild<QLineEdit*>(QLatin1String(name)), text);
-            }
+            TypeInto(dialog, {{"firstBox", QStringLiteral("123456")},
+                              {"secondBox", QStringLiteral("6789")},
+                              {"thirdBox", QStringLiteral("01 23 45")},
+                              {"claimFromBox", claimFrom},
+                              {"claimToBox", claimTo}});
             QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("prizeListPreview"))->text(),
                      title + QStringLiteral(u"\n"
                                             u"1等　* / 123456\n"
@@ -155,16 +176,29 @@ void DrawsSuite::enterPostcard(int year, const QString& claimFrom, const QString
     QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
 }
 
+int DrawsSuite::inDrawList(const std::function<void(QDialog* dialog, QTreeWidget* list)>& steps)
+{
+    return RunModal([&] { Trigger(*m_window, "chooseDrawAction"); },
+                    [&](QDialog* dialog) {
+                        steps(dialog, dialog->findChild<QTreeWidget*>(QStringLiteral("drawList")));
+                    });
+}
+
+int DrawsSuite::onNewestDraw(const std::function<void(QDialog* dialog, QTreeWidget* list)>& steps)
+{
+    return inDrawList([&](QDialog* dialog, QTreeWidget* list) {
+        list->setCurrentItem(list->topLevelItem(0));
+        steps(dialog, list);
+    });
+}
+
 void DrawsSuite::removeTheNewestDraw()
 {
-    RunModal([&] { Trigger(*m_window, "chooseDrawAction"); },
-             [&](QDialog* dialog) {
-                 auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
-                 list->setCurrentItem(list->topLevelItem(0));
-                 MessageBox::SetNextAnswer(MessageAnswer::Yes);
-                 dialog->findChild<QPushButton*>(QStringLiteral("removeButton"))->click();
-                 dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
-             });
+    onNewestDraw([&](QDialog* dialog, QTreeWidget*) {
+        MessageBox::SetNextAnswer(MessageAnswer::Yes);
+        dialog->findChild<QPushButton*>(QStringLiteral("removeButton"))->click();
+        dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+    });
     MessageBox::TakeShown();
 }
 

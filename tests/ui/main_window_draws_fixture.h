@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+class QTreeWidget;
+
 #include <functional>
 #include <memory>
 
@@ -38,6 +40,10 @@ void SetToday(const CalendarDate& day);
 int ChangeDetails(QDialog* picker, const std::function<void(QDialog* details)>& steps);
 // Gives the current row of 当選番号を選ぶ… (picker) the title through 変更… and OK.
 void ChangeTitle(QDialog* picker, const QString& title);
+// The titles, and the files, of the user's draws as their catalogue now lists them; a catalogue
+// that cannot be read gives its error instead.
+QStringList UserDrawTitles();
+QStringList UserDrawFiles();
 
 class DrawsSuite : public QObject
 {
@@ -58,6 +64,11 @@ protected:
                        const QString& title);
     // Runs ファイル → 当選番号を選ぶ… and chooses the row with the title through OK.
     void chooseDraw(const QString& title);
+    // Runs ファイル → 当選番号を選ぶ…, then steps on the dialog and its list; gives the dialog's
+    // result.
+    int inDrawList(const std::function<void(QDialog* dialog, QTreeWidget* list)>& steps);
+    // The same with the list's first row (the newest draw, the user's) current.
+    int onNewestDraw(const std::function<void(QDialog* dialog, QTreeWidget* list)>& steps);
     // Removes the list's first row (the newest draw, the user's) in 当選番号を選ぶ…, answering
     // はい, and closes the list with キャンセル.
     void removeTheNewestDraw();

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -232,6 +233,20 @@ int RunModal(const std::function<void()>& open, const std::function<void(QDialog
 bool OpensNoModal(const std::function<void()>& open)
 {
     return AnswerModal(open, [](QDialog*) {}) == kNoDialog;
+}
+
+void TypeInto(QWidget* dialog, const QList<QPair<const char*, QString>>& boxes)
+{
+    for (const auto& [name, text] : boxes) {
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QLatin1String(name)), text);
+    }
+}
+
+void AddBoolRows(const char* column, const char* offRow, const char* onRow)
+{
+    QTest::addColumn<bool>(column);
+    QTest::newRow(offRow) << false;
+    QTest::newRow(onRow) << true;
 }
 
 } // namespace kasuberu::test

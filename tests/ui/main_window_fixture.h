@@ -88,4 +88,11 @@ int RunModal(const std::function<void()>& open, const std::function<void(QDialog
 // Runs open and tells whether it left every modal dialog closed (any that opened is rejected).
 bool OpensNoModal(const std::function<void()>& open);
 
+// Types each text into the line edit of dialog named with it, as the user would, key by key.
+void TypeInto(QWidget* dialog, const QList<QPair<const char*, QString>>& boxes);
+
+// The two rows of a data function whose test runs one way and the other: the bool column false
+// in the row offRow, true in onRow.
+void AddBoolRows(const char* column, const char* offRow, const char* onRow);
+
 } // namespace kasuberu::test

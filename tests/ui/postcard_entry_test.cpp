@@ -149,16 +149,13 @@ void PostcardEntryTest::typedPostcardNumbersAreKeptWithTheirPeriod()
     QCOMPARE(claimStatus(), QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき　引換期間 "
                                            u"2027年1月19日～7月20日（あと 169 日）"));
     // In the list of draws beside the shipped ones, newest first, marked as the user's.
-    const int result = RunModal(
-        [&] { Trigger(*m_window, "chooseDrawAction"); },
-        [&](QDialog* dialog) {
-            const auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
-            QCOMPARE(Rows(list).front(),
-                     QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき（自分で入力）|2027年1月"
-                                    u"19日～7月20日|あと 169 日"));
-            QCOMPARE(list->topLevelItemCount(), 4);
-            dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
-        });
+    const int result = inDrawList([&](QDialog* dialog, QTreeWidget* list) {
+        QCOMPARE(Rows(list).front(),
+                 QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき（自分で入力）|2027年1月"
+                                u"19日～7月20日|あと 169 日"));
+        QCOMPARE(list->topLevelItemCount(), 4);
+        dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+    });
     QCOMPARE(result, 2);
 }
 

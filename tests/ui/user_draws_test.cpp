@@ -7,6 +7,7 @@
 #include "store/entry_tables.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QTreeWidget>
 
 #include <filesystem>
+#include <fstream>
 
 using namespace kasuberu;
 using namespace kasuberu::test;
@@ -41,12 +43,14 @@ class UserDrawsTest : public DrawsSuite
 
 private slots:
     void damagedUserCatalogueStillListsTheShippedDraws();
+    void unreadablePrizesAreNamedAndTheirDrawStillListed();
     void onlyTheUsersOwnDrawsAreChangedOrRemoved();
     void statusBarFollowsTheLoadedDrawsChangeAndRemoval();
     void changeRefusedForAnotherProgramsWriteLeavesTheRowAsWritten();
     void refusalForAnotherProgramsWriteShowsTheListAsItIsNow_data();
     void refusalForAnotherProgramsWriteShowsTheListAsItIsNow();
     void reminderForgetsADrawRemovedFromTheList();
+    void numbersTypedInTheWinningDialogJoinTheList_data();
     void numbersTypedInTheWinningDialogJoinTheList();
 };
 
@@ -74,55 +78,68 @@ void UserDrawsTest::damagedUserCatalogueStillListsTheShippedDraws()
     QCOMPARE(catalogue.readAll(), QByteArray("# mine\nbroken line\n"));
 }
 
+void UserDrawsTest::unreadablePrizesAreNamedAndTheirDrawStillListed()
+{
+    const std::filesystem::path folder = UserDrawsFolder();
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "draws.tsv", std::ios::binary)
+        << "mine-2027-own.ban\tお年玉\t2027\tわが家の回\t\t\t\t\n";
+    std::ofstream(folder / "mine-2027-own.ban", std::ios::binary) << kDrawFile.toStdString();
+    std::ofstream(folder / "mine-2027-own.prizes.tsv", std::ios::binary) << "1等\t0\n";
+    const int result = inDrawList([&](QDialog* dialog, QTreeWidget* list) {
+        QCOMPARE(list->topLevelItemCount(), 4);
+        dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+    });
+    QCOMPARE(result, 2);
+    QCOMPARE(Describe(MessageBox::TakeShown()),
+             QStringList{QStringLiteral(u"!賞品の一覧を読めない回があります。その回は賞品なしで"
+                                        u"出します。\nmine-2027-own.prizes.tsv の 1 行目: 金額は 1 "
+                                        u"から 10000000000 円までです")});
+}
+
 void UserDrawsTest::onlyTheUsersOwnDrawsAreChangedOrRemoved()
 {
     SetToday(Day(2027, 2, 1));
     enter2027();
-    const int result = RunModal(
-        [&] { Trigger(*m_window, "chooseDrawAction"); },
-        [&](QDialog* dialog) {
-            auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
-            auto* change = dialog->findChild<QPushButton*>(QStringLiteral("changeButton"));
-            auto* remove = dialog->findChild<QPushButton*>(QStringLiteral("removeButton"));
-            list->setCurrentItem(list->topLevelItem(1)); // shipped
-            QVERIFY(!change->isEnabled() && !remove->isEnabled());
-            list->setCurrentItem(list->topLevelItem(0)); // the user's 2027
-            QVERIFY(change->isEnabled() && remove->isEnabled());
-            const int changed = RunModal(
-                [&] { change->click(); },
-                [&](QDialog* details) {
-                    auto* title = details->findChild<QLineEdit*>(QStringLiteral("titleBox"));
-                    QCOMPARE(title->text(), QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき"));
-                    title->setText(QStringLiteral(u"わが家の2027年"));
-                    auto* to = details->findChild<QLineEdit*>(QStringLiteral("claimToBox"));
-                    auto* ok = details->findChild<QPushButton*>(QStringLiteral("okButton"));
-                    // The same rule for the period as in お年玉の当選番号を入力.
-                    to->setText(QStringLiteral("2027-01-18"));
-                    ok->setFocus();
-                    ok->click();
-                    QCOMPARE(Describe(MessageBox::TakeShown()),
-                             QStringList{QStringLiteral(u"!引換期間の終わりが始まりより前です。")});
-                    QCOMPARE(details->focusWidget(), to);
-                    to->setText(QStringLiteral("2027-07-31"));
-                    ok->click();
-                });
-            QCOMPARE(changed, 1);
-            QCOMPARE(Rows(list).front(),
-                     QStringLiteral(u"わが家の2027年（自分で入力）|2027年1月19日～7月31日|あと "
-                                    u"180 日"));
-            MessageBox::SetNextAnswer(MessageAnswer::Yes);
-            list->setCurrentItem(list->topLevelItem(0));
-            remove->click();
-            QCOMPARE(list->topLevelItemCount(), 3);
-            dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
-        });
+    const int result = inDrawList([&](QDialog* dialog, QTreeWidget* list) {
+        auto* change = dialog->findChild<QPushButton*>(QStringLiteral("changeButton"));
+        auto* remove = dialog->findChild<QPushButton*>(QStringLiteral("removeButton"));
+        list->setCurrentItem(list->topLevelItem(1)); // shipped
+        QVERIFY(!change->isEnabled() && !remove->isEnabled());
+        list->setCurrentItem(list->topLevelItem(0)); // the user's 2027
+        QVERIFY(change->isEnabled() && remove->isEnabled());
+        const int changed = RunModal(
+            [&] { change->click(); },
+            [&](QDialog* details) {
+                auto* title = details->findChild<QLineEdit*>(QStringLiteral("titleBox"));
+                QCOMPARE(title->text(), QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき"));
+                title->setText(QStringLiteral(u"わが家の2027年"));
+                auto* to = details->findChild<QLineEdit*>(QStringLiteral("claimToBox"));
+                auto* ok = details->findChild<QPushButton*>(QStringLiteral("okButton"));
+                // The same rule for the period as in お年玉の当選番号を入力.
+                to->setText(QStringLiteral("2027-01-18"));
+                ok->setFocus();
+                ok->click();
+                QCOMPARE(Describe(MessageBox::TakeShown()),
+                         QStringList{QStringLiteral(u"!引換期間の終わりが始まりより前です。")});
+                QCOMPARE(details->focusWidget(), to);
+                to->setText(QStringLiteral("2027-07-31"));
+                ok->click();
+            });
+        QCOMPARE(changed, 1);
+        QCOMPARE(Rows(list).front(),
+                 QStringLiteral(u"わが家の2027年（自分で入力）|2027年1月19日～7月31日|あと "
+                                u"180 日"));
+        MessageBox::SetNextAnswer(MessageAnswer::Yes);
+        list->setCurrentItem(list->topLevelItem(0));
+        remove->click();
+        QCOMPARE(list->topLevelItemCount(), 3);
+        dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+    });
     QCOMPARE(result, 2);
     QCOMPARE(Describe(MessageBox::TakeShown()),
              QStringList{QStringLiteral(u"?「わが家の2027年」を一覧から削除します。")});
-    UserDraws draws;
-    std::string error;
-    QVERIFY(LoadUserDraws(UserDrawsFolder(), draws, error));
-    QVERIFY(draws.catalogue.entries.empty());
+    QCOMPARE(UserDrawTitles(), QStringList());
 }
 
 void UserDrawsTest::statusBarFollowsTheLoadedDrawsChangeAndRemoval()
@@ -130,19 +147,16 @@ void UserDrawsTest::statusBarFollowsTheLoadedDrawsChangeAndRemoval()
     SetToday(Day(2027, 2, 1));
     enter2027();
     // Changed in the list and the list closed with キャンセル: the loaded draw's new title.
-    RunModal([&] { Trigger(*m_window, "chooseDrawAction"); },
-             [&](QDialog* dialog) {
-                 auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
-                 list->setCurrentItem(list->topLevelItem(0));
-                 ChangeDetails(dialog, [&](QDialog* details) {
-                     details->findChild<QLineEdit*>(QStringLiteral("titleBox"))
-                         ->setText(QStringLiteral(u"わが家の2027年"));
-                     details->findChild<QLineEdit*>(QStringLiteral("claimToBox"))
-                         ->setText(QStringLiteral("2027-07-31"));
-                     details->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
-                 });
-                 dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
-             });
+    onNewestDraw([&](QDialog* dialog, QTreeWidget*) {
+        ChangeDetails(dialog, [&](QDialog* details) {
+            details->findChild<QLineEdit*>(QStringLiteral("titleBox"))
+                ->setText(QStringLiteral(u"わが家の2027年"));
+            details->findChild<QLineEdit*>(QStringLiteral("claimToBox"))
+                ->setText(QStringLiteral("2027-07-31"));
+            details->findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+        });
+        dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+    });
     QCOMPARE(claimStatus(),
              QStringLiteral(u"わが家の2027年　引換期間 2027年1月19日～7月31日（あと 180 日）"));
     // Removed: the numbers stay, no longer as that draw.
@@ -158,32 +172,24 @@ void UserDrawsTest::changeRefusedForAnotherProgramsWriteLeavesTheRowAsWritten()
     const QString row =
         QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき（自分で入力）|2027年1月"
                        u"19日～7月20日|あと 169 日");
-    RunModal([&] { Trigger(*m_window, "chooseDrawAction"); },
-             [&](QDialog* dialog) {
-                 auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
-                 list->setCurrentItem(list->topLevelItem(0));
-                 // Another program adds a draw of its own while the list is open.
-                 AddAnotherProgramsDraw();
-                 ChangeTitle(dialog, QStringLiteral(u"わが家の2027年"));
-                 QCOMPARE(
-                     Describe(MessageBox::TakeShown()),
-                     QStringList{QStringLiteral(u"!draws.tsv はほかのプログラムが書き換えました。"
-                                                u"読み込み直してからやり直してください")});
-                 QCOMPARE(Rows(list).front(), row);
-                 dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
-             });
-    UserDraws draws;
-    std::string error;
-    QVERIFY(LoadUserDraws(UserDrawsFolder(), draws, error));
-    QCOMPARE(draws.catalogue.entries.size(), std::size_t(2));
-    QCOMPARE(draws.catalogue.entries[1].title, std::string("2027年（令和9年）お年玉付郵便はがき"));
+    onNewestDraw([&](QDialog* dialog, QTreeWidget* list) {
+        // Another program adds a draw of its own while the list is open.
+        AddAnotherProgramsDraw();
+        ChangeTitle(dialog, QStringLiteral(u"わが家の2027年"));
+        QCOMPARE(Describe(MessageBox::TakeShown()),
+                 QStringList{QStringLiteral(u"!draws.tsv はほかのプログラムが書き換えました。"
+                                            u"読み込み直してからやり直してください")});
+        QCOMPARE(Rows(list).front(), row);
+        dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+    });
+    QCOMPARE(UserDrawTitles(),
+             (QStringList{QStringLiteral(u"ほかの回"),
+                          QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき")}));
 }
 
 void UserDrawsTest::refusalForAnotherProgramsWriteShowsTheListAsItIsNow_data()
 {
-    QTest::addColumn<bool>("removal");
-    QTest::newRow("変更") << false;
-    QTest::newRow("削除") << true;
+    AddBoolRows("removal", "変更", "削除");
 }
 
 // A change or removal refused for another program's write: the list then shows the catalogue
@@ -193,41 +199,32 @@ void UserDrawsTest::refusalForAnotherProgramsWriteShowsTheListAsItIsNow()
     QFETCH(bool, removal);
     SetToday(Day(2027, 2, 1));
     enter2027();
-    RunModal(
-        [&] { Trigger(*m_window, "chooseDrawAction"); },
-        [&](QDialog* dialog) {
-            auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("drawList"));
-            list->setCurrentItem(list->topLevelItem(0));
-            AddAnotherProgramsDraw();
-            if (removal) {
-                MessageBox::SetNextAnswer(MessageAnswer::Yes);
-                dialog->findChild<QPushButton*>(QStringLiteral("removeButton"))->click();
-            } else {
-                ChangeTitle(dialog, QStringLiteral(u"わが家の2027年"));
-            }
-            const QStringList shown = Describe(MessageBox::TakeShown());
-            QCOMPARE(shown.size(), removal ? 2 : 1);
-            QCOMPARE(shown.back(), QStringLiteral(u"!draws.tsv はほかのプログラムが書き換えました。"
-                                                  u"読み込み直してからやり直してください"));
-            QCOMPARE(
-                Rows(list).mid(0, 2),
-                (QStringList{QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき（自分で入力）|"
-                                            u"2027年1月19日～7月20日|あと 169 日"),
-                             QStringLiteral(u"ほかの回（自分で入力）|不明|")}));
-            list->setCurrentItem(list->topLevelItem(0));
+    onNewestDraw([&](QDialog* dialog, QTreeWidget* list) {
+        AddAnotherProgramsDraw();
+        if (removal) {
+            MessageBox::SetNextAnswer(MessageAnswer::Yes);
+            dialog->findChild<QPushButton*>(QStringLiteral("removeButton"))->click();
+        } else {
             ChangeTitle(dialog, QStringLiteral(u"わが家の2027年"));
-            QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
-            QCOMPARE(Rows(list).front(),
-                     QStringLiteral(u"わが家の2027年（自分で入力）|2027年1月19日～7月20日|あと "
-                                    u"169 日"));
-            dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
-        });
-    UserDraws draws;
-    std::string error;
-    QVERIFY(LoadUserDraws(UserDrawsFolder(), draws, error));
-    QCOMPARE(draws.catalogue.entries.size(), std::size_t(2));
-    QCOMPARE(draws.catalogue.entries[0].title, std::string("ほかの回"));
-    QCOMPARE(draws.catalogue.entries[1].title, std::string("わが家の2027年"));
+        }
+        const QStringList shown = Describe(MessageBox::TakeShown());
+        QCOMPARE(shown.size(), removal ? 2 : 1);
+        QCOMPARE(shown.back(), QStringLiteral(u"!draws.tsv はほかのプログラムが書き換えました。"
+                                              u"読み込み直してからやり直してください"));
+        QCOMPARE(Rows(list).mid(0, 2),
+                 (QStringList{QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき（自分で入力）|"
+                                             u"2027年1月19日～7月20日|あと 169 日"),
+                              QStringLiteral(u"ほかの回（自分で入力）|不明|")}));
+        list->setCurrentItem(list->topLevelItem(0));
+        ChangeTitle(dialog, QStringLiteral(u"わが家の2027年"));
+        QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
+        QCOMPARE(Rows(list).front(),
+                 QStringLiteral(u"わが家の2027年（自分で入力）|2027年1月19日～7月20日|あと "
+                                u"169 日"));
+        dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+    });
+    QCOMPARE(UserDrawTitles(),
+             (QStringList{QStringLiteral(u"ほかの回"), QStringLiteral(u"わが家の2027年")}));
 }
 
 void UserDrawsTest::reminderForgetsADrawRemovedFromTheList()
@@ -244,18 +241,41 @@ void UserDrawsTest::reminderForgetsADrawRemovedFromTheList()
     QVERIFY(!m_window->findChild<QAction*>(QStringLiteral("loadRemindedDrawAction"))->isEnabled());
 }
 
+void UserDrawsTest::numbersTypedInTheWinningDialogJoinTheList_data()
+{
+    QTest::addColumn<QString>("shippedDraw");
+    QTest::addColumn<QString>("addedFile");
+    QTest::newRow("no shipped draw of its name")
+        << QString() << QStringLiteral("draw-2027-own.ban");
+    QTest::newRow("a shipped draw of its name")
+        << QStringLiteral("draw-2027-own.ban") << QStringLiteral("draw-2027-own2.ban");
+}
+
 void UserDrawsTest::numbersTypedInTheWinningDialogJoinTheList()
 {
+    QFETCH(QString, shippedDraw);
+    QFETCH(QString, addedFile);
+    if (!shippedDraw.isEmpty()) {
+        // A shipped list holding the name the new draw would take first.
+        const QString folder = m_dir.filePath(QStringLiteral("clash"));
+        QVERIFY(QDir().mkpath(folder));
+        QFile catalogue(folder + QStringLiteral("/draws.tsv"));
+        QVERIFY(catalogue.open(QIODevice::WriteOnly));
+        catalogue.write(
+            (shippedDraw + QStringLiteral(u"\t当選番号\t2027\t同梱の回\t\t\t\t\n")).toUtf8());
+        QFile draw(folder + QLatin1Char('/') + shippedDraw);
+        QVERIFY(draw.open(QIODevice::WriteOnly));
+        draw.write(kDrawFile);
+        m_window->setDrawsFolder(folder.toStdU16String());
+    }
     SetToday(Day(2027, 2, 1));
     const int result = RunModal(
         [&] { Trigger(*m_window, "editWinningNumbersAction"); },
         [&](QDialog* dialog) {
             dialog->findChild<QLineEdit*>(QStringLiteral("nameBox"))
                 ->setText(QStringLiteral(u"特賞"));
-            QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("groupBox")),
-                             QStringLiteral("*"));
-            QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("numberBox")),
-                             QStringLiteral("777777"));
+            TypeInto(dialog,
+                     {{"groupBox", QStringLiteral("*")}, {"numberBox", QStringLiteral("777777")}});
             dialog->findChild<QPushButton*>(QStringLiteral("addPairButton"))->click();
             const int added = RunModal(
                 [&] {
@@ -284,11 +304,7 @@ void UserDrawsTest::numbersTypedInTheWinningDialogJoinTheList()
     QCOMPARE(PrizeCount(), 1);
     QCOMPARE(claimStatus(),
              QStringLiteral(u"町内会くじ　引換期間 2027年2月1日～2月28日（あと 27 日）"));
-    UserDraws draws;
-    std::string error;
-    QVERIFY(LoadUserDraws(UserDrawsFolder(), draws, error));
-    QCOMPARE(draws.catalogue.entries.size(), std::size_t(1));
-    QCOMPARE(draws.catalogue.entries[0].file, std::string("draw-2027-own.ban"));
+    QCOMPARE(UserDrawFiles(), QStringList{addedFile});
 }
 
 QTEST_MAIN(UserDrawsTest)
