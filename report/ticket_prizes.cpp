@@ -1,6 +1,7 @@
 #include "report/ticket_prizes.h"
 
 #include "store/entry_tables.h"
+#include "store/records.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -60,7 +61,7 @@ void PrizeTally::Add(const TicketPrize& prize)
 TicketPrize PrizeOfClasses(std::uint32_t classMask, const ClassPrizes& prizes)
 {
     TicketPrize won;
-    const std::size_t classCount = std::min<std::size_t>(prizes.size(), 32);
+    const std::size_t classCount = std::min<std::size_t>(prizes.size(), kPrizeCapacity);
     for (std::size_t j = 0; j < classCount; ++j) {
         if ((classMask & (1u << j)) == 0 || !prizes[j]) {
             continue;
@@ -79,7 +80,8 @@ VisitTicketPrizes(const ResultView& view, const ClassPrizes& prizes,
                   const std::function<void(const ResultRow&, const TicketPrize&)>& visit)
 {
     PrizeTotals totals;
-    totals.classes.resize(prizes.size());
+    // No hit mask has a bit for a class past the table's capacity.
+    totals.classes.resize(std::min<std::size_t>(prizes.size(), kPrizeCapacity));
     std::unordered_map<std::string, std::size_t> holderIndex;
     VisitResultRows(view, [&](const ResultRow& row) {
         const std::uint32_t classes = ShownClasses(row, view);
@@ -94,7 +96,7 @@ VisitTicketPrizes(const ResultView& view, const ClassPrizes& prizes,
             totals.holders.push_back({row.name, {}});
         }
         totals.holders[at->second].tally.Add(prize);
-        for (std::size_t j = 0; j < totals.classes.size() && j < 32; ++j) {
+        for (std::size_t j = 0; j < totals.classes.size(); ++j) {
             if ((classes & (1u << j)) != 0 && prizes[j]) {
                 ++totals.classes[j].tickets;
                 totals.classes[j].yen += ClassYen(*prizes[j]).value_or(0);
