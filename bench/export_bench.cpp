@@ -1,11 +1,15 @@
 // The result list at full capacity (10000 tickets, after a search over 32 classes of 32 pairs)
 // written as an Excel workbook and, for comparison, as CSV: wall time per file written through
-// the safe save, and the read-back that checks a written workbook. Run from a Release build.
+// the safe save, and the read-back that checks a written workbook; with a prize for every class,
+// the CSV with its prize column and totals, and the totals alone (the window's line after each
+// search). Run from a Release build.
 
 #include "export/result_xlsx.h"
 #include "export/workbook_check.h"
 #include "match/winning_search.h"
 #include "report/result_csv.h"
+#include "report/ticket_prizes.h"
+#include "store/records.h"
 #include "tests/tables/generated_tables.h"
 
 #include <benchmark/benchmark.h>
@@ -98,6 +102,44 @@ void BM_ExportCsvEveryTicket(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(BM_ExportCsvEveryTicket)->Unit(benchmark::kMillisecond);
+
+// Every class with a prize: amounts and prizes in kind by turns.
+ClassPrizes EveryClassPrizes()
+{
+    ClassPrizes prizes;
+    for (int j = 0; j < kPrizeCapacity; ++j) {
+        prizes.push_back(j % 2 == 0 ? Prize{(j + 1) * 10'000, {}}
+                                    : Prize{std::nullopt, "賞品" + std::to_string(j)});
+    }
+    return prizes;
+}
+
+void BM_ExportCsvWithPrizesEveryTicket(benchmark::State& state)
+{
+    SearchedFullTables();
+    const BenchFolder folder;
+    const ClassPrizes prizes = EveryClassPrizes();
+    for (auto _ : state) {
+        if (SaveResultCsv(folder.File("results.csv"), ResultView::AllTickets(true),
+                          ResultCsvEncoding::Utf8WithBom, prizes) != 0) {
+            state.SkipWithError("the CSV could not be written");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_ExportCsvWithPrizesEveryTicket)->Unit(benchmark::kMillisecond);
+
+void BM_PrizeTotalsEveryTicket(benchmark::State& state)
+{
+    SearchedFullTables();
+    const ClassPrizes prizes = EveryClassPrizes();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TotalPrizes(ResultView::Winners(), prizes));
+    }
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_PrizeTotalsEveryTicket)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace kasuberu

@@ -6,12 +6,14 @@
 #include "cli/draws_command.h"
 #include "cli/pdf_program.h"
 #include "cli/same_file.h"
+#include "cli/search_prizes.h"
 #include "draws/claim_texts.h"
 #include "export/result_xlsx.h"
 #include "match/winning_search.h"
 #include "report/cp932_codec.h"
 #include "report/cp932_literal.h"
 #include "report/messages.h"
+#include "report/prize_texts.h"
 #include "report/quick_check.h"
 #include "report/result_csv.h"
 #include "report/result_rows.h"
@@ -131,7 +133,8 @@ int SaveSearchXlsx(const CheckArguments& arguments, Console& console)
             ListedDrawOf(WinningFileOperand(arguments.operands[1]))) {
         heading = {draw->title, ClaimPeriodText(*draw)};
     }
-    const int status = SaveResultXlsx(ArgumentPath(arguments.xlsxPath), arguments.show, heading);
+    const int status = SaveResultXlsx(ArgumentPath(arguments.xlsxPath), arguments.show, heading,
+                                      SearchPrizes(arguments));
     if (status == -3) {
         console.Error(Cp932Literal("このkasuberu-checkはExcelファイルを書き出せません（"
                                    "libxlsxwriterなしでビルドされています）"));
@@ -183,7 +186,8 @@ int RunSearchCheck(const CheckArguments& arguments, Console& console)
         return SaveSearchXlsx(arguments, console);
     }
     if (arguments.csv) {
-        console.Csv(ResultCsv(arguments.show, ResultCsvEncoding::Utf8WithBom));
+        console.Csv(
+            ResultCsv(arguments.show, ResultCsvEncoding::Utf8WithBom, SearchPrizes(arguments)));
         return Finish(console, SearchOutcomeStatus());
     }
     const int count = VisitResultRows(arguments.show, [&console](const ResultRow& row) {
@@ -196,6 +200,14 @@ int RunSearchCheck(const CheckArguments& arguments, Console& console)
                            : std::string();
         if (!reminder.empty()) {
             console.Line({reminder});
+        }
+    }
+    // What every winning ticket won, whichever rows were listed.
+    const ClassPrizes prizes = SearchPrizes(arguments);
+    if (HasPrizes(prizes)) {
+        const PrizeTotals totals = TotalPrizes(ResultView::Winners(), prizes);
+        for (const std::string& line : PrizeTotalLines(totals.overall, prizes)) {
+            console.TextLine({line});
         }
     }
     return Finish(console, SearchOutcomeStatus());

@@ -9,7 +9,8 @@ bool ResultXlsxAvailable()
     return false;
 }
 
-int SaveResultXlsx(const std::filesystem::path&, const ResultView&, const XlsxHeading&)
+int SaveResultXlsx(const std::filesystem::path&, const ResultView&, const XlsxHeading&,
+                   const ClassPrizes&)
 {
     return -3;
 }

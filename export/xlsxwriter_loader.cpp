@@ -71,6 +71,11 @@ void format_set_num_format_index(lxw_format* format, uint8_t index)
     Call<format_set_num_format_index>("format_set_num_format_index", format, index);
 }
 
+void format_set_num_format(lxw_format* format, const char* num_format)
+{
+    Call<format_set_num_format>("format_set_num_format", format, num_format);
+}
+
 lxw_error worksheet_write_string(lxw_worksheet* worksheet, lxw_row_t row, lxw_col_t col,
                                  const char* string, lxw_format* format)
 {

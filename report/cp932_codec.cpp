@@ -59,6 +59,21 @@ bool Utf8ToCp932(std::string_view utf8, std::string& out, std::size_t* badOffset
     return false;
 }
 
+std::string Utf8ToCp932Replacing(std::string_view utf8)
+{
+    std::string out;
+    if (Utf8ToCp932(utf8, out)) {
+        return out;
+    }
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t len = Utf8CharLength(static_cast<unsigned char>(utf8[pos]));
+        std::string encoded;
+        out += EncodeFaithfully(utf8.substr(pos, len), encoded) ? encoded : std::string("?");
+        pos += len;
+    }
+    return out;
+}
+
 bool Cp932Available()
 {
     return cp932::Available();

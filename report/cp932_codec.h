@@ -20,6 +20,11 @@ std::string Cp932ToUtf8(std::string_view bytes);
 // left unchanged.
 bool Utf8ToCp932(std::string_view utf8, std::string& out, std::size_t* badOffset = nullptr);
 
+// Encodes UTF-8 text to code page 932 as far as it can: each character without a code page 932
+// form of its own, and each byte that begins no UTF-8 character, becomes '?'. For texts that
+// must be written whole even so (a prize's name in a code page 932 file).
+std::string Utf8ToCp932Replacing(std::string_view utf8);
+
 // True when the platform's code page 932 converter can be used; checked once at start-up.
 bool Cp932Available();
 

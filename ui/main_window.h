@@ -8,6 +8,7 @@
 #include "draws/draw_catalogue.h"
 #include "draws/listed_draws.h"
 #include "report/result_view.h"
+#include "report/ticket_prizes.h"
 #include "report/winning_rows.h"
 
 #include <QMainWindow>
@@ -88,6 +89,9 @@ public:
     // file's (cleared, typed in, or a failed load). While file is a shipped draw, the status bar
     // shows its claim period and a search with winners may remind the user of it.
     void setWinningSource(const std::filesystem::path& file);
+    // For tests, until the draws carry their prizes: the prizes of the loaded classes, which a
+    // search's total and the export then show (see loadedClassPrizes).
+    void setClassPrizesForTest(ClassPrizes prizes);
     // Whether path lies in the shipped draws' folder, which the program never writes.
     bool isInDrawsFolder(const std::filesystem::path& path) const;
 
@@ -131,6 +135,11 @@ private:
     bool marksOutdated() const;
     // Says so in the status bar while it is the case.
     void showWhetherMarksAreOutdated();
+    // The prizes of the loaded prize table's classes; none while the draws carry no prizes.
+    ClassPrizes loadedClassPrizes() const;
+    // What the searched tickets won, in the status bar beside the claim period, while the list
+    // shows a search's marks that are not outdated and the loaded classes have prizes.
+    void showPrizeTotal();
     // Tells the user to search again when the marks are outdated, and returns whether it did.
     bool refuseOutdatedMarks();
     // The save question before closing; false when a save the user asked for did not happen.
@@ -144,6 +153,7 @@ private:
     QTreeView* m_winningList = nullptr;
     StatusTextLabel* m_claimStatus = nullptr;
     QLabel* m_searchAgainNote = nullptr;
+    QLabel* m_prizeTotal = nullptr;
     StatusTextLabel* m_deadlineReminder = nullptr;
     QAction* m_loadRemindedAction = nullptr;
     // The file of the draw the reminder names first.
@@ -154,6 +164,7 @@ private:
     ResultView m_shownView;
     // The prize list the last search read.
     PrizeList m_searchedPrizeList;
+    ClassPrizes m_testPrizes;
 
     // Children of the window, hidden until a command shows one modally.
     AboutBox* m_aboutBox = nullptr;

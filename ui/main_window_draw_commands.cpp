@@ -32,6 +32,12 @@ void MainWindow::createClaimStatus()
     m_claimStatus = new StatusTextLabel(statusBar());
     m_claimStatus->setObjectName(QStringLiteral("claimStatusLabel"));
     statusBar()->addWidget(m_claimStatus, 1);
+    m_prizeTotal = new QLabel(statusBar());
+    m_prizeTotal->setObjectName(QStringLiteral("prizeTotalLabel"));
+    // Cut rather than widen the window; the whole text is in the tooltip.
+    m_prizeTotal->setMinimumWidth(1);
+    m_prizeTotal->hide();
+    statusBar()->addWidget(m_prizeTotal);
     m_deadlineReminder = new StatusTextLabel(statusBar());
     m_deadlineReminder->setObjectName(QStringLiteral("deadlineReminderLabel"));
     m_deadlineReminder->installEventFilter(this);
@@ -241,6 +247,7 @@ void MainWindow::showClaimStatus()
     }
     showOneStatusText();
     showWhetherMarksAreOutdated();
+    showPrizeTotal();
 }
 
 void MainWindow::showOneStatusText()

@@ -54,11 +54,11 @@ void MainWindow::exportResults()
         if (const std::optional<DrawEntry> draw = shownDraw()) {
             heading = {draw->title, ClaimPeriodText(*draw)};
         }
-        status = SaveResultXlsx(path, m_shownView, heading);
+        status = SaveResultXlsx(path, m_shownView, heading, loadedClassPrizes());
     } else {
         const ResultCsvEncoding encoding =
             filter == kCp932Filter ? ResultCsvEncoding::Cp932 : ResultCsvEncoding::Utf8WithBom;
-        status = SaveResultCsv(path, m_shownView, encoding);
+        status = SaveResultCsv(path, m_shownView, encoding, loadedClassPrizes());
     }
     if (status != 0) {
         MessageBox::WarnWriteFailed(this, path);

@@ -4,6 +4,7 @@
 
 #include "match/winning_search.h"
 #include "report/messages.h"
+#include "report/prize_texts.h"
 #include "report/result_rows.h"
 #include "report/winning_rows.h"
 #include "store/entry_tables.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QStringList>
 
 namespace kasuberu {
 namespace {
@@ -41,6 +43,7 @@ int MainWindow::fillResultList(const ResultView& view)
     }
     m_resultModel->setRows(std::move(cells), std::move(positions));
     showWhetherMarksAreOutdated();
+    showPrizeTotal();
     return result.count;
 }
 
@@ -105,6 +108,32 @@ void MainWindow::showWhetherMarksAreOutdated()
 {
     m_searchAgainNote->setText(kSearchAgain);
     m_searchAgainNote->setVisible(marksOutdated());
+}
+
+void MainWindow::setClassPrizesForTest(ClassPrizes prizes)
+{
+    m_testPrizes = std::move(prizes);
+}
+
+ClassPrizes MainWindow::loadedClassPrizes() const
+{
+    return m_testPrizes;
+}
+
+void MainWindow::showPrizeTotal()
+{
+    const ClassPrizes prizes = loadedClassPrizes();
+    QStringList lines;
+    if (m_shownView.withClasses && HasPrizes(prizes) && !marksOutdated()) {
+        // Every winning ticket, whichever rows the list shows.
+        const PrizeTotals totals = TotalPrizes(ResultView::Winners(), prizes);
+        for (const std::string& line : PrizeTotalLines(totals.overall, prizes)) {
+            lines.append(QString::fromStdString(line));
+        }
+    }
+    m_prizeTotal->setText(lines.join(QStringLiteral(u"　")));
+    m_prizeTotal->setToolTip(lines.join(QLatin1Char('\n')));
+    m_prizeTotal->setVisible(!lines.isEmpty());
 }
 
 bool MainWindow::refuseOutdatedMarks()

@@ -159,6 +159,28 @@ def main():
                                env={**os.environ, "XDG_DATA_HOME": data, "APPDATA": data})
             expect(book.active["A1"].value, "\ufffd\ufffd 2027", "title that is not UTF-8")
 
+        # Prizes (for tests, given in the environment): a last column with each ticket's prize,
+        # an amount alone as a number shown in yen, then each holder's total and the total of all
+        # below a blank row. A prize in kind named like a formula stays text.
+        prizes = {**os.environ, "KASUBERU_TEST_PRIZES": "700000000|parcel|300|=stamps"}
+        book = search_xlsx(check, folder, "prizes.xlsx", "--show", "winners", str(tickets),
+                           str(winning), env=prizes)
+        sheet = book.active
+        expect(rows_of(sheet, 1), [
+            CAPTIONS + ["当せん金"],
+            [1, *TICKETS[0], "1等 " + AWKWARD_NAME, 700000300],
+            [2, *TICKETS[1], "制御\ufffd\ufffd", "=stamps"],
+            [3, *TICKETS[5], "1等 =1+1", "700,000,000円、parcel"],
+            [None] * 6,
+            [None, TICKETS[0][0], None, None, "合計", 700000300],
+            [None, TICKETS[1][0], None, None, "合計", "=stamps 1本"],
+            [None, TICKETS[5][0], None, None, "合計", "700,000,000円、parcel 1本"],
+            [None, None, None, None, "総合計", "1,400,000,300円、=stamps 1本、parcel 1本"],
+        ], "rows with prizes")
+        expect(sheet["F2"].number_format, '#,##0"円"', "format of an amount")
+        expect(sheet.auto_filter.ref, "A1:F4", "filter over the list alone")
+        check_every_cell_is_a_value(book)
+
         # A shipped draw: its title and claim period above the table, a blank row, the header.
         book = search_xlsx(check, folder, "draw.xlsx", "--show", "winners", str(tickets),
                            "otoshidama-2025")
@@ -171,7 +193,7 @@ def main():
         expect(sheet.freeze_panes, "A5", "frozen header under the heading")
         check_every_cell_is_a_value(book)
     print("read back: texts, leading zeros, no formula, sheet names, heading, widths, text "
-          "format, texts that XML refuses")
+          "format, texts that XML refuses, prizes and their totals")
     return 0
 
 

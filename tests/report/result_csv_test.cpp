@@ -1,5 +1,7 @@
 #include "hex_bytes.h"
 #include "match/winning_search.h"
+#include "prize_tables.h"
+#include "report/cp932_codec.h"
 #include "report/result_csv.h"
 #include "store/entry_tables.h"
 #include "store_file_test.h"
@@ -111,6 +113,50 @@ TEST_F(ResultCsvTest, NoCellRunsAsAFormula)
             EXPECT_EQ(ResultCsv(view, ResultCsvEncoding::Utf8WithBom),
                       "\xef\xbb\xbf" + kHeaderUtf8 + c.line + "\r\n");
         }
+    }
+}
+
+using ResultCsvPrizeTest = PrizeTablesTest;
+
+// Each ticket's prize in a last column; after a blank line each holder's total, then all of them.
+TEST_F(ResultCsvPrizeTest, APrizeColumnThenTheTotals)
+{
+    const std::string header = "Ｎｏ．,名前,組,番号,当たり種別,当せん金\r\n";
+    const std::string list =
+        "1,yamada,\"=\"\"01\"\"\",\"=\"\"100001\"\"\",1 7,\"700,000,300円\"\r\n"
+        "2,sato,\"=\"\"02\"\"\",\"=\"\"100002\"\"\",7,300円\r\n"
+        "3,yamada,\"=\"\"03\"\"\",\"=\"\"100003\"\"\",k,ふるさと小包\r\n"
+        "4,sato,\"=\"\"05\"\"\",\"=\"\"100005\"\"\",x,\r\n";
+    const std::string totals = "\r\n"
+                               ",yamada,,,合計,\"700,000,300円、ふるさと小包 1本\"\r\n"
+                               ",sato,,,合計,300円\r\n"
+                               ",,,,総合計,\"700,000,600円、ふるさと小包 1本\"\r\n";
+    const ResultView view = ResultView::Winners();
+    EXPECT_EQ(ResultCsv(view, ResultCsvEncoding::Utf8WithBom, m_prizes),
+              "\xef\xbb\xbf" + header + list + totals);
+    EXPECT_EQ(Cp932ToUtf8(ResultCsv(view, ResultCsvEncoding::Cp932, m_prizes)),
+              header + list + totals);
+}
+
+TEST_F(ResultCsvPrizeTest, APrizeCodePage932CannotHoldIsWrittenWithAQuestionMark)
+{
+    const ClassPrizes prizes = {std::nullopt, std::nullopt, Prize{std::nullopt, "=𠮷の小包"}};
+    const std::string csv =
+        Cp932ToUtf8(ResultCsv(ResultView::OneClass(2), ResultCsvEncoding::Cp932, prizes));
+    // Kept from running as a formula as every other cell is.
+    EXPECT_NE(csv.find(",k,'=?の小包\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",,,,総合計,'=?の小包 1本\r\n"), std::string::npos) << csv;
+    EXPECT_NE(ResultCsv(ResultView::OneClass(2), ResultCsvEncoding::Utf8WithBom, prizes)
+                  .find(",k,'=𠮷の小包\r\n"),
+              std::string::npos);
+}
+
+TEST_F(ResultCsvPrizeTest, WithoutPrizesTheFileIsAsBefore)
+{
+    for (const ResultCsvEncoding encoding :
+         {ResultCsvEncoding::Cp932, ResultCsvEncoding::Utf8WithBom}) {
+        EXPECT_EQ(ResultCsv(ResultView::Winners(), encoding, {std::nullopt, std::nullopt}),
+                  ResultCsv(ResultView::Winners(), encoding));
     }
 }
 

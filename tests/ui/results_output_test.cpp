@@ -1,5 +1,6 @@
 // The results taken out of the window: the result list as shown written to a comma-separated
-// file in either encoding, and the winners printed through the print preview.
+// file in either encoding, and the winners printed through the print preview; and when the loaded
+// classes have prizes, what a search won in the status bar and in the exported list.
 
 #include "main_window_fixture.h"
 
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +27,7 @@ using namespace kasuberu;
 using namespace kasuberu::test;
 
 Q_DECLARE_METATYPE(kasuberu::ResultView)
+Q_DECLARE_METATYPE(kasuberu::ClassPrizes)
 
 namespace {
 
@@ -45,6 +48,9 @@ const QString kYamada = QStringLiteral(u"山田");
 const QString kSato = QStringLiteral(u"佐藤");
 const QString kSuzuki = QStringLiteral(u"鈴木");
 
+const ClassPrizes kPrizes = {Prize{700'000'000, {}}, Prize{std::nullopt, "ふるさと小包"},
+                             Prize{300, {}}};
+
 } // namespace
 
 class ResultsOutputTest : public QObject
@@ -64,11 +70,19 @@ private slots:
     void printWithoutWinnersGivesAMessage();
     void printPreviewPaintsTheWinnersShown_data();
     void printPreviewPaintsTheWinnersShown();
+    void aSearchSaysWhatWasWon_data();
+    void aSearchSaysWhatWasWon();
+    void theLineGoesWithTheMarks();
+    void exportWritesEachPrizeAndTheTotals();
 
 private:
     // Runs the search with the filter box at index, which decides what the list shows.
     void searchShowing(int filterIndex);
     QString path(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
+    QLabel* prizeTotal() const
+    {
+        return m_window->findChild<QLabel*>(QStringLiteral("prizeTotalLabel"));
+    }
 
     QTemporaryDir m_dir;
     std::unique_ptr<MainWindow> m_window;
@@ -269,6 +283,78 @@ void ResultsOutputTest::printPreviewPaintsTheWinnersShown()
     for (const QString& name : left) {
         QVERIFY2(!text.contains(name), qPrintable(name));
     }
+}
+
+void ResultsOutputTest::aSearchSaysWhatWasWon_data()
+{
+    QTest::addColumn<ClassPrizes>("prizes");
+    QTest::addColumn<int>("filterIndex");
+    QTest::addColumn<QString>("line");
+
+    // One ticket pays both its classes and counts once; every winner counts, whatever is listed.
+    const QString both =
+        QStringLiteral(u"当せん金の合計　700,000,300円（1本）　賞品　ふるさと小包 1本");
+    QTest::addRow("every ticket") << kPrizes << 0 << both;
+    QTest::addRow("one class") << kPrizes << 2 << both;
+    QTest::addRow("in kind alone") << ClassPrizes{std::nullopt, Prize{std::nullopt, "ふるさと小包"}}
+                                   << 0 << QStringLiteral(u"賞品　ふるさと小包 1本");
+    QTest::addRow("a class not listed") << ClassPrizes{std::nullopt, Prize{3000, {}}, std::nullopt}
+                                        << 2 << QStringLiteral(u"当せん金の合計　3,000円（1本）");
+    QTest::addRow("no prizes") << ClassPrizes{std::nullopt, std::nullopt} << 0 << QString();
+}
+
+void ResultsOutputTest::aSearchSaysWhatWasWon()
+{
+    QFETCH(ClassPrizes, prizes);
+    QFETCH(int, filterIndex);
+    QFETCH(QString, line);
+    m_window->setClassPrizesForTest(prizes);
+    m_window->findChild<QComboBox*>(QStringLiteral("filterBox"))->setCurrentIndex(filterIndex);
+    Trigger(*m_window, "findWinnersAction");
+    // What the search said before stays as it was.
+    const QStringList shown = Describe(MessageBox::TakeShown());
+    QCOMPARE(shown, filterIndex == 0
+                        ? QStringList{QStringLiteral(u"検索実行結果|2本、当たっています！(^o^)丿")}
+                        : QStringList());
+    QCOMPARE(prizeTotal()->text(), line);
+    QCOMPARE(prizeTotal()->isVisibleTo(m_window.get()), !line.isEmpty());
+}
+
+void ResultsOutputTest::theLineGoesWithTheMarks()
+{
+    m_window->setClassPrizesForTest(kPrizes);
+    QVERIFY(!prizeTotal()->isVisibleTo(m_window.get()));
+    searchShowing(1);
+    QVERIFY(prizeTotal()->isVisibleTo(m_window.get()));
+    // The winning numbers changed since: the marks, and what they won, are outdated.
+    PutClass(3, "3\x93\x99", {{"13", "*"}});
+    m_window->fillResultList(ResultView::Winners());
+    QVERIFY(!prizeTotal()->isVisibleTo(m_window.get()));
+    searchShowing(1);
+    QCOMPARE(prizeTotal()->text(),
+             QStringLiteral(u"当せん金の合計　700,000,300円（2本）　賞品　ふるさと小包 1本"));
+    // A list without marks (after a load, a clear or an edit) says nothing won.
+    m_window->fillResultList(ResultView::AllTickets(false));
+    QVERIFY(!prizeTotal()->isVisibleTo(m_window.get()));
+}
+
+void ResultsOutputTest::exportWritesEachPrizeAndTheTotals()
+{
+    m_window->setClassPrizesForTest(kPrizes);
+    searchShowing(1);
+    const QString results = m_dir.filePath(QStringLiteral("winners.csv"));
+    FileDialog::SetNextFileName(results);
+    FileDialog::SetNextFilterIndex(2);
+    Trigger(*m_window, "exportAction");
+    QCOMPARE(FileDialog::TakeShown().size(), 1);
+    QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
+    QFile file(results);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes, QByteArray::fromStdString(
+                        ResultCsv(ResultView::Winners(), ResultCsvEncoding::Cp932, kPrizes)));
+    // 総合計 in code page 932, on the last line
+    QVERIFY(bytes.contains(",,,,\x91\x8d\x8d\x87\x8c\x76,"));
 }
 
 QTEST_MAIN(ResultsOutputTest)

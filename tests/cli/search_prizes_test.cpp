@@ -1,0 +1,81 @@
+// search when the classes have prizes: each ticket's prize in the CSV, and after the list what
+// every winning ticket won. The prizes come from the test variable of search_prizes.h.
+
+#include "check_process.h"
+#include "cli/search_prizes.h"
+#include "program_run.h"
+
+namespace kasuberu::test {
+namespace {
+
+// 1等 pays in yen but no ticket wins it; 2等 (one winner) a prize in kind; 3等 (three) 300円.
+const std::string kPrizes = "300000|parcel|300";
+const std::string kTotalUtf8 = "当せん金の合計　900円（3本）";
+const std::string kInKindUtf8 = "賞品　parcel 1本";
+
+class SearchPrizesTest : public CheckProcessTest
+{
+protected:
+    SearchPrizesTest() { SetEnvironment(kTestPrizesVariable, kPrizes); }
+    ~SearchPrizesTest() override { SetEnvironment(kTestPrizesVariable, ""); }
+
+    CheckRun Search(std::vector<std::string> options) const
+    {
+        options.insert(options.begin(), "search");
+        options.push_back(Example("cards.dat"));
+        options.push_back(Example("otoshidama-2026.ban"));
+        return Run(options);
+    }
+};
+
+TEST_F(SearchPrizesTest, TheTotalsFollowTheListInEitherEncoding)
+{
+    const CheckRun all = Search({});
+    EXPECT_EQ(all.exitCode, 0);
+    EXPECT_EQ(all.err, "");
+    std::vector<std::string> lines = Lines(all.out);
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_EQ(lines[20], kTotalUtf8);
+    EXPECT_EQ(lines[21], kInKindUtf8);
+
+    const CheckRun cp932 = Search({"--encoding", "cp932"});
+    lines = Lines(cp932.out);
+    ASSERT_EQ(lines.size(), 22u);
+    // 当せん金の合計　900円（3本）
+    EXPECT_EQ(ToHex(lines[20]), ToHex(Hex("93 96 82 b9 82 f1 8b e0 82 cc 8d 87 8c 76 81 40 39 30 "
+                                          "30 89 7e 81 69 33 96 7b 81 6a")));
+
+    // Every winner's prizes, whichever rows are listed.
+    lines = Lines(Search({"--show", "class=3"}).out);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[3], kTotalUtf8);
+}
+
+TEST_F(SearchPrizesTest, CsvHasAPrizeColumnAndTheTotals)
+{
+    const CheckRun run = Search({"--csv", "--show", "winners"});
+    EXPECT_EQ(run.exitCode, 0);
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[0], "\xef\xbb\xbfＮｏ．,名前,組,番号,当たり種別,当せん金\r");
+    EXPECT_EQ(lines[1], "1,佐藤 花子,\"=\"\"B1246\"\"\",\"=\"\"205037\"\"\",2等,parcel\r");
+    EXPECT_EQ(lines[2], "2,鈴木商店,\"=\"\"C0087\"\"\",\"=\"\"318473\"\"\",3等,300円\r");
+    EXPECT_EQ(lines[5], "\r");
+    EXPECT_EQ(lines[6], ",佐藤 花子,,,合計,parcel 1本\r");
+    EXPECT_EQ(lines[10], ",,,,総合計,900円、parcel 1本\r");
+}
+
+TEST(SearchPrizes, TheTestVariableGivesEachClassItsPrize)
+{
+    const ClassPrizes prizes = ParseTestPrizes("700000000||ふるさと小包|12a");
+    ASSERT_EQ(prizes.size(), 4u);
+    EXPECT_EQ(prizes[0]->yen, 700'000'000);
+    EXPECT_FALSE(prizes[1].has_value());
+    EXPECT_EQ(prizes[2]->kind, "ふるさと小包");
+    EXPECT_FALSE(prizes[2]->yen.has_value());
+    EXPECT_EQ(prizes[3]->kind, "12a");
+    EXPECT_TRUE(ParseTestPrizes("").empty());
+}
+
+} // namespace
+} // namespace kasuberu::test
