@@ -7,16 +7,9 @@
 
 namespace kasuberu {
 
-// For tests only, not documented for users: the prizes of classes 1, 2, ... separated by '|',
-// each an amount in yen (digits alone), a prize in kind (UTF-8), or empty for none; e.g.
-// "700000000||stamps".
-inline constexpr const char* kTestPrizesVariable = "KASUBERU_TEST_PRIZES";
-
-// The prizes of the classes that search loaded from arguments' winning-number file; none while
-// the draws carry no prizes, except those a test gives in kTestPrizesVariable.
+// The prizes of the classes that search loaded from arguments' winning-number file: those of
+// the listed draw (shipped or the user's) that the file is, found by class name; none when the
+// file is no listed draw's or the draw has no prizes.
 ClassPrizes SearchPrizes(const CheckArguments& arguments);
-
-// The prizes written as kTestPrizesVariable holds them.
-ClassPrizes ParseTestPrizes(std::string_view text);
 
 } // namespace kasuberu

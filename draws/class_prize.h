@@ -11,6 +11,8 @@ struct Prize
 {
     std::optional<std::int64_t> yen;
     std::string kind; // UTF-8, e.g. ふるさと小包; empty when yen
+
+    bool operator==(const Prize&) const = default;
 };
 
 } // namespace kasuberu

@@ -4,6 +4,7 @@
 // beginning with '#' and blank lines are skipped; an unknown date is an empty field.
 
 #include "draws/calendar_date.h"
+#include "draws/class_prize.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -26,8 +27,7 @@ struct ClaimPeriod
 struct ClassPrize
 {
     std::string className; // UTF-8, as the class is named in the winning-number file
-    std::optional<std::int64_t> yen;
-    std::string kind; // UTF-8, when there is no amount
+    Prize prize;
 
     bool operator==(const ClassPrize&) const = default;
 };

@@ -44,13 +44,13 @@ const char* ParsePrizeLine(std::string_view line, ClassPrize& prize)
     prize.className = line.substr(0, tab);
     const std::string_view text = line.substr(tab + 1);
     if (!AllDigits(text)) {
-        prize.kind = text;
+        prize.prize.kind = text;
         return ClassPrizeFault(prize);
     }
     std::int64_t yen = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), yen);
     // Too many digits for the number type is out of range too.
-    prize.yen = ec == std::errc() && end == text.data() + text.size() ? yen : 0;
+    prize.prize.yen = ec == std::errc() && end == text.data() + text.size() ? yen : 0;
     return ClassPrizeFault(prize);
 }
 
@@ -85,16 +85,16 @@ const char* ClassPrizeFault(const ClassPrize& prize)
     if (!SoundClassName(prize.className)) {
         return "賞の名前が正しくありません";
     }
-    if (prize.yen) {
-        if (*prize.yen < 1 || *prize.yen > kMostPrizeYen || !prize.kind.empty()) {
+    if (prize.prize.yen) {
+        if (*prize.prize.yen < 1 || *prize.prize.yen > kMostPrizeYen || !prize.prize.kind.empty()) {
             return "金額は 1 から 10000000000 円までです";
         }
         return nullptr;
     }
-    if (prize.kind.empty() || prize.kind.size() > kMostPrizeKindBytes) {
+    if (prize.prize.kind.empty() || prize.prize.kind.size() > kMostPrizeKindBytes) {
         return "賞品がないか、100 バイトを超えています";
     }
-    if (AllDigits(prize.kind) || !IsUtf8(prize.kind) || HoldsControlCharacter(prize.kind)) {
+    if (AllDigits(prize.prize.kind) || !IsUtf8(prize.prize.kind) || HoldsControlCharacter(prize.prize.kind)) {
         return "賞品が正しくありません";
     }
     return nullptr;
@@ -147,7 +147,7 @@ std::string DrawPrizesText(const std::vector<ClassPrize>& prizes)
     std::string text = kHeader;
     for (const ClassPrize& prize : prizes) {
         text +=
-            prize.className + '\t' + (prize.yen ? std::to_string(*prize.yen) : prize.kind) + '\n';
+            prize.className + '\t' + (prize.prize.yen ? std::to_string(*prize.prize.yen) : prize.prize.kind) + '\n';
     }
     return text;
 }

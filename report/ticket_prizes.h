@@ -4,6 +4,7 @@
 // class. Reads the search table through copies.
 
 #include "draws/class_prize.h"
+#include "draws/draw_catalogue.h"
 #include "report/result_rows.h"
 #include "report/result_view.h"
 
@@ -18,6 +19,9 @@ namespace kasuberu {
 // The prize of each class of the loaded prize table, class 1 at index 0; a class without a
 // prize, or past the end, pays nothing that is known.
 using ClassPrizes = std::vector<std::optional<Prize>>;
+
+// The prizes of the loaded prize table's classes, found by class name among a draw's prizes.
+ClassPrizes PrizesOfLoadedClasses(const std::vector<ClassPrize>& drawPrizes);
 
 // Whether any class has a prize: with none, the lists and files say nothing about prizes.
 bool HasPrizes(const ClassPrizes& prizes);

@@ -1,31 +1,43 @@
 // search when the classes have prizes: each ticket's prize in the CSV, and after the list what
-// every winning ticket won. The prizes come from the test variable of search_prizes.h.
+// every winning ticket won. The prizes are those of a user's draw, kept beside its file.
 
 #include "check_process.h"
-#include "cli/search_prizes.h"
 #include "program_run.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace kasuberu::test {
 namespace {
 
 // 1等 pays in yen but no ticket wins it; 2等 (one winner) a prize in kind; 3等 (three) 300円.
-const std::string kPrizes = "300000|parcel|300";
+const std::string kPrizes = "1等\t300000\n2等\tparcel\n3等\t300\n";
 const std::string kTotalUtf8 = "当せん金の合計　900円（3本）";
 const std::string kInKindUtf8 = "賞品　parcel 1本";
 
 class SearchPrizesTest : public CheckProcessTest
 {
 protected:
-    SearchPrizesTest() { SetEnvironment(kTestPrizesVariable, kPrizes); }
-    ~SearchPrizesTest() override { SetEnvironment(kTestPrizesVariable, ""); }
+    // The 2026 postcard numbers kept as a draw of the user's, with prizes.
+    SearchPrizesTest()
+    {
+        const std::filesystem::path folder = UserDraws();
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(Example("otoshidama-2026.ban"), m_draw);
+        std::ofstream(folder / "draws.tsv", std::ios::binary)
+            << "otoshidama-2026-own.ban\tお年玉付郵便はがき\t2026\t賞品つき\t\t\t\t\n";
+        std::ofstream(folder / "otoshidama-2026-own.prizes.tsv", std::ios::binary) << kPrizes;
+    }
 
     CheckRun Search(std::vector<std::string> options) const
     {
         options.insert(options.begin(), "search");
         options.push_back(Example("cards.dat"));
-        options.push_back(Example("otoshidama-2026.ban"));
+        options.push_back(m_draw.string());
         return Run(options);
     }
+
+    const std::filesystem::path m_draw = UserDraws() / "otoshidama-2026-own.ban";
 };
 
 TEST_F(SearchPrizesTest, TheTotalsFollowTheListInEitherEncoding)
@@ -63,18 +75,6 @@ TEST_F(SearchPrizesTest, CsvHasAPrizeColumnAndTheTotals)
     EXPECT_EQ(lines[5], "\r");
     EXPECT_EQ(lines[6], ",佐藤 花子,,,合計,parcel 1本\r");
     EXPECT_EQ(lines[10], ",,,,総合計,900円、parcel 1本\r");
-}
-
-TEST(SearchPrizes, TheTestVariableGivesEachClassItsPrize)
-{
-    const ClassPrizes prizes = ParseTestPrizes("700000000||ふるさと小包|12a");
-    ASSERT_EQ(prizes.size(), 4u);
-    EXPECT_EQ(prizes[0]->yen, 700'000'000);
-    EXPECT_FALSE(prizes[1].has_value());
-    EXPECT_EQ(prizes[2]->kind, "ふるさと小包");
-    EXPECT_FALSE(prizes[2]->yen.has_value());
-    EXPECT_EQ(prizes[3]->kind, "12a");
-    EXPECT_TRUE(ParseTestPrizes("").empty());
 }
 
 } // namespace

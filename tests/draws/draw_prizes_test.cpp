@@ -11,12 +11,12 @@ namespace {
 
 ClassPrize Yen(const std::string& className, std::int64_t yen)
 {
-    return ClassPrize{className, yen, {}};
+    return ClassPrize{className, {yen, {}}};
 }
 
 ClassPrize Kind(const std::string& className, const std::string& kind)
 {
-    return ClassPrize{className, std::nullopt, kind};
+    return ClassPrize{className, {std::nullopt, kind}};
 }
 
 TEST(DrawPrizes, WrittenPrizesReadBackAsTheyWere)
@@ -91,7 +91,7 @@ TEST(DrawPrizes, PrizesToKeepAreCheckedAsTheFileIs)
               "賞品（1等）: 同じ賞が2回あります");
     // Digits alone would read back as an amount, and an amount has no text beside it.
     EXPECT_EQ(DrawPrizesFault({Kind("2等", "2000")}), "賞品（2等）: 賞品が正しくありません");
-    EXPECT_EQ(DrawPrizesFault({ClassPrize{"1等", 100, "x"}}),
+    EXPECT_EQ(DrawPrizesFault({ClassPrize{"1等", {100, "x"}}}),
               "賞品（1等）: 金額は 1 から 10000000000 円までです");
 }
 

@@ -156,7 +156,7 @@ TEST_F(ShippedDrawsTest, KnownTicketsWinTheirClasses)
 TEST_F(ShippedDrawsTest, PrizesAreThePublishedOnesOfClassesTheFilesHold)
 {
     const auto kind = [](const char* className, const char* text) {
-        return ClassPrize{className, std::nullopt, text};
+        return ClassPrize{className, {std::nullopt, text}};
     };
     const std::map<std::string, std::vector<ClassPrize>> expected = {
         {"otoshidama-2014",
