@@ -24,7 +24,6 @@
 namespace kasuberu {
 namespace {
 
-constexpr std::size_t kColumnCount = kResultColumnCaptions.size();
 constexpr std::size_t kSheetNameLimit = 31; // characters, Excel's limit
 // The format's own number format for text ("@"): what spreadsheets take as text when the user
 // types into the cell again.
@@ -113,21 +112,21 @@ public:
     // and offering the spreadsheet's filter.
     void finishTable(lxw_row_t headerRow, lxw_row_t lastRow)
     {
-        for (lxw_col_t column = 0; column < kColumnCount; ++column) {
+        for (lxw_col_t column = 0; column < kResultColumnCount; ++column) {
             m_failed |=
                 worksheet_set_column(m_sheet, column, column, static_cast<double>(m_widths[column]),
                                      nullptr) != LXW_NO_ERROR;
         }
         worksheet_freeze_panes(m_sheet, headerRow + 1, 0);
-        m_failed |=
-            worksheet_autofilter(m_sheet, headerRow, 0, lastRow, kColumnCount - 1) != LXW_NO_ERROR;
+        m_failed |= worksheet_autofilter(m_sheet, headerRow, 0, lastRow, kResultColumnCount - 1) !=
+                    LXW_NO_ERROR;
     }
 
 private:
     lxw_worksheet* m_sheet;
     lxw_format* m_bold;
     lxw_format* m_text;
-    std::array<std::size_t, kColumnCount> m_widths{};
+    std::array<std::size_t, kResultColumnCount> m_widths{};
     bool m_failed = false;
 };
 
@@ -146,16 +145,20 @@ bool WriteSheet(lxw_workbook* workbook, const ResultView& view, const XlsxHeadin
         ++row; // a blank row between the heading and the table
     }
     const lxw_row_t headerRow = row;
-    for (lxw_col_t column = 0; column < kColumnCount; ++column) {
-        sheet.text(row, column, ResultColumnCp932Caption(static_cast<ResultColumn>(column)), true);
+    for (const ResultColumn column : kResultColumns) {
+        sheet.text(row, static_cast<lxw_col_t>(column), ResultColumnCp932Caption(column), true);
     }
     VisitResultRows(view, [&](const ResultRow& result) {
         ++row;
-        sheet.number(row, 0, result.caption);
-        sheet.text(row, 1, result.name);
-        sheet.text(row, 2, result.group);
-        sheet.text(row, 3, result.number);
-        sheet.text(row, 4, ExportedClassText(result, view));
+        for (const ResultColumn column : kResultColumns) {
+            const auto at = static_cast<lxw_col_t>(column);
+            const std::string_view cell = ExportedCell(result, column, view);
+            if (ResultColumnHeadOf(column).kind == ResultCellKind::Count) {
+                sheet.number(row, at, cell);
+            } else {
+                sheet.text(row, at, cell);
+            }
+        }
     });
     sheet.finishTable(headerRow, row);
     return sheet.ok();

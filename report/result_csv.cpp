@@ -6,19 +6,12 @@
 #include "report/result_rows.h"
 #include "store/replacement_file.h"
 
-#include <initializer_list>
+#include <array>
 #include <string_view>
 #include <utility>
 
 namespace kasuberu {
 namespace {
-
-// How a field is written besides the quoting that RFC 4180 needs.
-enum class FieldKind
-{
-    Text, // an apostrophe before what a spreadsheet would run as a formula
-    Code, // a group or number: ="…", so that a spreadsheet keeps it as text, leading zeros too
-};
 
 // Appends "text" with its quotes doubled: the quoting of a CSV field and of a formula's string
 // constant alike.
@@ -36,13 +29,15 @@ void AppendQuoted(std::string& out, std::string_view text)
 
 // Appends one field, quoted when it holds a comma, a quote or a line break. No code page 932
 // trail byte is one of these, nor one of the formula signs, so testing the bytes is safe in both
-// encodings.
-void AppendField(std::string& out, std::string_view cp932, FieldKind kind,
+// encodings. A code (a group or number) is written as ="…", so that a spreadsheet keeps it as
+// text, leading zeros too; any other text gets an apostrophe before what a spreadsheet would run
+// as a formula.
+void AppendField(std::string& out, std::string_view cp932, ResultCellKind kind,
                  ResultCsvEncoding encoding)
 {
     std::string text =
         encoding == ResultCsvEncoding::Cp932 ? std::string(cp932) : Cp932ToUtf8(cp932);
-    if (kind == FieldKind::Code && !text.empty()) {
+    if (kind == ResultCellKind::Code && !text.empty()) {
         // ="text" is a string constant: nothing in text can leave it.
         std::string formula = "=";
         AppendQuoted(formula, text);
@@ -60,10 +55,11 @@ void AppendField(std::string& out, std::string_view cp932, FieldKind kind,
 struct Field
 {
     std::string_view cp932;
-    FieldKind kind = FieldKind::Text;
+    ResultCellKind kind = ResultCellKind::Text;
 };
 
-void AppendLine(std::string& out, std::initializer_list<Field> fields, ResultCsvEncoding encoding)
+void AppendLine(std::string& out, const std::array<Field, kResultColumnCount>& fields,
+                ResultCsvEncoding encoding)
 {
     bool first = true;
     for (const Field& field : fields) {
@@ -81,21 +77,17 @@ void AppendLine(std::string& out, std::initializer_list<Field> fields, ResultCsv
 std::string ResultCsv(const ResultView& view, ResultCsvEncoding encoding)
 {
     std::string out = encoding == ResultCsvEncoding::Utf8WithBom ? "\xef\xbb\xbf" : "";
-    AppendLine(out,
-               {{ResultColumnCp932Caption(ResultColumn::RowNumber)},
-                {ResultColumnCp932Caption(ResultColumn::Name)},
-                {ResultColumnCp932Caption(ResultColumn::Group)},
-                {ResultColumnCp932Caption(ResultColumn::Number)},
-                {ResultColumnCp932Caption(ResultColumn::Classes)}},
-               encoding);
+    std::array<Field, kResultColumnCount> fields;
+    for (const ResultColumn column : kResultColumns) {
+        fields[static_cast<std::size_t>(column)] = {ResultColumnCp932Caption(column)};
+    }
+    AppendLine(out, fields, encoding);
     VisitResultRows(view, [&](const ResultRow& row) {
-        AppendLine(out,
-                   {{row.caption},
-                    {row.name},
-                    {row.group, FieldKind::Code},
-                    {row.number, FieldKind::Code},
-                    {ExportedClassText(row, view)}},
-                   encoding);
+        for (const ResultColumn column : kResultColumns) {
+            fields[static_cast<std::size_t>(column)] = {ExportedCell(row, column, view),
+                                                        ResultColumnHeadOf(column).kind};
+        }
+        AppendLine(out, fields, encoding);
     });
     return out;
 }
