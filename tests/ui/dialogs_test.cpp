@@ -68,7 +68,7 @@ QString FocusName()
     return focus != nullptr ? focus->objectName() : QString();
 }
 
-SearchEntry Ticket(int n)
+SearchEntry StoredTicket(int n)
 {
     SearchEntry entry{};
     GetSearchEntry(0, n, entry);
@@ -83,7 +83,7 @@ QByteArray Tables()
         all += QByteArray::number(value) + ' ';
     }
     for (int n = 1; n <= SearchCount(); ++n) {
-        const SearchEntry entry = Ticket(n);
+        const SearchEntry entry = StoredTicket(n);
         all += '|' + QByteArray(entry.name) + ',' + entry.group + ',' + entry.number;
     }
     for (int n = 1; n <= PrizeCount(); ++n) {
@@ -192,9 +192,9 @@ void DialogsTest::searchEntryEditingRun()
     QCOMPARE(result, 1);
     QCOMPARE(SearchCount(), 3);
     QCOMPARE(SearchDirty(), 1);
-    QCOMPARE(QByteArray(Ticket(2).name), QByteArray("C"));
-    QCOMPARE(QByteArray(Ticket(3).name), QByteArray(kYamadaBytes));
-    QCOMPARE(QByteArray(Ticket(3).number), QByteArray("654321"));
+    QCOMPARE(QByteArray(StoredTicket(2).name), QByteArray("C"));
+    QCOMPARE(QByteArray(StoredTicket(3).name), QByteArray(kYamadaBytes));
+    QCOMPARE(QByteArray(StoredTicket(3).number), QByteArray("654321"));
     QCOMPARE(test::Rows(m_window->findChild<QTreeView*>(QStringLiteral("resultList"))).size(), 3);
     QCOMPARE(m_window->findChild<QComboBox*>(QStringLiteral("filterBox"))->currentIndex(), 0);
 }
@@ -217,7 +217,7 @@ void DialogsTest::searchEntryCancelAndConversionError()
         Click(d, "cancelButton");
     });
     QCOMPARE(result, 2);
-    QCOMPARE(QByteArray(Ticket(1).name), QByteArray("\xfa\x40\x81"));
+    QCOMPARE(QByteArray(StoredTicket(1).name), QByteArray("\xfa\x40\x81"));
 
     // Commit after only looking: the bytes stay exactly as they were.
     QCOMPARE(runDialog("editSearchDataAction",
@@ -229,7 +229,7 @@ void DialogsTest::searchEntryCancelAndConversionError()
                        }),
              1);
     QCOMPARE(SearchCount(), 1);
-    QCOMPARE(QByteArray(Ticket(1).name), QByteArray("\xfa\x40\x81"));
+    QCOMPARE(QByteArray(StoredTicket(1).name), QByteArray("\xfa\x40\x81"));
 }
 
 void DialogsTest::doubleClickOpensTheTicketOfTheRow()
