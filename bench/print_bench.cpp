@@ -4,9 +4,8 @@
 #include "match/winning_search.h"
 #include "print/winners_document.h"
 #include "print/winners_pdf.h"
-#include "report/cp932_codec.h"
 #include "store/entry_tables.h"
-#include "store/fixed_text.h"
+#include "table_entries.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -14,39 +13,23 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace {
-
-std::string Cp932(const std::string& utf8)
-{
-    std::string bytes;
-    kasuberu::Utf8ToCp932(utf8, bytes);
-    return bytes;
-}
 
 // A full search table in which every ticket wins the one prize class.
 void FillEveryTicketWinning()
 {
-    const std::string surnames[] = {Cp932("佐藤"), Cp932("鈴木"), Cp932("高橋"), Cp932("田中")};
-    const std::string givenNames[] = {Cp932(" 花子"), Cp932(" 一郎"), Cp932(" さくら（実家）")};
-    kasuberu::ClearSearchTable();
-    kasuberu::ClearPrizeTable();
-    kasuberu::SearchEntry entry{};
+    const std::string surnames[] = {"佐藤", "鈴木", "高橋", "田中"};
+    const std::string givenNames[] = {" 花子", " 一郎", " さくら（実家）"};
+    std::vector<kasuberu::test::Ticket> tickets;
     for (int n = 1; n <= kasuberu::kSearchCapacity; ++n) {
-        const std::string name = surnames[n % 4] + givenNames[n % 3];
-        kasuberu::CopyText(entry.name, name.c_str());
-        kasuberu::CopyText(entry.group, ("B" + std::to_string(1000 + n % 900)).c_str());
-        kasuberu::CopyText(entry.number, std::to_string(100000 + n * 7).c_str());
-        kasuberu::PutSearchEntry(n, entry);
+        tickets.push_back({surnames[n % 4] + givenNames[n % 3],
+                           "B" + std::to_string(1000 + n % 900), std::to_string(100000 + n * 7)});
     }
-    kasuberu::SetSearchCount(kasuberu::kSearchCapacity);
-    kasuberu::PrizeClass cls{};
-    kasuberu::CopyText(cls.name, Cp932("1等").c_str());
-    cls.pairCount = 1;
-    kasuberu::CopyText(cls.groupPatterns[0], "*");
-    kasuberu::CopyText(cls.numberPatterns[0], "*");
-    kasuberu::PutPrizeClass(1, cls);
-    kasuberu::SetPrizeCount(1);
+    kasuberu::test::SetTickets(tickets);
+    kasuberu::ClearPrizeTable();
+    kasuberu::test::AddClass("1等", {{"*", "*"}});
     kasuberu::RunWinningSearch();
 }
 

@@ -23,9 +23,11 @@
 #include "store/search_file.h"
 #include "store/winning_file.h"
 
+#include <array>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace kasuberu {
 namespace {
@@ -191,7 +193,11 @@ int RunSearchCheck(const CheckArguments& arguments, Console& console)
         return Finish(console, SearchOutcomeStatus());
     }
     const int count = VisitResultRows(arguments.show, [&console](const ResultRow& row) {
-        console.Line({row.caption, row.name, row.group, row.number, row.classText});
+        std::array<std::string_view, kResultColumnCount> cells;
+        for (const ResultColumn column : kResultColumns) {
+            cells[static_cast<std::size_t>(column)] = row.Cell(column);
+        }
+        console.Line(cells);
     });
     if (arguments.show.scope == ResultView::Scope::AllTickets) {
         console.Line({SearchOutcomeMessage(count)});

@@ -23,7 +23,7 @@ Console::Console(TextEncoding encoding, std::FILE* out, std::FILE* err, bool tai
     m_lines.reserve(kBufferSize);
 }
 
-void Console::Line(std::initializer_list<std::string_view> fields)
+void Console::Line(std::span<const std::string_view> fields)
 {
     bool first = true;
     for (std::string_view field : fields) {

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,11 @@ public:
 
     // Adds one output line: the fields joined by TAB, ended by LF. On a terminal their control
     // characters are shown as replacements (TerminalLines); a file or a pipe gets them unchanged.
-    void Line(std::initializer_list<std::string_view> fields);
+    void Line(std::span<const std::string_view> fields);
+    void Line(std::initializer_list<std::string_view> fields)
+    {
+        Line(std::span(fields.begin(), fields.size()));
+    }
     // Writes one output line of UTF-8 fields from outside the program (titles, paths) at once,
     // made safe for a terminal (TerminalText).
     void TextLine(std::initializer_list<std::string_view> utf8Fields);

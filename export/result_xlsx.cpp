@@ -25,9 +25,8 @@
 namespace kasuberu {
 namespace {
 
-constexpr std::size_t kColumnCount = kResultColumnCaptions.size();
-// The list's columns and, when a class has a prize, 当せん金 after them.
-constexpr std::size_t kPrizeColumn = kColumnCount;
+// When a class has a prize, 当せん金 follows the list's columns.
+constexpr std::size_t kPrizeColumn = kResultColumnCount;
 // Amounts stay numbers the user can sum, shown as the program writes them: "700,000,000円".
 constexpr const char* kYenFormat = "#,##0\"円\"";
 constexpr std::size_t kSheetNameLimit = 31; // characters, Excel's limit
@@ -171,7 +170,7 @@ private:
     lxw_format* m_bold;
     lxw_format* m_text;
     lxw_format* m_yen;
-    std::array<std::size_t, kColumnCount + 1> m_widths{};
+    std::array<std::size_t, kResultColumnCount + 1> m_widths{};
     bool m_failed = false;
 };
 
@@ -207,8 +206,8 @@ bool WriteSheet(lxw_workbook* workbook, const ResultView& view, const XlsxHeadin
         ++row; // a blank row between the heading and the table
     }
     const lxw_row_t headerRow = row;
-    for (lxw_col_t column = 0; column < kColumnCount; ++column) {
-        sheet.text(row, column, ResultColumnCp932Caption(static_cast<ResultColumn>(column)), true);
+    for (const ResultColumn column : kResultColumns) {
+        sheet.text(row, static_cast<lxw_col_t>(column), ResultColumnCp932Caption(column), true);
     }
     const bool withPrizes = HasPrizes(prizes);
     if (withPrizes) {
@@ -217,11 +216,15 @@ bool WriteSheet(lxw_workbook* workbook, const ResultView& view, const XlsxHeadin
     const PrizeTotals totals =
         VisitTicketPrizes(view, prizes, [&](const ResultRow& result, const TicketPrize& prize) {
             ++row;
-            sheet.number(row, 0, result.caption);
-            sheet.text(row, 1, result.name);
-            sheet.text(row, 2, result.group);
-            sheet.text(row, 3, result.number);
-            sheet.text(row, 4, ExportedClassText(result, view));
+            for (const ResultColumn column : kResultColumns) {
+                const auto at = static_cast<lxw_col_t>(column);
+                const std::string_view cell = ExportedCell(result, column, view);
+                if (ResultColumnHeadOf(column).kind == ResultCellKind::Count) {
+                    sheet.number(row, at, cell);
+                } else {
+                    sheet.text(row, at, cell);
+                }
+            }
             WritePrize(sheet, row, prize);
         });
     const lxw_row_t lastListed = row;
@@ -233,7 +236,8 @@ bool WriteSheet(lxw_workbook* workbook, const ResultView& view, const XlsxHeadin
         }
         WriteTally(sheet, ++row, std::string(), kGrandTotalLabel, totals.overall);
     }
-    sheet.finishTable(headerRow, lastListed, withPrizes ? kColumnCount + 1 : kColumnCount);
+    sheet.finishTable(headerRow, lastListed,
+                      withPrizes ? kResultColumnCount + 1 : kResultColumnCount);
     return sheet.ok();
 }
 

@@ -2,6 +2,7 @@
 // The result list's cells as they go into a spreadsheet file (CSV or Excel): the rules that
 // keep what the user reads and never let a spreadsheet run a cell as a formula.
 
+#include "report/result_columns.h"
 #include "report/result_rows.h"
 #include "report/result_view.h"
 
@@ -14,8 +15,8 @@ namespace kasuberu {
 // written so that it stays text. The bytes are the same in code page 932 and UTF-8.
 bool LooksLikeFormula(std::string_view text);
 
-// The row's class names as exported: one space between names, without the space that the list
-// puts after the last one.
-std::string_view ExportedClassText(const ResultRow& row, const ResultView& view);
+// The row's cell of column as exported: as the list shows it, but class names with one space
+// between them, without the space that the list puts after the last one.
+std::string_view ExportedCell(const ResultRow& row, ResultColumn column, const ResultView& view);
 
 } // namespace kasuberu

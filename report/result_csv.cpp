@@ -7,20 +7,12 @@
 #include "report/result_rows.h"
 #include "store/replacement_file.h"
 
-#include <initializer_list>
+#include <array>
 #include <string_view>
 #include <utility>
 
 namespace kasuberu {
 namespace {
-
-// How a field is written besides the quoting that RFC 4180 needs.
-enum class FieldKind
-{
-    Text, // an apostrophe before what a spreadsheet would run as a formula
-    Code, // a group or number: ="…", so that a spreadsheet keeps it as text, leading zeros too
-    Utf8, // the program's own UTF-8 (a prize): Text, in the file's encoding
-};
 
 // Appends "text" with its quotes doubled: the quoting of a CSV field and of a formula's string
 // constant alike.
@@ -38,19 +30,22 @@ void AppendQuoted(std::string& out, std::string_view text)
 
 // Appends one field, quoted when it holds a comma, a quote or a line break. No code page 932
 // trail byte is one of these, nor one of the formula signs, so testing the bytes is safe in both
-// encodings.
-void AppendField(std::string& out, std::string_view cp932, FieldKind kind,
+// encodings. A code (a group or number) is written as ="…", so that a spreadsheet keeps it as
+// text, leading zeros too; any other text gets an apostrophe before what a spreadsheet would run
+// as a formula.
+// The program's own UTF-8 texts (a prize) are written in the file's encoding too.
+void AppendField(std::string& out, std::string_view bytes, ResultCellKind kind, bool utf8,
                  ResultCsvEncoding encoding)
 {
     std::string text;
-    if (kind == FieldKind::Utf8) {
+    if (utf8) {
         // A prize in kind that code page 932 cannot hold is still written, with '?' for it.
         text =
-            encoding == ResultCsvEncoding::Cp932 ? Utf8ToCp932Replacing(cp932) : std::string(cp932);
+            encoding == ResultCsvEncoding::Cp932 ? Utf8ToCp932Replacing(bytes) : std::string(bytes);
     } else {
-        text = encoding == ResultCsvEncoding::Cp932 ? std::string(cp932) : Cp932ToUtf8(cp932);
+        text = encoding == ResultCsvEncoding::Cp932 ? std::string(bytes) : Cp932ToUtf8(bytes);
     }
-    if (kind == FieldKind::Code && !text.empty()) {
+    if (kind == ResultCellKind::Code && !text.empty()) {
         // ="text" is a string constant: nothing in text can leave it.
         std::string formula = "=";
         AppendQuoted(formula, text);
@@ -67,12 +62,15 @@ void AppendField(std::string& out, std::string_view cp932, FieldKind kind,
 
 struct Field
 {
-    std::string_view cp932; // UTF-8 for FieldKind::Utf8
-    FieldKind kind = FieldKind::Text;
+    std::string_view bytes; // code page 932, or UTF-8 when utf8
+    ResultCellKind kind = ResultCellKind::Text;
+    bool utf8 = false;
 };
 
-// One line of fields; prize, when given, as a last field in UTF-8.
-void AppendLine(std::string& out, std::initializer_list<Field> fields, ResultCsvEncoding encoding,
+using Fields = std::array<Field, kResultColumnCount>;
+
+// One line of the columns' fields; prize, when given, as a last field in UTF-8.
+void AppendLine(std::string& out, const Fields& fields, ResultCsvEncoding encoding,
                 const std::string* prize = nullptr)
 {
     bool first = true;
@@ -81,11 +79,11 @@ void AppendLine(std::string& out, std::initializer_list<Field> fields, ResultCsv
             out += ',';
         }
         first = false;
-        AppendField(out, field.cp932, field.kind, encoding);
+        AppendField(out, field.bytes, field.kind, field.utf8, encoding);
     }
     if (prize != nullptr) {
         out += ',';
-        AppendField(out, *prize, FieldKind::Utf8, encoding);
+        AppendField(out, *prize, ResultCellKind::Text, true, encoding);
     }
     out += "\r\n";
 }
@@ -94,13 +92,19 @@ void AppendLine(std::string& out, std::initializer_list<Field> fields, ResultCsv
 void AppendPrizeTotals(std::string& out, const PrizeTotals& totals, ResultCsvEncoding encoding)
 {
     out += "\r\n";
+    const auto totalLine = [&](std::string_view holder, std::string_view label,
+                               const PrizeTally& tally) {
+        Fields fields;
+        fields[static_cast<std::size_t>(ResultColumn::Name)] = {holder};
+        fields[static_cast<std::size_t>(ResultColumn::Classes)] = {label, ResultCellKind::Text,
+                                                                   true};
+        const std::string text = TallyPrizeText(tally);
+        AppendLine(out, fields, encoding, &text);
+    };
     for (const HolderPrizes& holder : totals.holders) {
-        const std::string text = TallyPrizeText(holder.tally);
-        AppendLine(out, {{}, {holder.name}, {}, {}, {kHolderTotalLabel, FieldKind::Utf8}}, encoding,
-                   &text);
+        totalLine(holder.name, kHolderTotalLabel, holder.tally);
     }
-    const std::string text = TallyPrizeText(totals.overall);
-    AppendLine(out, {{}, {}, {}, {}, {kGrandTotalLabel, FieldKind::Utf8}}, encoding, &text);
+    totalLine({}, kGrandTotalLabel, totals.overall);
 }
 
 } // namespace
@@ -110,23 +114,19 @@ std::string ResultCsv(const ResultView& view, ResultCsvEncoding encoding, const 
     std::string out = encoding == ResultCsvEncoding::Utf8WithBom ? "\xef\xbb\xbf" : "";
     const bool withPrizes = HasPrizes(prizes);
     const std::string prizeCaption(kPrizeColumnCaption);
-    AppendLine(out,
-               {{ResultColumnCp932Caption(ResultColumn::RowNumber)},
-                {ResultColumnCp932Caption(ResultColumn::Name)},
-                {ResultColumnCp932Caption(ResultColumn::Group)},
-                {ResultColumnCp932Caption(ResultColumn::Number)},
-                {ResultColumnCp932Caption(ResultColumn::Classes)}},
-               encoding, withPrizes ? &prizeCaption : nullptr);
+    Fields fields;
+    for (const ResultColumn column : kResultColumns) {
+        fields[static_cast<std::size_t>(column)] = {ResultColumnCp932Caption(column)};
+    }
+    AppendLine(out, fields, encoding, withPrizes ? &prizeCaption : nullptr);
     const PrizeTotals totals =
         VisitTicketPrizes(view, prizes, [&](const ResultRow& row, const TicketPrize& prize) {
+            for (const ResultColumn column : kResultColumns) {
+                fields[static_cast<std::size_t>(column)] = {ExportedCell(row, column, view),
+                                                            ResultColumnHeadOf(column).kind};
+            }
             const std::string prizeText = TicketPrizeText(prize);
-            AppendLine(out,
-                       {{row.caption},
-                        {row.name},
-                        {row.group, FieldKind::Code},
-                        {row.number, FieldKind::Code},
-                        {ExportedClassText(row, view)}},
-                       encoding, withPrizes ? &prizeText : nullptr);
+            AppendLine(out, fields, encoding, withPrizes ? &prizeText : nullptr);
         });
     if (withPrizes) {
         AppendPrizeTotals(out, totals, encoding);

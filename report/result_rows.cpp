@@ -2,10 +2,20 @@
 
 #include "store/entry_tables.h"
 
+#include <algorithm>
+#include <array>
+
 namespace kasuberu {
 namespace {
 
 constexpr std::size_t kClassTextSize = 512;
+
+// The member that holds each column's cell, in the order of ResultColumn.
+constexpr std::array<std::string ResultRow::*, kResultColumnCount> kCells = {
+    &ResultRow::caption, &ResultRow::name, &ResultRow::group, &ResultRow::number,
+    &ResultRow::classText};
+static_assert(std::ranges::none_of(kCells, [](auto cell) { return cell == nullptr; }),
+              "every column has its cell");
 
 // The class names, read once per fill rather than once per ticket and class.
 std::vector<std::string> ClassNames()
@@ -44,6 +54,16 @@ void SetRow(ResultRow& row, int caption, const SearchEntry& entry, int position)
 }
 
 } // namespace
+
+std::string& ResultRow::Cell(ResultColumn column)
+{
+    return this->*kCells[static_cast<std::size_t>(column)];
+}
+
+const std::string& ResultRow::Cell(ResultColumn column) const
+{
+    return this->*kCells[static_cast<std::size_t>(column)];
+}
 
 int VisitResultRows(const ResultView& view, const std::function<void(const ResultRow&)>& visit)
 {

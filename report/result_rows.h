@@ -1,7 +1,9 @@
 #pragma once
 // The rows of the result list: every ticket, the winning tickets, or the winners of one class,
-// read from the search table through copies. Texts are code page 932 bytes.
+// read from the search table through copies. Texts are code page 932 bytes. Every output of
+// the list takes a row's cells through Cell, column by column.
 
+#include "report/result_columns.h"
 #include "report/result_view.h"
 
 #include <functional>
@@ -18,6 +20,10 @@ struct ResultRow
     std::string number;    // 番号
     std::string classText; // 当たり種別
     int position;          // the ticket's entry number in the search table, from 1
+
+    // The cell of column, as the list shows it.
+    const std::string& Cell(ResultColumn column) const;
+    std::string& Cell(ResultColumn column);
 };
 
 struct ResultRows

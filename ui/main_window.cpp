@@ -28,6 +28,9 @@
 #include <QStyle>
 #include <QTreeView>
 
+#include <algorithm>
+#include <array>
+
 namespace kasuberu {
 namespace {
 
@@ -49,11 +52,24 @@ constexpr int kStatusBarHeight = 17;
 constexpr QSize kAroundPanelArea(8, 46 + kStatusBarHeight);
 constexpr QSize kSmallestPanelArea = kMinimumOuterSize - kAroundPanelArea;
 
-// A result column's caption, the same words as the CSV's and the printed list's.
-QString Caption(ResultColumn column)
+// The result columns' widths in the list, in pixels, in the order of ResultColumn.
+constexpr std::array<int, kResultColumnCount> kResultColumnWidths = {40, 100, 50, 70, 80};
+static_assert(std::ranges::find(kResultColumnWidths, 0) == kResultColumnWidths.end(),
+              "every column has its width");
+
+// The result list's columns, under the same captions as the CSV's and the printed list's.
+QList<ListColumn> ResultListColumns()
 {
-    const std::string_view caption = ResultColumnCaption(column);
-    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+    QList<ListColumn> columns;
+    for (const ResultColumn column : kResultColumns) {
+        const std::string_view caption = ResultColumnCaption(column);
+        columns.append({QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+                        kResultColumnWidths[static_cast<std::size_t>(column)]});
+    }
+    // Row numbers run up to the table's capacity.
+    columns[static_cast<qsizetype>(ResultColumn::RowNumber)].widestText =
+        QString::number(kSearchCapacity);
+    return columns;
 }
 
 } // namespace
@@ -89,15 +105,7 @@ void MainWindow::createControls()
     m_resultList = new QTreeView(m_panel);
     m_resultList->setObjectName(QStringLiteral("resultList"));
     m_resultList->setGeometry(0, 0, 377, 241);
-    m_resultModel =
-        SetUpReportList(m_resultList,
-                        // Row numbers run up to the table's capacity.
-                        {{Caption(ResultColumn::RowNumber), 40, QString::number(kSearchCapacity)},
-                         {Caption(ResultColumn::Name), 100},
-                         {Caption(ResultColumn::Group), 50},
-                         {Caption(ResultColumn::Number), 70},
-                         {Caption(ResultColumn::Classes), 80}},
-                        QStringLiteral(u"結果一覧"));
+    m_resultModel = SetUpReportList(m_resultList, ResultListColumns(), QStringLiteral(u"結果一覧"));
     // Anywhere in the list, as the old list view did: a double-click below the rows opens the
     // selected row, and does nothing only when no row is selected.
     OnDoubleClick(m_resultList, [this] { editSelectedTicket(); });
@@ -183,9 +191,9 @@ void MainWindow::createMenus()
                 &MainWindow::chooseDraw);
     addMenuItem(file, "enterPostcardDrawAction", QStringLiteral(u"お年玉の当選番号を入力(&Y)…"),
                 &MainWindow::enterPostcardDraw);
-    m_loadRemindedAction =
-        addMenuItem(file, "loadRemindedDrawAction", QStringLiteral(u"引換期限の近い回を読み込む(&R)"),
-                    &MainWindow::loadRemindedDraw);
+    m_loadRemindedAction = addMenuItem(file, "loadRemindedDrawAction",
+                                       QStringLiteral(u"引換期限の近い回を読み込む(&R)"),
+                                       &MainWindow::loadRemindedDraw);
     m_loadRemindedAction->setEnabled(false);
     file->addSeparator();
     addMenuItem(file, "exitAction", QStringLiteral(u"終了(&E)"), &MainWindow::exitProgram);

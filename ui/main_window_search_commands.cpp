@@ -31,14 +31,12 @@ int MainWindow::fillResultList(const ResultView& view)
     m_shownView = view;
     std::vector<std::string> cells;
     std::vector<int> positions;
-    cells.reserve(result.rows.size() * 5);
+    cells.reserve(result.rows.size() * kResultColumnCount);
     positions.reserve(result.rows.size());
     for (ResultRow& row : result.rows) {
-        cells.push_back(std::move(row.caption));
-        cells.push_back(std::move(row.name));
-        cells.push_back(std::move(row.group));
-        cells.push_back(std::move(row.number));
-        cells.push_back(std::move(row.classText));
+        for (const ResultColumn column : kResultColumns) {
+            cells.push_back(std::move(row.Cell(column)));
+        }
         positions.push_back(row.position);
     }
     m_resultModel->setRows(std::move(cells), std::move(positions));

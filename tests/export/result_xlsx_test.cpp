@@ -6,13 +6,15 @@
 #include "export/workbook_check.h"
 #include "file_bytes.h"
 #include "store/entry_tables.h"
-#include "store/fixed_text.h"
+#include "table_entries.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
+#include <string>
+#include <vector>
 #ifndef _WIN32
 #include "file_size_limit.h"
 #endif
@@ -25,27 +27,22 @@ class ResultXlsxTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ClearSearchTable();
         ClearPrizeTable();
-        SearchEntry entry{};
-        CopyText(entry.name, "a");
-        CopyText(entry.group, "01");
-        CopyText(entry.number, "093884");
-        PutSearchEntry(1, entry);
-        SetSearchCount(1);
+        SetTickets({{"a", "01", "093884"}});
     }
 
     // The table full of tickets: a workbook of some 300 KB, whose parts take some 2 MB.
     static void FillTheTable()
     {
+        std::vector<Ticket> tickets;
         for (int n = 1; n <= kSearchCapacity; ++n) {
-            SearchEntry entry{};
-            std::snprintf(entry.name, sizeof entry.name, "name %d", n);
-            std::snprintf(entry.group, sizeof entry.group, "%02d", n % 100);
-            std::snprintf(entry.number, sizeof entry.number, "%06d", n);
-            PutSearchEntry(n, entry);
+            char group[kGroupSize];
+            char number[kNumberSize];
+            std::snprintf(group, sizeof group, "%02d", n % 100);
+            std::snprintf(number, sizeof number, "%06d", n);
+            tickets.push_back({"name " + std::to_string(n), group, number});
         }
-        SetSearchCount(kSearchCapacity);
+        SetTickets(tickets);
     }
 
     int FilesInTheFolder() const

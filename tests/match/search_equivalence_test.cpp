@@ -4,6 +4,7 @@
 #include "match/winning_search.h"
 
 #include "store/entry_tables.h"
+#include "table_entries.h"
 #include "tests/tables/generated_tables.h"
 #include "tests/tables/straightforward_search.h"
 
@@ -118,17 +119,22 @@ void FillRandomTables(std::mt19937& rng)
     ClearPrizeTable();
     const int ticketCount = 1 + static_cast<int>(rng() % 1500);
     for (int n = 1; n <= ticketCount; ++n) {
-        PutTicket(n, RandomValue(rng, kGroupSize), RandomValue(rng, kNumberSize));
+        const std::string group = RandomValue(rng, kGroupSize);
+        const std::string number = RandomValue(rng, kNumberSize);
+        test::PutTicket(n,
+                        {"ticket", test::StoreText::Bytes(group), test::StoreText::Bytes(number)});
     }
     SetSearchCount(ticketCount - static_cast<int>(rng() % 3)); // sometimes leave a few out
     const int classCount = static_cast<int>(rng() % (kPrizeCapacity + 1));
     for (int j = 1; j <= classCount; ++j) {
-        std::vector<PatternPair> pairs(rng() % 4 == 0 ? 0 : rng() % (kPairCapacity + 1));
-        for (PatternPair& pair : pairs) {
-            pair.first = rng() % 2 ? "*" : RandomPattern(rng, kGroupSize);
-            pair.second = RandomPattern(rng, kNumberSize);
+        const std::size_t pairCount = rng() % 4 == 0 ? 0 : rng() % (kPairCapacity + 1);
+        test::Pairs pairs;
+        for (std::size_t k = 0; k < pairCount; ++k) {
+            const std::string group = rng() % 2 ? "*" : RandomPattern(rng, kGroupSize);
+            const std::string number = RandomPattern(rng, kNumberSize);
+            pairs.emplace_back(test::StoreText::Bytes(group), test::StoreText::Bytes(number));
         }
-        PutClass(j, pairs);
+        test::PutClass(j, "class", pairs);
     }
     SetPrizeCount(classCount);
 }

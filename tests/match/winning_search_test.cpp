@@ -1,7 +1,7 @@
 #include "match/winning_search.h"
 
 #include "store/entry_tables.h"
-#include "tests/tables/generated_tables.h"
+#include "table_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,9 @@
 
 namespace kasuberu {
 namespace {
+
+using test::PutClass;
+using test::PutTicket;
 
 struct Marks
 {
@@ -35,9 +38,9 @@ protected:
     {
         ClearSearchTable();
         ClearPrizeTable();
-        PutTicket(1, "01", "123456");
-        PutTicket(2, "02", "654321");
-        PutTicket(3, "03", "000056");
+        PutTicket(1, {"ticket", "01", "123456"});
+        PutTicket(2, {"ticket", "02", "654321"});
+        PutTicket(3, {"ticket", "03", "000056"});
         SetSearchCount(3);
     }
 };
@@ -55,7 +58,7 @@ TEST_F(WinningSearchTest, NoPrizeClassesClearsEveryMark)
 TEST_F(WinningSearchTest, FirstAndLastClassSetBitsZeroAndThirtyOne)
 {
     for (int j = 1; j <= kPrizeCapacity; ++j) {
-        PutClass(j, {{"*", j == 1 || j == kPrizeCapacity ? "*56" : "999999"}});
+        PutClass(j, "class", {{"*", j == 1 || j == kPrizeCapacity ? "*56" : "999999"}});
     }
     SetPrizeCount(kPrizeCapacity);
     RunWinningSearch();
@@ -66,10 +69,11 @@ TEST_F(WinningSearchTest, FirstAndLastClassSetBitsZeroAndThirtyOne)
 
 TEST_F(WinningSearchTest, GroupAndNumberMustMatchWithinOnePair)
 {
-    PutClass(1, {{"01", "999999"}, {"99", "123456"}}); // ticket 1: group in pair 1, number in 2
-    PutClass(2, {{"*", "*"}, {"*", "*56"}});           // every ticket, twice for 1 and 3
-    PutClass(3, {});                                   // no pairs: never matches
-    PutClass(4, {{"0*", "*21"}});
+    PutClass(1, "class",
+             {{"01", "999999"}, {"99", "123456"}});   // ticket 1: group in pair 1, number in 2
+    PutClass(2, "class", {{"*", "*"}, {"*", "*56"}}); // every ticket, twice for 1 and 3
+    PutClass(3, "class", {});                         // no pairs: never matches
+    PutClass(4, "class", {{"0*", "*21"}});
     SetPrizeCount(4);
     RunWinningSearch();
     ExpectMarks(1, 1, 0x2);
@@ -79,12 +83,12 @@ TEST_F(WinningSearchTest, GroupAndNumberMustMatchWithinOnePair)
 
 TEST_F(WinningSearchTest, SecondSearchRecomputesMarksFromScratch)
 {
-    PutClass(1, {{"*", "123456"}});
+    PutClass(1, "class", {{"*", "123456"}});
     SetPrizeCount(1);
     RunWinningSearch();
     ExpectMarks(1, 1, 0x1);
 
-    PutClass(1, {{"*", "654321"}});
+    PutClass(1, "class", {{"*", "654321"}});
     RunWinningSearch();
     RunWinningSearch();
     ExpectMarks(1, 0, 0);
@@ -93,7 +97,7 @@ TEST_F(WinningSearchTest, SecondSearchRecomputesMarksFromScratch)
 
 TEST_F(WinningSearchTest, LeavesEntriesBeyondTheCountAndTheDirtyFlagsAlone)
 {
-    PutClass(1, {{"*", "*"}});
+    PutClass(1, "class", {{"*", "*"}});
     SetPrizeCount(1);
     TicketSlot& beyond = SearchTableInPlace().entries[3];
     beyond.hitFlag = 1;
@@ -114,7 +118,7 @@ TEST_F(WinningSearchTest, LeavesEntriesBeyondTheCountAndTheDirtyFlagsAlone)
 
 TEST_F(WinningSearchTest, NoTicketsChangesNothing)
 {
-    PutClass(1, {{"*", "*"}});
+    PutClass(1, "class", {{"*", "*"}});
     SetPrizeCount(1);
     SearchTableInPlace().entries[0].hitFlag = 1;
     SearchTableInPlace().entries[0].hitMask = 0x4;

@@ -2,8 +2,6 @@
 
 #include "temp_folder.h"
 
-#include "report/cp932_codec.h"
-
 #include <cstdlib>
 
 namespace kasuberu::test {
@@ -56,13 +54,6 @@ int Occurrences(const std::string& text, const std::string& part)
 std::string Utf8(const QString& text)
 {
     return text.toStdString();
-}
-
-std::string Cp932(const std::string& utf8)
-{
-    std::string bytes;
-    EXPECT_TRUE(Utf8ToCp932(utf8, bytes)) << utf8;
-    return bytes;
 }
 
 void PdfToolTest::SetUp()

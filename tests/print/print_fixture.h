@@ -31,8 +31,6 @@ int PdfPageCount(const std::filesystem::path& pdf);
 // How often part occurs in text.
 int Occurrences(const std::string& text, const std::string& part);
 std::string Utf8(const QString& text);
-// UTF-8 text as the store holds it, in code page 932.
-std::string Cp932(const std::string& utf8);
 
 // This process's own folder, made on first use and removed when the tests end.
 std::filesystem::path ProcessFolder();

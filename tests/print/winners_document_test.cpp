@@ -67,9 +67,9 @@ TEST_F(CollectWinnersTest, OneClassAlone)
 TEST_F(CollectWinnersTest, TextsAreConvertedFromCodePage932)
 {
     // 佐藤 花子 wins 1等; a byte that is not code page 932 shows as U+FFFD.
-    SetTickets(
-        {{Hex("8d b2 93 a1 20 89 d4 8e 71"), "A", Hex("81 60 31")}, {Hex("41 ff"), "B", "2"}});
-    AddClass(Hex("31 93 99"), {{"*", "*"}});
+    SetTickets({{"佐藤 花子", "A", StoreText::Bytes(Hex("81 60 31"))},
+                {StoreText::Bytes(Hex("41 ff")), "B", "2"}});
+    AddClass("1等", {{"*", "*"}});
     RunWinningSearch();
     const WinnersDocument document = CollectWinners({});
     ASSERT_EQ(document.sections.size(), 1u);

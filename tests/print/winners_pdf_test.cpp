@@ -36,14 +36,14 @@ using WinnersPdfTest = PdfToolTest;
 
 TEST_F(WinnersPdfTest, EveryWinnerUnderItsClassesWithTheHeadingAndTheReminder)
 {
-    // 佐藤 花子 wins both classes, 鈴木商店 the second; the names are given as the store holds
-    // them and must come back as Unicode text, which only an embedded font with its character
-    // map gives.
-    SetTickets({{Hex("8d b2 93 a1 20 89 d4 8e 71"), "B1246", "455756"},
-                {Hex("97 e9 96 d8 20 8c 92"), "A0312", "601248"},
-                {Hex("97 e9 96 d8 8f a4 93 58"), "C0087", "318473"}});
-    AddClass(Cp932("1等"), {{"B1246", "455756"}});
-    AddClass(Cp932("1等の組違い賞"), {{"*", "455756"}, {"C0087", "318473"}});
+    // 佐藤 花子 wins both classes, 鈴木商店 the second; the names are stored in code page 932
+    // and must come back as Unicode text, which only an embedded font with its character map
+    // gives.
+    SetTickets({{"佐藤 花子", "B1246", "455756"},
+                {"鈴木 健", "A0312", "601248"},
+                {"鈴木商店", "C0087", "318473"}});
+    AddClass("1等", {{"B1246", "455756"}});
+    AddClass("1等の組違い賞", {{"*", "455756"}, {"C0087", "318473"}});
     RunWinningSearch();
     const WinnersHeading heading{QStringLiteral(u"2026年 お年玉付郵便はがき"),
                                  QStringLiteral(u"2026年1月20日から7月21日まで"), kPrintedOn};

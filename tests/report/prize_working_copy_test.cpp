@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kasuberu {
 namespace {
 
-using test::Pairs;
+// A class's pairs as the store holds them.
+using Pairs = std::vector<std::pair<std::string, std::string>>;
 
 Pairs PairsOf(const PrizeClass& cls)
 {
@@ -29,7 +32,7 @@ protected:
         ClearPrizeTable();
         for (int k = 1; k <= count; ++k) {
             const std::string n = std::to_string(k);
-            AddClass("c" + n, {{"g" + n, "n" + n}});
+            test::AddClass("c" + n, {{"g" + n, "n" + n}});
         }
     }
     void Open(int count)
@@ -97,7 +100,9 @@ TEST_F(PrizeWorkingCopyTest, AddingAPairFollowsItsRules)
 
 TEST_F(PrizeWorkingCopyTest, PairTakenBackReturnsAtTheEnd)
 {
-    AddClass("c", {{"a", "1"}, {"\xed\x40", "\xfa\x40"}, {"c", "3"}});
+    test::AddClass("c", {{"a", "1"},
+                         {test::StoreText::Bytes("\xed\x40"), test::StoreText::Bytes("\xfa\x40")},
+                         {"c", "3"}});
     m_copy.Open();
     m_copy.Jump(1);
     EXPECT_FALSE(m_copy.TakeBack(1, 3));
@@ -165,8 +170,8 @@ TEST_F(PrizeWorkingCopyTest, AnotherClassNumberInTheBoxNeverBreaksTheCounts)
 TEST_F(PrizeWorkingCopyTest, CommitKeepsThePatternsOfClassesOnlyLookedAt)
 {
     const char* name = "\xfa\x40\x81";
-    AddClass(name, {{"12 ", "\xed\x40"}});
-    AddClass("c2", {{"g", "n"}});
+    test::AddClass(test::StoreText::Bytes(name), {{"12 ", test::StoreText::Bytes("\xed\x40")}});
+    test::AddClass("c2", {{"g", "n"}});
     m_copy.Open();
     m_copy.StepBack(3, "");
     m_copy.StepBack(2, "c2");

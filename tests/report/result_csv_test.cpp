@@ -7,7 +7,6 @@
 #include "store_file_test.h"
 #include "table_fixture.h"
 
-#include <cstdio>
 #include <filesystem>
 
 namespace kasuberu::test {
@@ -29,9 +28,8 @@ protected:
     void SetUp() override
     {
         TableFixture::SetUp();
-        SetTickets({{"a", "01", "111111"},
-                    {"say \"hi\"", "02", "222222"},
-                    {Hex("8e 52 93 63"), "03", "333333"}}); // 山田
+        SetTickets(
+            {{"a", "01", "111111"}, {"say \"hi\"", "02", "222222"}, {"山田", "03", "333333"}});
         AddClass("one", {{"02", "*"}});
         AddClass("two,three", {{"*", "*2"}, {"03", "*"}});
         RunWinningSearch();
@@ -164,12 +162,7 @@ using ResultCsvFileTest = StoreFileTest;
 
 TEST_F(ResultCsvFileTest, SavesWhatItBuildsAndCreatesNothingWhereItCannot)
 {
-    SearchEntry entry{};
-    std::snprintf(entry.name, sizeof entry.name, "%s", "a,b");
-    std::snprintf(entry.group, sizeof entry.group, "%s", "01");
-    std::snprintf(entry.number, sizeof entry.number, "%s", "111111");
-    PutSearchEntry(1, entry);
-    SetSearchCount(1);
+    SetTickets({{"a,b", "01", "111111"}});
     const ResultView view = ResultView::AllTickets(false);
     ASSERT_EQ(SaveResultCsv(PathOf("results.csv"), view, ResultCsvEncoding::Cp932), 0);
     EXPECT_EQ(ToHex(ReadBytes("results.csv")),

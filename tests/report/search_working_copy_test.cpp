@@ -38,7 +38,7 @@ class SearchWorkingCopyTest : public test::TableFixture
 protected:
     void Open(int count, int cursor = -1)
     {
-        SetTickets(Numbered(count));
+        test::SetTickets(Numbered(count));
         SetEditCursor(cursor);
         m_shown = m_copy.Open();
     }
@@ -197,7 +197,7 @@ TEST_F(SearchWorkingCopyTest, CommitPutsEverySlotThenTheCount)
     EXPECT_STREQ(SearchTableInPlace().Name(2), "");
 
     // Without an edit the data still counts as changed.
-    SetTickets({});
+    test::SetTickets({});
     m_copy.Open();
     EXPECT_EQ(SearchDirty(), 0);
     m_copy.Commit(1, Boxes(""));

@@ -2,6 +2,7 @@
 // copies kept within the fields.
 
 #include "store/entry_tables.h"
+#include "table_entries.h"
 
 #include <gtest/gtest.h>
 
@@ -13,22 +14,16 @@ namespace {
 
 SearchEntry Entry(const char* name, const char* group, const char* number)
 {
-    SearchEntry entry{};
-    std::strcpy(entry.name, name);
-    std::strcpy(entry.group, group);
-    std::strcpy(entry.number, number);
-    return entry;
+    return test::TicketEntry({name, group, number});
 }
 
+// Every pair is marked, those past pairCount too.
 PrizeClass Class(const char* name, int pairCount, char pairMark)
 {
-    PrizeClass cls{};
-    std::strcpy(cls.name, name);
+    const test::Pairs pairs(
+        kPairCapacity, {std::string(1, pairMark), std::string(1, static_cast<char>(pairMark + 1))});
+    PrizeClass cls = test::ClassEntry(name, pairs);
     cls.pairCount = pairCount;
-    for (int k = 0; k < kPairCapacity; ++k) {
-        cls.groupPatterns[k][0] = pairMark;
-        cls.numberPatterns[k][0] = static_cast<char>(pairMark + 1);
-    }
     return cls;
 }
 

@@ -3,10 +3,12 @@
 #include "store/entry_tables.h"
 #include "store/search_file.h"
 #include "store/winning_file.h"
+#include "table_entries.h"
 
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <string>
 
 namespace kasuberu {
 namespace {
@@ -14,32 +16,30 @@ namespace {
 void FillSearchTable(int size)
 {
     for (int n = 0; n < size; ++n) {
-        SearchEntry entry{};
-        std::snprintf(entry.name, sizeof entry.name, "name %d", n);
-        std::snprintf(entry.number, sizeof entry.number, "%06d", n);
-        PutSearchEntry(n + 1, entry);
+        char number[kNumberSize];
+        std::snprintf(number, sizeof number, "%06d", n);
+        test::PutTicket(n + 1, {"name " + std::to_string(n), "", number});
     }
     SetSearchCount(size);
 }
 
 void FillPrizeTable(int size)
 {
-    PrizeTable& table = PrizeTableInPlace();
-    for (int n = 0; n < size; ++n) {
-        PrizeClass& cls = table.classes[n % kPrizeCapacity];
-        std::snprintf(cls.name, sizeof cls.name, "class %d", n);
-        cls.pairCount = kPairCapacity;
-        for (int k = 0; k < kPairCapacity; ++k) {
-            std::snprintf(cls.numberPatterns[k], sizeof cls.numberPatterns[k], "*%d", k);
-            // Whole strings: a clear empties a pattern by its first byte only, so what an earlier
-            // test wrote may still follow it. The bytes are soiled first, so that a pattern
-            // written without its end shows in every order of the tests, not only in some.
-            std::memset(cls.groupPatterns[k], 'x', sizeof cls.groupPatterns[k]);
-            std::snprintf(cls.groupPatterns[k], sizeof cls.groupPatterns[k], "*");
-        }
+    test::Pairs pairs;
+    for (int k = 0; k < kPairCapacity; ++k) {
+        pairs.emplace_back("*", "*" + std::to_string(k));
     }
-    table.count = size < kPrizeCapacity ? size : kPrizeCapacity;
-    table.dirty = 1;
+    for (int n = 0; n < size; ++n) {
+        // Whole strings: a clear empties a pattern by its first byte only, so what an earlier
+        // test wrote may still follow it. The bytes are soiled first, so that a pattern
+        // written without its end shows in every order of the tests, not only in some.
+        for (char(&pattern)[kGroupSize] :
+             PrizeTableInPlace().classes[n % kPrizeCapacity].groupPatterns) {
+            std::memset(pattern, 'x', sizeof pattern);
+        }
+        test::PutClass(n % kPrizeCapacity + 1, "class " + std::to_string(n), pairs);
+    }
+    SetPrizeCount(size);
 }
 
 } // namespace

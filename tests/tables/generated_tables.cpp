@@ -1,7 +1,7 @@
 #include "tests/tables/generated_tables.h"
 
 #include "store/entry_tables.h"
-#include "store/fixed_text.h"
+#include "table_entries.h"
 
 #include <random>
 
@@ -46,45 +46,24 @@ std::string ManyStarPattern(std::mt19937& rng, int maxLength, int maxPiece)
 
 } // namespace
 
-void PutTicket(int n, const std::string& group, const std::string& number)
-{
-    SearchEntry entry{};
-    CopyText(entry.name, "ticket");
-    CopyText(entry.group, group.c_str());
-    CopyText(entry.number, number.c_str());
-    PutSearchEntry(n, entry);
-}
-
-void PutClass(int n, const std::vector<PatternPair>& pairs)
-{
-    PrizeClass cls{};
-    CopyText(cls.name, "class");
-    cls.pairCount = static_cast<int>(pairs.size());
-    for (std::size_t k = 0; k < pairs.size(); ++k) {
-        CopyText(cls.groupPatterns[k], pairs[k].first.c_str());
-        CopyText(cls.numberPatterns[k], pairs[k].second.c_str());
-    }
-    PutPrizeClass(n, cls);
-}
-
 void FillRealisticTables(unsigned seed)
 {
     std::mt19937 rng(seed);
     for (int n = 1; n <= kSearchCapacity; ++n) {
-        PutTicket(n, Digits(rng, 2), Digits(rng, 6));
+        test::PutTicket(n, {"ticket", Digits(rng, 2), Digits(rng, 6)});
     }
     SetSearchCount(kSearchCapacity);
     const int suffixLengths[] = {6, 4, 3, 2};
     for (int j = 0; j < kPrizeCapacity; ++j) {
         const int length = suffixLengths[j % 4];
-        std::vector<PatternPair> pairs;
+        test::Pairs pairs;
         for (int k = 0; k < kPairCapacity; ++k) {
             const bool namesGroup = j % 8 == 0 && k < 2;
             const std::string digits = Digits(rng, length);
             pairs.emplace_back(namesGroup ? Digits(rng, 2) : "*",
                                length == 6 ? digits : std::string("*").append(digits));
         }
-        PutClass(j + 1, pairs);
+        test::PutClass(j + 1, "class", pairs);
     }
     SetPrizeCount(kPrizeCapacity);
 }
@@ -93,11 +72,11 @@ void FillHostileTables(unsigned seed)
 {
     std::mt19937 rng(seed);
     for (int n = 1; n <= kSearchCapacity; ++n) {
-        PutTicket(n, Digits(rng, kGroupSize - 1), Digits(rng, kNumberSize - 1));
+        test::PutTicket(n, {"ticket", Digits(rng, kGroupSize - 1), Digits(rng, kNumberSize - 1)});
     }
     SetSearchCount(kSearchCapacity);
     for (int j = 0; j < kPrizeCapacity; ++j) {
-        std::vector<PatternPair> pairs;
+        test::Pairs pairs;
         for (int k = 0; k < kPairCapacity; ++k) {
             pairs.emplace_back(std::string("*")
                                    .append(Digits(rng, 1))
@@ -106,7 +85,7 @@ void FillHostileTables(unsigned seed)
                                    .append("*"),
                                ManyStarPattern(rng, kNumberSize - 1, 3));
         }
-        PutClass(j + 1, pairs);
+        test::PutClass(j + 1, "class", pairs);
     }
     SetPrizeCount(kPrizeCapacity);
 }

@@ -1,20 +1,9 @@
 #pragma once
 // Generated tables for the equivalence test and the benchmarks. Both fill the store's
-// tables through its put operations and set the counts; the generators are deterministic per
-// seed, so a failure can be replayed.
-
-#include <string>
-#include <utility>
-#include <vector>
+// tables through the tests' one way (table_entries.h) and set the counts; the generators are
+// deterministic per seed, so a failure can be replayed.
 
 namespace kasuberu {
-
-using PatternPair = std::pair<std::string, std::string>; // group pattern, number pattern
-
-// Stores ticket n (from 1) with the given group and number.
-void PutTicket(int n, const std::string& group, const std::string& number);
-// Stores class n (from 1) with the given pairs.
-void PutClass(int n, const std::vector<PatternPair>& pairs);
 
 // Full capacity, a prize list as lotteries print it: 10000 tickets with 2-digit groups and
 // 6-digit numbers; 32 classes of 32 pairs, group "*" with full numbers, "*dddd", "*ddd" and

@@ -182,9 +182,9 @@ void ClaimDeadlineTest::searchResultRemindsOfTheDeadline()
     } else {
         chooseDraw(file);
     }
-    PutTicket(1, "A", "12", winners ? "123456" : "000000");
-    PutTicket(2, "B", "13", winners ? "999945" : "000001");
-    PutTicket(3, "C", "14", "000002");
+    PutTicket(1, {"A", "12", winners ? "123456" : "000000"});
+    PutTicket(2, {"B", "13", winners ? "999945" : "000001"});
+    PutTicket(3, {"C", "14", "000002"});
     SetSearchCount(3);
     Trigger(*m_window, "findWinnersAction");
     QCOMPARE(Describe(MessageBox::TakeShown()), QStringList{message});
@@ -193,7 +193,7 @@ void ClaimDeadlineTest::searchResultRemindsOfTheDeadline()
 void ClaimDeadlineTest::printedListNamesTheDrawAndItsClaimPeriod()
 {
     chooseDraw(QStringLiteral(u"2025年の回"));
-    PutTicket(1, "A", "1", "123456");
+    PutTicket(1, {"A", "1", "123456"});
     SetSearchCount(1);
     Trigger(*m_window, "findWinnersAction");
     MessageBox::TakeShown();
@@ -225,7 +225,7 @@ void ClaimDeadlineTest::startUpRemindsOfTheNearestDeadline()
     QCOMPARE(PrizeCount(), 3);
     QVERIFY(claimStatus().endsWith(QStringLiteral(u"（あと 20 日）")));
     // A search with a winner reminds of the period as for a shipped draw.
-    PutTicket(1, "A", "B", "123456");
+    PutTicket(1, {"A", "B", "123456"});
     SetSearchCount(1);
     Trigger(*m_window, "findWinnersAction");
     QVERIFY(Describe(MessageBox::TakeShown())
@@ -316,7 +316,7 @@ void ClaimDeadlineTest::exportedWorkbookNamesTheDrawAndItsClaimPeriod()
         QSKIP("built without libxlsxwriter");
     }
     chooseDraw(QStringLiteral(u"2025年の回"));
-    PutTicket(1, "A", "01", "023456");
+    PutTicket(1, {"A", "01", "023456"});
     SetSearchCount(1);
     Trigger(*m_window, "findWinnersAction");
     MessageBox::TakeShown();
@@ -360,7 +360,7 @@ void ClaimDeadlineTest::outdatedMarksAreNeitherPrintedNorWritten()
     QFETCH(QByteArray, change);
     // 佐藤 wins 2等 of the 2025 draw.
     chooseDraw(QStringLiteral(u"2025年の回"));
-    PutTicket(1, "\x8d\xb2\x93\xa1", "1", "000045");
+    PutTicket(1, {"佐藤", "1", "000045"});
     SetSearchCount(1);
     Trigger(*m_window, "findWinnersAction");
     MessageBox::TakeShown();

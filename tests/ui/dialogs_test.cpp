@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 using namespace kasuberu;
 using namespace kasuberu::test;
@@ -67,7 +68,7 @@ QString FocusName()
     return focus != nullptr ? focus->objectName() : QString();
 }
 
-SearchEntry Ticket(int n)
+SearchEntry StoredTicket(int n)
 {
     SearchEntry entry{};
     GetSearchEntry(0, n, entry);
@@ -82,7 +83,7 @@ QByteArray Tables()
         all += QByteArray::number(value) + ' ';
     }
     for (int n = 1; n <= SearchCount(); ++n) {
-        const SearchEntry entry = Ticket(n);
+        const SearchEntry entry = StoredTicket(n);
         all += '|' + QByteArray(entry.name) + ',' + entry.group + ',' + entry.number;
     }
     for (int n = 1; n <= PrizeCount(); ++n) {
@@ -143,9 +144,9 @@ int DialogsTest::runDialog(const char* action, const std::function<void(QDialog*
 
 void DialogsTest::putTickets()
 {
-    PutTicket(1, "A", "12", "123456");
-    PutTicket(2, "B", "13", "000013");
-    PutTicket(3, "C", "14", "7");
+    PutTicket(1, {"A", "12", "123456"});
+    PutTicket(2, {"B", "13", "000013"});
+    PutTicket(3, {"C", "14", "7"});
     SetSearchCount(3);
 }
 
@@ -191,9 +192,9 @@ void DialogsTest::searchEntryEditingRun()
     QCOMPARE(result, 1);
     QCOMPARE(SearchCount(), 3);
     QCOMPARE(SearchDirty(), 1);
-    QCOMPARE(QByteArray(Ticket(2).name), QByteArray("C"));
-    QCOMPARE(QByteArray(Ticket(3).name), QByteArray(kYamadaBytes));
-    QCOMPARE(QByteArray(Ticket(3).number), QByteArray("654321"));
+    QCOMPARE(QByteArray(StoredTicket(2).name), QByteArray("C"));
+    QCOMPARE(QByteArray(StoredTicket(3).name), QByteArray(kYamadaBytes));
+    QCOMPARE(QByteArray(StoredTicket(3).number), QByteArray("654321"));
     QCOMPARE(test::Rows(m_window->findChild<QTreeView*>(QStringLiteral("resultList"))).size(), 3);
     QCOMPARE(m_window->findChild<QComboBox*>(QStringLiteral("filterBox"))->currentIndex(), 0);
 }
@@ -201,7 +202,7 @@ void DialogsTest::searchEntryEditingRun()
 void DialogsTest::searchEntryCancelAndConversionError()
 {
     // A name that code page 932 cannot give back the same way, looked at and stepped over.
-    PutTicket(1, "\xfa\x40\x81", "12", "1");
+    PutTicket(1, {StoreText::Bytes("\xfa\x40\x81"), "12", "1"});
     SetSearchCount(1);
     const int result = runDialog("editSearchDataAction", [](QDialog* d) {
         Type(d, "recordNumberBox", QStringLiteral("x"));
@@ -216,7 +217,7 @@ void DialogsTest::searchEntryCancelAndConversionError()
         Click(d, "cancelButton");
     });
     QCOMPARE(result, 2);
-    QCOMPARE(QByteArray(Ticket(1).name), QByteArray("\xfa\x40\x81"));
+    QCOMPARE(QByteArray(StoredTicket(1).name), QByteArray("\xfa\x40\x81"));
 
     // Commit after only looking: the bytes stay exactly as they were.
     QCOMPARE(runDialog("editSearchDataAction",
@@ -228,7 +229,7 @@ void DialogsTest::searchEntryCancelAndConversionError()
                        }),
              1);
     QCOMPARE(SearchCount(), 1);
-    QCOMPARE(QByteArray(Ticket(1).name), QByteArray("\xfa\x40\x81"));
+    QCOMPARE(QByteArray(StoredTicket(1).name), QByteArray("\xfa\x40\x81"));
 }
 
 void DialogsTest::doubleClickOpensTheTicketOfTheRow()
@@ -322,16 +323,9 @@ void DialogsTest::winningEntryEditingRun()
 
 void DialogsTest::thirtyThirdPairIsRefused()
 {
-    QList<QPair<const char*, const char*>> pairs;
-    static const QList<QByteArray> numbers = [] {
-        QList<QByteArray> all;
-        for (int k = 0; k < 32; ++k) {
-            all.append(QByteArray::number(k));
-        }
-        return all;
-    }();
-    for (const QByteArray& number : numbers) {
-        pairs.append(QPair<const char*, const char*>("*", number.constData()));
+    Pairs pairs;
+    for (int k = 0; k < 32; ++k) {
+        pairs.emplace_back("*", std::to_string(k));
     }
     PutClass(1, "P", pairs);
     SetPrizeCount(1);
@@ -364,7 +358,7 @@ void DialogsTest::quickCheckAutoRunAndColours()
                            Click(d, "closeButton");
                        }),
              1);
-    PutClass(1, "1\x93\x99", {{"*", "123456"}});
+    PutClass(1, "1等", {{"*", "123456"}});
     PutClass(2, "P", {{"12", "*"}});
     SetPrizeCount(2);
     const QColor windowColour = QApplication::palette().color(QPalette::Base);
@@ -473,7 +467,7 @@ void DialogsTest::escapeCancelsKeepingNothing()
     QFETCH(QString, action);
     QFETCH(QString, box);
     putTickets();
-    PutClass(1, kFirstPrizeBytes, {{"*", "123456"}});
+    PutClass(1, "1等", {{"*", "123456"}});
     SetPrizeCount(1);
     const QByteArray before = Tables();
     const int result = runDialog(action.toLatin1().constData(), [&](QDialog* d) {

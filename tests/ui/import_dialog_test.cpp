@@ -239,7 +239,7 @@ void ImportDialogTest::cancelLeavesTheTicketsAsTheyWere_data()
 void ImportDialogTest::cancelLeavesTheTicketsAsTheyWere()
 {
     QFETCH(bool, escape);
-    PutTicket(1, "A", "12", "345678");
+    PutTicket(1, {"A", "12", "345678"});
     SetSearchCount(1);
     m_window->fillResultList(ResultView::AllTickets(false));
     queueCsv(kAddressBook);
@@ -278,7 +278,7 @@ void ImportDialogTest::appendsOrReplacesAndListsTheRowsNotTakenAsIs()
 {
     QFETCH(bool, replace);
     QFETCH(QStringList, rows);
-    PutTicket(1, "A", "99", "000001");
+    PutTicket(1, {"A", "99", "000001"});
     SetSearchCount(1);
     m_window->fillResultList(ResultView::AllTickets(false));
     queueCsv(kAddressBook);
@@ -362,7 +362,7 @@ void ImportDialogTest::refusesABadFileWhole()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, message);
-    PutTicket(1, "A", "12", "345678");
+    PutTicket(1, {"A", "12", "345678"});
     SetSearchCount(1);
     queueCsv(file);
     QVERIFY(OpensNoModal([this] { Trigger(*m_window, "importAction"); }));

@@ -17,8 +17,6 @@
 #include <QTimer>
 #include <QTreeView>
 
-#include <cstring>
-
 namespace kasuberu::test {
 namespace {
 
@@ -50,27 +48,6 @@ void Trigger(const QWidget& window, const char* action)
     item->trigger();
 }
 
-void PutTicket(int n, const char* name, const char* group, const char* number)
-{
-    SearchEntry entry{};
-    std::strncpy(entry.name, name, kNameSize - 1);
-    std::strncpy(entry.group, group, kGroupSize - 1);
-    std::strncpy(entry.number, number, kNumberSize - 1);
-    PutSearchEntry(n, entry);
-}
-
-void PutClass(int n, const char* name, const QList<QPair<const char*, const char*>>& pairs)
-{
-    PrizeClass cls{};
-    std::strncpy(cls.name, name, kNameSize - 1);
-    cls.pairCount = static_cast<int>(pairs.size());
-    for (int k = 0; k < cls.pairCount; ++k) {
-        std::strncpy(cls.groupPatterns[k], pairs[k].first, kGroupSize - 1);
-        std::strncpy(cls.numberPatterns[k], pairs[k].second, kNumberSize - 1);
-    }
-    PutPrizeClass(n, cls);
-}
-
 const Side& SideNamed(const QString& name)
 {
     static const Side search{
@@ -85,11 +62,13 @@ const Side& SideNamed(const QString& name)
         3,
         QByteArray("A,123456789,1\r\n"), // a group longer than 8 bytes
         [] {
-            PutTicket(1, "A", "12", "345678");
-            PutTicket(2, "B", "13", "111111");
+            PutTicket(1, {"A", "12", "345678"});
+            PutTicket(2, {"B", "13", "111111"});
             SetSearchCount(2);
         },
-        [] { PutTicket(1, "A", "12", "345678"); },
+        [] {
+            PutTicket(1, {"A", "12", "345678"});
+        },
         [](const QWidget& window) {
             return static_cast<int>(Rows(View(window, "resultList")).size());
         }};
@@ -105,12 +84,12 @@ const Side& SideNamed(const QString& name)
         2,
         QByteArray("1\x93\x99,2\r\n*,345678\r\n"), // a pair line missing
         [] {
-            PutClass(1, "1\x93\x99", {{"*", "345678"}});
-            PutClass(2, "2\x93\x99", {{"1*", "*1"}});
+            PutClass(1, "1等", {{"*", "345678"}});
+            PutClass(2, "2等", {{"1*", "*1"}});
             SetPrizeCount(2);
         },
         [] {
-            PutClass(1, "1\x93\x99", {{"*", "345678"}});
+            PutClass(1, "1等", {{"*", "345678"}});
         },
         [](const QWidget& window) {
             return static_cast<int>(Rows(View(window, "winningList")).size());

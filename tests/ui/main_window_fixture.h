@@ -1,7 +1,8 @@
 #pragma once
-// Tables, files and descriptions for the main window tests. Texts that go into the store are
-// code page 932 bytes, written as escapes.
+// Tables, files and descriptions for the main window tests; tickets and classes go into the
+// tables through table_entries.h.
 
+#include "table_entries.h"
 #include "ui/toolkit/file_dialog.h"
 #include "ui/toolkit/message_box.h"
 
@@ -50,9 +51,6 @@ struct Side
 };
 
 const Side& SideNamed(const QString& name);
-
-void PutTicket(int n, const char* name, const char* group, const char* number);
-void PutClass(int n, const char* name, const QList<QPair<const char*, const char*>>& pairs);
 
 // "?text" for a question, "!text" for a warning, "title|text" for a box without icon; anything
 // else about the box (title, buttons) that is not the program's shows as "unexpected ...".

@@ -169,14 +169,14 @@ QString MainWindowTest::writeFailed(const QString& relative) const
 
 void MainWindowTest::putSearchTables()
 {
-    PutTicket(1, "A", "12", "345678");
-    PutTicket(2, "B", "13", "111111");
-    PutTicket(3, "C", "14", "222222");
+    PutTicket(1, {"A", "12", "345678"});
+    PutTicket(2, {"B", "13", "111111"});
+    PutTicket(3, {"C", "14", "222222"});
     SetSearchCount(3);
-    PutClass(1, "1\x93\x99", {{"*", "345678"}});
-    PutClass(2, "2\x93\x99", {{"1*", "*1"}});
-    PutClass(3, "3\x93\x99", {{"12", "*"}, {"99", "*"}});
-    PutClass(4, "4\x93\x99", {{"99", "*"}});
+    PutClass(1, "1等", {{"*", "345678"}});
+    PutClass(2, "2等", {{"1*", "*1"}});
+    PutClass(3, "3等", {{"12", "*"}, {"99", "*"}});
+    PutClass(4, "4等", {{"99", "*"}});
     SetPrizeCount(4);
 }
 
@@ -547,7 +547,7 @@ void MainWindowTest::searchRefusedWithoutData()
     QFETCH(bool, classes);
     QFETCH(QStringList, messages);
     if (tickets) {
-        PutTicket(1, "A", "12", "345678");
+        PutTicket(1, {"A", "12", "345678"});
         SetSearchCount(1);
     }
     if (classes) {
@@ -646,7 +646,7 @@ void MainWindowTest::sizingFollowsTheOuterSize()
 void MainWindowTest::rowNumbersShowWhole()
 {
     for (int n = 1; n <= kSearchCapacity; ++n) {
-        PutTicket(n, "A", "1", "123456");
+        PutTicket(n, {"A", "1", "123456"});
     }
     SetSearchCount(kSearchCapacity);
     m_window->fillResultList(ResultView::AllTickets(false));

@@ -38,9 +38,9 @@ private:
 void PrintPreviewTest::init()
 {
     m_window = StartWindow();
-    PutTicket(1, "A", "12", "345678");
+    PutTicket(1, {"A", "12", "345678"});
     SetSearchCount(1);
-    PutClass(1, "1\x93\x99", {{"*", "345678"}});
+    PutClass(1, "1等", {{"*", "345678"}});
     SetPrizeCount(1);
     m_window->fillWinningList(0);
     Trigger(*m_window, "findWinnersAction");

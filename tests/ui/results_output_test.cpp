@@ -34,13 +34,13 @@ namespace {
 // 山田 wins classes 1 and 3, 佐藤 class 2, 鈴木 nothing.
 void PutTables()
 {
-    PutTicket(1, "\x8e\x52\x93\x63", "12", "345678");
-    PutTicket(2, "\x8d\xb2\x93\xa1", "13", "111111");
-    PutTicket(3, "\x97\xe9\x96\xd8", "14", "222222");
+    PutTicket(1, {"山田", "12", "345678"});
+    PutTicket(2, {"佐藤", "13", "111111"});
+    PutTicket(3, {"鈴木", "14", "222222"});
     SetSearchCount(3);
-    PutClass(1, "1\x93\x99", {{"*", "345678"}});
-    PutClass(2, "2\x93\x99", {{"1*", "*1"}});
-    PutClass(3, "3\x93\x99", {{"12", "*"}});
+    PutClass(1, "1等", {{"*", "345678"}});
+    PutClass(2, "2等", {{"1*", "*1"}});
+    PutClass(3, "3等", {{"12", "*"}});
     SetPrizeCount(3);
 }
 
@@ -223,7 +223,7 @@ void ResultsOutputTest::exportKeepsTheOldWorkbookWhenOneIsWrittenShort()
         QSKIP("built without libxlsxwriter");
     }
     for (int n = 1; n <= kSearchCapacity; ++n) {
-        PutTicket(n, "name", "01", "123456");
+        PutTicket(n, {"name", "01", "123456"});
     }
     SetSearchCount(kSearchCapacity);
     searchShowing(0);
