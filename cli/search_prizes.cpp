@@ -7,7 +7,7 @@ namespace kasuberu {
 ClassPrizes SearchPrizes(const CheckArguments& arguments)
 {
     const std::optional<DrawEntry> draw = ListedDrawOf(WinningFileOperand(arguments.operands[1]));
-    return draw ? PrizesOfLoadedClasses(draw->prizes) : ClassPrizes();
+    return draw ? PrizesOfLoadedClasses(*draw) : ClassPrizes();
 }
 
 } // namespace kasuberu

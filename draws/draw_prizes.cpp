@@ -94,7 +94,8 @@ const char* ClassPrizeFault(const ClassPrize& prize)
     if (prize.prize.kind.empty() || prize.prize.kind.size() > kMostPrizeKindBytes) {
         return "賞品がないか、100 バイトを超えています";
     }
-    if (AllDigits(prize.prize.kind) || !IsUtf8(prize.prize.kind) || HoldsControlCharacter(prize.prize.kind)) {
+    if (AllDigits(prize.prize.kind) || !IsUtf8(prize.prize.kind) ||
+        HoldsControlCharacter(prize.prize.kind)) {
         return "賞品が正しくありません";
     }
     return nullptr;
@@ -146,8 +147,8 @@ std::string DrawPrizesText(const std::vector<ClassPrize>& prizes)
 {
     std::string text = kHeader;
     for (const ClassPrize& prize : prizes) {
-        text +=
-            prize.className + '\t' + (prize.prize.yen ? std::to_string(*prize.prize.yen) : prize.prize.kind) + '\n';
+        text += prize.className + '\t' +
+                (prize.prize.yen ? std::to_string(*prize.prize.yen) : prize.prize.kind) + '\n';
     }
     return text;
 }

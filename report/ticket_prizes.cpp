@@ -1,5 +1,6 @@
 #include "report/ticket_prizes.h"
 
+#include "draws/draw_prizes.h"
 #include "report/cp932_codec.h"
 #include "store/entry_tables.h"
 #include "store/records.h"
@@ -35,20 +36,17 @@ std::uint32_t ShownClasses(const ResultRow& row, const ResultView& view)
 
 } // namespace
 
-ClassPrizes PrizesOfLoadedClasses(const std::vector<ClassPrize>& drawPrizes)
+ClassPrizes PrizesOfLoadedClasses(const DrawEntry& draw)
 {
     ClassPrizes prizes;
-    if (drawPrizes.empty()) {
+    if (draw.prizes.empty()) {
         return prizes;
     }
     PrizeClass cls;
     for (int n = 1; n <= PrizeCount(); ++n) {
         GetPrizeClass(n, cls);
-        const std::string name = Cp932ToUtf8(cls.name);
-        const auto found = std::find_if(drawPrizes.begin(), drawPrizes.end(),
-                                        [&](const ClassPrize& p) { return p.className == name; });
-        prizes.push_back(found != drawPrizes.end() ? std::optional<Prize>(found->prize)
-                                                   : std::nullopt);
+        const ClassPrize* found = FindClassPrize(draw, Cp932ToUtf8(cls.name));
+        prizes.push_back(found != nullptr ? std::optional<Prize>(found->prize) : std::nullopt);
     }
     return prizes;
 }

@@ -20,8 +20,8 @@ namespace kasuberu {
 // prize, or past the end, pays nothing that is known.
 using ClassPrizes = std::vector<std::optional<Prize>>;
 
-// The prizes of the loaded prize table's classes, found by class name among a draw's prizes.
-ClassPrizes PrizesOfLoadedClasses(const std::vector<ClassPrize>& drawPrizes);
+// The prizes of the loaded prize table's classes, found by class name among draw's prizes.
+ClassPrizes PrizesOfLoadedClasses(const DrawEntry& draw);
 
 // Whether any class has a prize: with none, the lists and files say nothing about prizes.
 bool HasPrizes(const ClassPrizes& prizes);

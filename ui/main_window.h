@@ -89,9 +89,6 @@ public:
     // file's (cleared, typed in, or a failed load). While file is a shipped draw, the status bar
     // shows its claim period and a search with winners may remind the user of it.
     void setWinningSource(const std::filesystem::path& file);
-    // For tests, until the draws carry their prizes: the prizes of the loaded classes, which a
-    // search's total and the export then show (see loadedClassPrizes).
-    void setClassPrizesForTest(ClassPrizes prizes);
     // Whether path lies in the shipped draws' folder, which the program never writes.
     bool isInDrawsFolder(const std::filesystem::path& path) const;
 
@@ -135,7 +132,8 @@ private:
     bool marksOutdated() const;
     // Says so in the status bar while it is the case.
     void showWhetherMarksAreOutdated();
-    // The prizes of the loaded prize table's classes; none while the draws carry no prizes.
+    // The prizes of the loaded classes, by class name, from the listed draw they were loaded
+    // from; none when they are no listed draw's or it has no prizes.
     ClassPrizes loadedClassPrizes() const;
     // What the searched tickets won, in the status bar beside the claim period, while the list
     // shows a search's marks that are not outdated and the loaded classes have prizes.
@@ -164,7 +162,6 @@ private:
     ResultView m_shownView;
     // The prize list the last search read.
     PrizeList m_searchedPrizeList;
-    ClassPrizes m_testPrizes;
 
     // Children of the window, hidden until a command shows one modally.
     AboutBox* m_aboutBox = nullptr;

@@ -108,14 +108,10 @@ void MainWindow::showWhetherMarksAreOutdated()
     m_searchAgainNote->setVisible(marksOutdated());
 }
 
-void MainWindow::setClassPrizesForTest(ClassPrizes prizes)
-{
-    m_testPrizes = std::move(prizes);
-}
-
 ClassPrizes MainWindow::loadedClassPrizes() const
 {
-    return m_testPrizes;
+    const std::optional<DrawEntry> draw = shownDraw();
+    return draw ? PrizesOfLoadedClasses(*draw) : ClassPrizes();
 }
 
 void MainWindow::showPrizeTotal()

@@ -100,8 +100,8 @@ TEST(DrawPrizes, APrizeIsFoundByItsClassName)
     DrawEntry entry;
     entry.prizes = {Yen("1等", 10000), Kind("2等", "ふるさと小包")};
     ASSERT_NE(FindClassPrize(entry, "2等"), nullptr);
-    EXPECT_EQ(FindClassPrize(entry, "2等")->kind, "ふるさと小包");
-    EXPECT_EQ(FindClassPrize(entry, "1等")->yen, 10000);
+    EXPECT_EQ(FindClassPrize(entry, "2等")->prize.kind, "ふるさと小包");
+    EXPECT_EQ(FindClassPrize(entry, "1等")->prize.yen, 10000);
     EXPECT_EQ(FindClassPrize(entry, "3等"), nullptr);
 }
 

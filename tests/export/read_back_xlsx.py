@@ -159,27 +159,29 @@ def main():
                                env={**os.environ, "XDG_DATA_HOME": data, "APPDATA": data})
             expect(book.active["A1"].value, "\ufffd\ufffd 2027", "title that is not UTF-8")
 
-        # Prizes (for tests, given in the environment): a last column with each ticket's prize,
-        # an amount alone as a number shown in yen, then each holder's total and the total of all
-        # below a blank row. A prize in kind named like a formula stays text.
-        prizes = {**os.environ, "KASUBERU_TEST_PRIZES": "700000000|parcel|300|=stamps"}
-        book = search_xlsx(check, folder, "prizes.xlsx", "--show", "winners", str(tickets),
-                           str(winning), env=prizes)
-        sheet = book.active
-        expect(rows_of(sheet, 1), [
-            CAPTIONS + ["当せん金"],
-            [1, *TICKETS[0], "1等 " + AWKWARD_NAME, 700000300],
-            [2, *TICKETS[1], "制御\ufffd\ufffd", "=stamps"],
-            [3, *TICKETS[5], "1等 =1+1", "700,000,000円、parcel"],
-            [None] * 6,
-            [None, TICKETS[0][0], None, None, "合計", 700000300],
-            [None, TICKETS[1][0], None, None, "合計", "=stamps 1本"],
-            [None, TICKETS[5][0], None, None, "合計", "700,000,000円、parcel 1本"],
-            [None, None, None, None, "総合計", "1,400,000,300円、=stamps 1本、parcel 1本"],
-        ], "rows with prizes")
-        expect(sheet["F2"].number_format, '#,##0"円"', "format of an amount")
-        expect(sheet.auto_filter.ref, "A1:F4", "filter over the list alone")
-        check_every_cell_is_a_value(book)
+            # Prizes, kept beside the user's draw: a last column with each ticket's prize, an
+            # amount alone as a number shown in yen, then each holder's total and the total of
+            # all below a blank row. A prize in kind named like a formula stays text. (Class 4's
+            # name holds control characters, which a prizes file cannot name.)
+            (draws / "otoshidama-2027-own.prizes.tsv").write_text(
+                f"1等\t700000000\n=1+1\t=stamps\n{AWKWARD_NAME}\t300\n", encoding="utf-8")
+            book = search_xlsx(check, folder, "prizes.xlsx", "--show", "winners", str(tickets),
+                               "otoshidama-2027-own",
+                               env={**os.environ, "XDG_DATA_HOME": data, "APPDATA": data})
+            sheet = book.active
+            expect(rows_of(sheet, 4), [
+                CAPTIONS + ["当せん金"],
+                [1, *TICKETS[0], "1等 " + AWKWARD_NAME, 700000300],
+                [2, *TICKETS[1], "制御\ufffd\ufffd", None],
+                [3, *TICKETS[5], "1等 =1+1", "700,000,000円、=stamps"],
+                [None] * 6,
+                [None, TICKETS[0][0], None, None, "合計", 700000300],
+                [None, TICKETS[5][0], None, None, "合計", "700,000,000円、=stamps 1本"],
+                [None, None, None, None, "総合計", "1,400,000,300円、=stamps 1本"],
+            ], "rows with prizes")
+            expect(sheet["F5"].number_format, '#,##0"円"', "format of an amount")
+            expect(sheet.auto_filter.ref, "A4:F7", "filter over the list alone")
+            check_every_cell_is_a_value(book)
 
         # A shipped draw: its title and claim period above the table, a blank row, the header.
         book = search_xlsx(check, folder, "draw.xlsx", "--show", "winners", str(tickets),

@@ -27,7 +27,6 @@ using namespace kasuberu;
 using namespace kasuberu::test;
 
 Q_DECLARE_METATYPE(kasuberu::ResultView)
-Q_DECLARE_METATYPE(kasuberu::ClassPrizes)
 
 namespace {
 
@@ -50,6 +49,8 @@ const QString kSuzuki = QStringLiteral(u"鈴木");
 
 const ClassPrizes kPrizes = {Prize{700'000'000, {}}, Prize{std::nullopt, "ふるさと小包"},
                              Prize{300, {}}};
+// kPrizes as the file kept beside a draw holds them.
+const QString kPrizesFile = QStringLiteral(u"1等\t700000000\n2等\tふるさと小包\n3等\t300\n");
 
 } // namespace
 
@@ -84,6 +85,10 @@ private:
         return m_window->findChild<QLabel*>(QStringLiteral("prizeTotalLabel"));
     }
 
+    // Loads, as the winning numbers the tables hold, a shipped draw whose classes have the
+    // prizes of a prizes file holding text (none when text is empty).
+    void loadDrawWithPrizes(const QString& text);
+
     QTemporaryDir m_dir;
     std::unique_ptr<MainWindow> m_window;
 };
@@ -99,6 +104,26 @@ void ResultsOutputTest::init()
 void ResultsOutputTest::cleanup()
 {
     m_window.reset();
+}
+
+void ResultsOutputTest::loadDrawWithPrizes(const QString& text)
+{
+    const QDir draws(m_dir.filePath(QStringLiteral("draws")));
+    QVERIFY(draws.mkpath(QStringLiteral(".")));
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(draws.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    };
+    write("draws.tsv",
+          QStringLiteral(u"prizes-2027.ban\t年末ジャンボ宝くじ\t2027\t賞品のある回\t\t\t\t\n")
+              .toUtf8());
+    write("prizes-2027.ban", QByteArray());
+    if (!text.isEmpty()) {
+        write("prizes-2027.prizes.tsv", text.toUtf8());
+    }
+    m_window->setDrawsFolder(draws.path().toStdString());
+    m_window->setWinningSource(draws.filePath(QStringLiteral("prizes-2027.ban")).toStdString());
 }
 
 void ResultsOutputTest::searchShowing(int filterIndex)
@@ -287,28 +312,29 @@ void ResultsOutputTest::printPreviewPaintsTheWinnersShown()
 
 void ResultsOutputTest::aSearchSaysWhatWasWon_data()
 {
-    QTest::addColumn<ClassPrizes>("prizes");
+    QTest::addColumn<QString>("prizes");
     QTest::addColumn<int>("filterIndex");
     QTest::addColumn<QString>("line");
 
     // One ticket pays both its classes and counts once; every winner counts, whatever is listed.
     const QString both =
         QStringLiteral(u"当せん金の合計　700,000,300円（1本）　賞品　ふるさと小包 1本");
-    QTest::addRow("every ticket") << kPrizes << 0 << both;
-    QTest::addRow("one class") << kPrizes << 2 << both;
-    QTest::addRow("in kind alone") << ClassPrizes{std::nullopt, Prize{std::nullopt, "ふるさと小包"}}
-                                   << 0 << QStringLiteral(u"賞品　ふるさと小包 1本");
-    QTest::addRow("a class not listed") << ClassPrizes{std::nullopt, Prize{3000, {}}, std::nullopt}
-                                        << 2 << QStringLiteral(u"当せん金の合計　3,000円（1本）");
-    QTest::addRow("no prizes") << ClassPrizes{std::nullopt, std::nullopt} << 0 << QString();
+    QTest::addRow("every ticket") << kPrizesFile << 0 << both;
+    QTest::addRow("one class") << kPrizesFile << 2 << both;
+    QTest::addRow("in kind alone")
+        << QStringLiteral(u"2等\tふるさと小包\n") << 0 << QStringLiteral(u"賞品　ふるさと小包 1本");
+    QTest::addRow("a class not listed")
+        << QStringLiteral(u"2等\t3000\n") << 2 << QStringLiteral(u"当せん金の合計　3,000円（1本）");
+    QTest::addRow("a class of another name") << QStringLiteral(u"4等\t3000\n") << 0 << QString();
+    QTest::addRow("no prizes") << QString() << 0 << QString();
 }
 
 void ResultsOutputTest::aSearchSaysWhatWasWon()
 {
-    QFETCH(ClassPrizes, prizes);
+    QFETCH(QString, prizes);
     QFETCH(int, filterIndex);
     QFETCH(QString, line);
-    m_window->setClassPrizesForTest(prizes);
+    loadDrawWithPrizes(prizes);
     m_window->findChild<QComboBox*>(QStringLiteral("filterBox"))->setCurrentIndex(filterIndex);
     Trigger(*m_window, "findWinnersAction");
     // What the search said before stays as it was.
@@ -322,12 +348,12 @@ void ResultsOutputTest::aSearchSaysWhatWasWon()
 
 void ResultsOutputTest::theLineGoesWithTheMarks()
 {
-    m_window->setClassPrizesForTest(kPrizes);
+    loadDrawWithPrizes(kPrizesFile);
     QVERIFY(!prizeTotal()->isVisibleTo(m_window.get()));
     searchShowing(1);
     QVERIFY(prizeTotal()->isVisibleTo(m_window.get()));
     // The winning numbers changed since: the marks, and what they won, are outdated.
-    PutClass(3, "3\x93\x99", {{"13", "*"}});
+    PutClass(3, "3等", {{"13", "*"}});
     m_window->fillResultList(ResultView::Winners());
     QVERIFY(!prizeTotal()->isVisibleTo(m_window.get()));
     searchShowing(1);
@@ -340,7 +366,7 @@ void ResultsOutputTest::theLineGoesWithTheMarks()
 
 void ResultsOutputTest::exportWritesEachPrizeAndTheTotals()
 {
-    m_window->setClassPrizesForTest(kPrizes);
+    loadDrawWithPrizes(kPrizesFile);
     searchShowing(1);
     const QString results = m_dir.filePath(QStringLiteral("winners.csv"));
     FileDialog::SetNextFileName(results);
