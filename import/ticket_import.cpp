@@ -8,7 +8,6 @@
 #include "store/records.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,14 +60,6 @@ bool HasControlCharacter(std::string_view text)
                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
-// The whole UTF-8 character that starts at offset.
-std::string CharacterAt(std::string_view text, std::size_t offset)
-{
-    const auto lead = static_cast<unsigned char>(text[offset]);
-    const std::size_t length = lead < 0xc0 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
-    return std::string(text.substr(offset, length));
-}
-
 // Checks one field and encodes it; the refusal, if any, with the character at fault for
 // NotCp932.
 std::optional<ImportReason> FieldBytes(const CsvField& field, std::size_t limit,
@@ -86,7 +77,7 @@ std::optional<ImportReason> FieldBytes(const CsvField& field, std::size_t limit,
     }
     std::size_t badOffset = 0;
     if (!Utf8ToCp932(field.text, bytes, &badOffset)) {
-        character = CharacterAt(field.text, badOffset);
+        character = Utf8CharacterAt(field.text, badOffset);
         return ImportReason::NotCp932;
     }
     if (bytes.size() > limit) {
@@ -159,14 +150,7 @@ const char* TooLongText(std::string_view what, int limit)
 
 std::string ImportNoteCodePoint(const ImportNote& note)
 {
-    if (note.character.empty()) {
-        return {};
-    }
-    std::size_t at = 0;
-    const char32_t code = NextUtf8Character(note.character, at);
-    char text[16];
-    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(code));
-    return text;
+    return CodePointName(note.character);
 }
 
 const char* ImportReasonText(ImportReason reason)
