@@ -47,7 +47,8 @@ void ImportRows(benchmark::State& state, const std::string& csv)
         const kasuberu::ColumnChoice choice = kasuberu::GuessColumns(preview);
         const kasuberu::CsvTable table =
             kasuberu::ReadCsvBytes(csv, kasuberu::RowsReadOptions(preview.encoding, choice));
-        const kasuberu::ImportPlan plan = kasuberu::PlanImport(table, choice);
+        const kasuberu::ImportPlan plan =
+            kasuberu::PlanImport(table, choice, kasuberu::kSearchCapacity);
         benchmark::DoNotOptimize(plan.tickets.data());
         if (plan.tickets.size() != static_cast<std::size_t>(kasuberu::kSearchCapacity)) {
             state.SkipWithError("not every row was taken");

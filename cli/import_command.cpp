@@ -27,6 +27,7 @@ const char* const kGiveColumns = Cp932Literal("名前・組・番号の列を指
 const char* const kEncodingCaption = Cp932Literal("文字コード");
 const char* const kTakenCaption = Cp932Literal("取り込んだ行");
 const char* const kRefusedCaption = Cp932Literal("取り込まなかった行");
+const char* const kExpandedCaption = Cp932Literal("連番を展開した行");
 const char* const kNothingToImport = Cp932Literal("取り込める行がありません");
 const char* const kNoRoom = Cp932Literal("行数が空きを超えています");
 const char* const kTicketsFileIsCsv =
@@ -189,7 +190,7 @@ int Import(const CheckArguments& arguments, Console& console)
     if (!CsvRead(rows, csvPath, console)) {
         return kExitError;
     }
-    const ImportPlan plan = PlanImport(rows, choice);
+    const ImportPlan plan = PlanImport(rows, choice, FreeSlots(Mode(arguments)));
     ReportNotes(plan, csvPath, console);
     if (plan.tickets.empty()) {
         console.Error(kNothingToImport, csvPath);
@@ -204,6 +205,13 @@ int Import(const CheckArguments& arguments, Console& console)
     console.Line({kEncodingCaption, CsvEncodingName(rows.encoding)});
     console.Line({kTakenCaption, std::to_string(taken)});
     console.Line({kRefusedCaption, std::to_string(plan.refused)});
+    if (const std::vector<int> lines = ExpandedRangeLines(plan, taken); !lines.empty()) {
+        std::string joined;
+        for (int line : lines) {
+            joined += (joined.empty() ? "" : ",") + std::to_string(line);
+        }
+        console.Line({kExpandedCaption, joined});
+    }
     if (!console.Flush()) {
         return kExitError;
     }

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(kept.cut ? kept.text.empty() : !whole.cut && kept.text == whole.text);
         }
     }
-    const ImportPlan plan = PlanImport(rows, choice);
+    const ImportPlan plan = PlanImport(rows, choice, FreeSlots(ImportMode::Replace));
     for (const ImportedTicket& ticket : plan.tickets) {
         CheckTicket(ticket);
     }

@@ -1,17 +1,20 @@
 #include "import/ticket_import.h"
 
+#include "import/written_ticket.h"
 #include "report/cp932_codec.h"
 #include "report/cp932_literal.h"
+#include "report/ticket_run.h"
 #include "report/utf8_character.h"
 #include "store/entry_tables.h"
 #include "store/fixed_text.h"
 #include "store/records.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kasuberu {
 namespace {
@@ -61,14 +64,6 @@ bool HasControlCharacter(std::string_view text)
                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
-// The whole UTF-8 character that starts at offset.
-std::string CharacterAt(std::string_view text, std::size_t offset)
-{
-    const auto lead = static_cast<unsigned char>(text[offset]);
-    const std::size_t length = lead < 0xc0 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
-    return std::string(text.substr(offset, length));
-}
-
 // Checks one field and encodes it; the refusal, if any, with the character at fault for
 // NotCp932.
 std::optional<ImportReason> FieldBytes(const CsvField& field, std::size_t limit,
@@ -86,7 +81,7 @@ std::optional<ImportReason> FieldBytes(const CsvField& field, std::size_t limit,
     }
     std::size_t badOffset = 0;
     if (!Utf8ToCp932(field.text, bytes, &badOffset)) {
-        character = CharacterAt(field.text, badOffset);
+        character = Utf8CharacterAt(field.text, badOffset);
         return ImportReason::NotCp932;
     }
     if (bytes.size() > limit) {
@@ -95,15 +90,62 @@ std::optional<ImportReason> FieldBytes(const CsvField& field, std::size_t limit,
     return std::nullopt;
 }
 
-// Checks one record; adds its ticket or its refusal, and its changes, to plan.
+// Takes the digits of a 組 or 番号 written with its suffix or in full-width digits; true when
+// that changed the text.
+bool TakeDigits(std::string& text, std::string_view suffix)
+{
+    std::optional<std::string> digits = WrittenDigits(text, suffix);
+    if (!digits || *digits == text) {
+        return false;
+    }
+    text = std::move(*digits);
+    return true;
+}
+
+// Why the range from first to last cannot be taken whole after the tickets planned so far.
+std::optional<ImportReason> RangeRefusal(const WrittenRange& range, std::size_t planned,
+                                         int freeSlots, int& count)
+{
+    if (range.last.size() != range.first.size()) {
+        return ImportReason::RangeWidths;
+    }
+    // As wide as a number may be (checked on the first end), so the values fit.
+    const unsigned long long first = std::stoull(range.first);
+    const unsigned long long last = std::stoull(range.last);
+    if (last <= first) {
+        return ImportReason::RangeNotAscending;
+    }
+    if (last - first >= static_cast<unsigned long long>(kRangeMost)) {
+        return ImportReason::RangeTooMany;
+    }
+    if (last > RunLast(range.first)) {
+        return ImportReason::RangePastEnd;
+    }
+    count = static_cast<int>(last - first) + 1;
+    if (planned + static_cast<std::size_t>(count) >
+        static_cast<std::size_t>(std::max(freeSlots, 0))) {
+        return ImportReason::RangeNoRoom;
+    }
+    return std::nullopt;
+}
+
+// Checks one record; adds its tickets or its refusal, and its changes, to plan.
 void PlanRecord(const CsvTable& table, const CsvRecord& record, const ColumnChoice& choice,
-                ImportPlan& plan)
+                int freeSlots, ImportPlan& plan)
 {
     CsvField name = JoinedName(table, record, choice.name);
-    const CsvField& group = table.Field(record, choice.group);
-    const CsvField& number = table.Field(record, choice.number);
+    CsvField group = table.Field(record, choice.group);
+    CsvField number = table.Field(record, choice.number);
     const bool lineBreak = ReplaceAll(name.text, "\r\n", " ");
     const bool comma = ReplaceAll(name.text, ",", kIdeographicComma);
+    const bool groupDigits = !group.cut && TakeDigits(group.text, kGroupSuffix);
+    // A range is checked as its first number, then as a range.
+    const std::optional<WrittenRange> range =
+        number.cut ? std::nullopt : WrittenNumberRange(number.text);
+    const bool numberDigits = !range && !number.cut && TakeDigits(number.text, kNumberSuffix);
+    if (range) {
+        number.text = range->first;
+    }
     ImportedTicket ticket{record.line, {}, {}, {}};
     std::string character;
     std::optional<ImportReason> refusal =
@@ -122,18 +164,37 @@ void PlanRecord(const CsvTable& table, const CsvRecord& record, const ColumnChoi
                      ticket.number.find(',') != std::string::npos)) {
         refusal = ImportReason::CommaInGroupOrNumber;
     }
+    int count = 1;
+    if (!refusal && range) {
+        refusal = RangeRefusal(*range, plan.tickets.size(), freeSlots, count);
+    }
     if (refusal) {
         plan.notes.push_back({record.line, *refusal, character});
         ++plan.refused;
         return;
     }
-    if (lineBreak) {
-        plan.notes.push_back({record.line, ImportReason::LineBreakInName});
+    const std::pair<bool, ImportReason> changes[] = {
+        {lineBreak, ImportReason::LineBreakInName},
+        {comma, ImportReason::CommaInName},
+        {groupDigits, ImportReason::GroupDigitsTaken},
+        {numberDigits, ImportReason::NumberDigitsTaken},
+        {range.has_value(), ImportReason::RangeExpanded},
+    };
+    for (const auto& [changed, reason] : changes) {
+        if (changed) {
+            plan.notes.push_back({record.line, reason});
+        }
     }
-    if (comma) {
-        plan.notes.push_back({record.line, ImportReason::CommaInName});
+    if (!range) {
+        plan.tickets.push_back(std::move(ticket));
+        return;
     }
-    plan.tickets.push_back(std::move(ticket));
+    std::vector<std::string> numbers;
+    AppendRunNumbers(range->first, count, numbers);
+    for (std::string& runNumber : numbers) {
+        ticket.number = std::move(runNumber);
+        plan.tickets.push_back(ticket);
+    }
 }
 
 // The bytes in the file beyond which a field cannot fit limit bytes of code page 932: a
@@ -148,7 +209,8 @@ std::size_t FieldKeep(int limit)
 
 bool IsRefusal(ImportReason reason)
 {
-    return reason != ImportReason::CommaInName && reason != ImportReason::LineBreakInName;
+    // The refusals come first in ImportReason, the changes after them.
+    return reason < ImportReason::CommaInName;
 }
 
 // The too-long messages quote the store's own limits, so each number lives in one place.
@@ -159,14 +221,7 @@ const char* TooLongText(std::string_view what, int limit)
 
 std::string ImportNoteCodePoint(const ImportNote& note)
 {
-    if (note.character.empty()) {
-        return {};
-    }
-    std::size_t at = 0;
-    const char32_t code = NextUtf8Character(note.character, at);
-    char text[16];
-    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(code));
-    return text;
+    return CodePointName(note.character);
 }
 
 const char* ImportReasonText(ImportReason reason)
@@ -182,6 +237,16 @@ const char* ImportReasonText(ImportReason reason)
     static const char* const kCommaInGroupOrNumber = Cp932Literal("組か番号にカンマがあります");
     static const char* const kCommaInName = Cp932Literal("名前のカンマを「、」に置き換えました");
     static const char* const kLineBreakInName = Cp932Literal("名前の改行を空白に置き換えました");
+    static const char* const kRangeWidths = Cp932Literal("連番の始めと終わりのけた数が違います");
+    static const char* const kRangeNotAscending =
+        Cp932Literal("連番の終わりが始めより大きくありません");
+    static const char* const kRangeTooMany =
+        Cp932Literal("連番が" + std::to_string(kRangeMost) + "枚を超えています");
+    static const char* const kRangePastEnd = Cp932Literal("連番が番号の終わりを超えています");
+    static const char* const kRangeNoRoom = Cp932Literal("連番が空きに収まりません");
+    static const char* const kGroupDigitsTaken = Cp932Literal("組を半角の数字だけにしました");
+    static const char* const kNumberDigitsTaken = Cp932Literal("番号を半角の数字だけにしました");
+    static const char* const kRangeExpanded = Cp932Literal("連番を展開しました");
     switch (reason) {
     case ImportReason::NameMissing:
         return kNameMissing;
@@ -205,6 +270,22 @@ const char* ImportReasonText(ImportReason reason)
         return kCommaInName;
     case ImportReason::LineBreakInName:
         return kLineBreakInName;
+    case ImportReason::RangeWidths:
+        return kRangeWidths;
+    case ImportReason::RangeNotAscending:
+        return kRangeNotAscending;
+    case ImportReason::RangeTooMany:
+        return kRangeTooMany;
+    case ImportReason::RangePastEnd:
+        return kRangePastEnd;
+    case ImportReason::RangeNoRoom:
+        return kRangeNoRoom;
+    case ImportReason::GroupDigitsTaken:
+        return kGroupDigitsTaken;
+    case ImportReason::NumberDigitsTaken:
+        return kNumberDigitsTaken;
+    case ImportReason::RangeExpanded:
+        return kRangeExpanded;
     }
     return "";
 }
@@ -228,16 +309,31 @@ CsvReadOptions RowsReadOptions(CsvEncoding encoding, const ColumnChoice& choice)
     return options;
 }
 
-ImportPlan PlanImport(const CsvTable& table, const ColumnChoice& choice)
+ImportPlan PlanImport(const CsvTable& table, const ColumnChoice& choice, int freeSlots)
 {
     ImportPlan plan;
     plan.rowsNotRead = table.recordsNotKept;
     const std::size_t first = choice.header ? 1 : 0;
     plan.tickets.reserve(table.records.size());
     for (std::size_t i = first; i < table.records.size(); ++i) {
-        PlanRecord(table, table.records[i], choice, plan);
+        PlanRecord(table, table.records[i], choice, freeSlots, plan);
     }
     return plan;
+}
+
+std::vector<int> ExpandedRangeLines(const ImportPlan& plan, int taken)
+{
+    std::vector<int> lines;
+    if (taken <= 0) {
+        return lines;
+    }
+    const int lastTaken = plan.tickets[static_cast<std::size_t>(taken - 1)].line;
+    for (const ImportNote& note : plan.notes) {
+        if (note.reason == ImportReason::RangeExpanded && note.line <= lastTaken) {
+            lines.push_back(note.line);
+        }
+    }
+    return lines;
 }
 
 int FreeSlots(ImportMode mode)

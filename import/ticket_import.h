@@ -30,10 +30,23 @@ enum class ImportReason
     NotCp932,         // a character that code page 932 cannot hold
     ControlCharacter, // a tab or another control character (line breaks in a name excepted)
     CommaInGroupOrNumber,
-    // Changes: the row is taken as changed.
-    CommaInName,     // each comma became "、"
-    LineBreakInName, // each line break became one space
+    // A 連番 written as a range that cannot be taken whole.
+    RangeWidths,       // the ends have different numbers of digits
+    RangeNotAscending, // the last number is not above the first
+    RangeTooMany,      // more than kRangeMost tickets
+    RangePastEnd,      // past 199999, the last ジャンボ 番号
+    RangeNoRoom,       // more tickets than the free slots left
+
+    // Changes: the row is taken as changed; the refusals come before them.
+    CommaInName,       // each comma became "、"
+    LineBreakInName,   // each line break became one space
+    GroupDigitsTaken,  // "22組" or "２２" became "22"
+    NumberDigitsTaken, // "146504番" or "１４６５０４" became "146504"
+    RangeExpanded,     // "146500〜146509" became its tickets
 };
+
+// The most tickets one row's range may stand for.
+inline constexpr int kRangeMost = 100;
 
 // True for the reasons that keep a row out.
 bool IsRefusal(ImportReason reason);
@@ -89,8 +102,9 @@ CsvReadOptions PreviewReadOptions(CsvEncodingChoice encoding);
 // and of each field only what tells whether it is too long for its column.
 CsvReadOptions RowsReadOptions(CsvEncoding encoding, const ColumnChoice& choice);
 
-// Checks every record after the header (when choice.header) with the columns of choice.
-ImportPlan PlanImport(const CsvTable& table, const ColumnChoice& choice);
+// Checks every record after the header (when choice.header) with the columns of choice. A range
+// is taken only whole, within freeSlots tickets in all.
+ImportPlan PlanImport(const CsvTable& table, const ColumnChoice& choice, int freeSlots);
 
 enum class ImportMode
 {
@@ -100,6 +114,9 @@ enum class ImportMode
 
 // How many tickets the mode leaves room for.
 int FreeSlots(ImportMode mode);
+
+// The lines of the rows whose range became tickets, among the first taken tickets.
+std::vector<int> ExpandedRangeLines(const ImportPlan& plan, int taken);
 
 // Puts the plan's tickets into the search table. When the plan wants more slots than are free,
 // nothing changes and -1 is returned, unless acceptFirst: then the first tickets that fit are

@@ -36,6 +36,27 @@ void SearchWorkingCopy::Commit(long long recordNumber, const SearchBoxes& boxes)
     m_slots.Commit(PutSearchEntry, SetSearchCount);
 }
 
+int SearchWorkingCopy::Keep(long long recordNumber, const SearchBoxes& boxes)
+{
+    const int slot = m_slots.SlotOf(recordNumber);
+    Store(slot, boxes);
+    return m_slots.SlotOf(slot + 1LL);
+}
+
+int SearchWorkingCopy::AddRun(const TicketRun& run)
+{
+    SearchEntry entry{};
+    CopyText(entry.name, run.name.c_str());
+    CopyText(entry.group, run.group.c_str());
+    for (const std::string& number : run.numbers) {
+        CopyText(entry.number, number.c_str());
+        if (!m_slots.Append(entry)) {
+            break;
+        }
+    }
+    return m_slots.SlotOf(Count());
+}
+
 bool SearchWorkingCopy::Store(int slot, const SearchBoxes& boxes)
 {
     // All three boxes are stored, even with an empty name: a group and number typed on the slot

@@ -4,6 +4,7 @@
 // Slots are 0-based; the record number in the dialog's box is the slot + 1. Every command
 // returns the slot to show next.
 
+#include "report/ticket_run.h"
 #include "report/working_slots.h"
 #include "store/records.h"
 
@@ -34,8 +35,15 @@ public:
     int Jump(long long recordNumber);
     // "登録": ">" in full, then every slot is put into the table, then the count.
     void Commit(long long recordNumber, const SearchBoxes& boxes);
+    // The store step alone, before a command that adds records: the slot to show, which holds
+    // the record that followed a deleted one.
+    int Keep(long long recordNumber, const SearchBoxes& boxes);
+    // Appends the run's tickets after the records, as far as there are free slots; the slot of
+    // the last ticket appended.
+    int AddRun(const TicketRun& run);
 
     int Count() const { return m_slots.Count(); }
+    int FreeSlots() const { return kSearchCapacity - Count(); }
     const SearchEntry& Slot(int slot) const { return m_slots.Slot(slot); }
 
 private:

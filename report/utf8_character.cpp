@@ -1,5 +1,7 @@
 #include "report/utf8_character.h"
 
+#include <cstdio>
+
 namespace kasuberu {
 
 char32_t NextUtf8Character(std::string_view text, std::size_t& at)
@@ -51,6 +53,25 @@ std::string Utf8WithReplacements(std::string_view text, bool (*keep)(char32_t))
         }
     }
     return out;
+}
+
+std::string Utf8CharacterAt(std::string_view text, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0xc0 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+    return std::string(text.substr(at, length));
+}
+
+std::string CodePointName(std::string_view character)
+{
+    if (character.empty()) {
+        return {};
+    }
+    std::size_t at = 0;
+    const char32_t code = NextUtf8Character(character, at);
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(code));
+    return text;
 }
 
 } // namespace kasuberu

@@ -19,4 +19,11 @@ char32_t NextUtf8Character(std::string_view text, std::size_t& at);
 // character, given as U+FFFD instead.
 std::string Utf8WithReplacements(std::string_view text, bool (*keep)(char32_t));
 
+// The whole character that begins at text[at], as long as its lead byte says.
+std::string Utf8CharacterAt(std::string_view text, std::size_t at);
+
+// A character's code as "U+1F600", which names it whether or not it can be shown (a zero-width
+// space, say); empty for an empty text.
+std::string CodePointName(std::string_view character);
+
 } // namespace kasuberu

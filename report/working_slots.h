@@ -55,6 +55,16 @@ public:
         return false;
     }
 
+    // Takes record into the slot past the end; false, nothing taken, when every slot is used.
+    bool Append(const Record& record)
+    {
+        if (m_count == Capacity) {
+            return false;
+        }
+        At(m_count++) = record;
+        return true;
+    }
+
     // The slot "<" shows after its store step.
     static int Before(int slot) { return slot > 0 ? slot - 1 : slot; }
 

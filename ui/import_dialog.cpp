@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace kasuberu {
 namespace {
@@ -91,6 +92,25 @@ int ChangedRowsTaken(const ImportPlan& plan, int taken)
     return changed;
 }
 
+// "連番を展開した行：3、7行目。", the first few lines of many and how many more.
+QString ExpandedText(const std::vector<int>& lines)
+{
+    constexpr std::size_t kLinesNamed = 10;
+    if (lines.empty()) {
+        return {};
+    }
+    QStringList named;
+    for (std::size_t i = 0; i < std::min(lines.size(), kLinesNamed); ++i) {
+        named.append(QString::number(lines[i]));
+    }
+    QString text =
+        QStringLiteral(u"連番を展開した行：%1行目").arg(named.join(QStringLiteral(u"、")));
+    if (lines.size() > kLinesNamed) {
+        text += QStringLiteral(u"ほか%1行").arg(lines.size() - kLinesNamed);
+    }
+    return text + QStringLiteral(u"。");
+}
+
 } // namespace
 
 ImportDialog::ImportDialog(CsvTable preview, Reader read, std::function<void()> imported,
@@ -136,6 +156,7 @@ ImportDialog::ImportDialog(CsvTable preview, Reader read, std::function<void()> 
 
     m_summaryLabel = new QLabel(this);
     m_summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
+    m_summaryLabel->setWordWrap(true);
     m_notesList = new QListWidget(this);
     m_notesList->setObjectName(QStringLiteral("notesList"));
     m_notesList->setAccessibleName(QStringLiteral(u"取り込まなかった行と変えた行"));
@@ -314,12 +335,12 @@ void ImportDialog::importRows()
         }
         return;
     }
-    const ImportPlan plan = PlanImport(rows, columns);
+    const int free = FreeSlots(mode());
+    const ImportPlan plan = PlanImport(rows, columns, free);
     if (plan.tickets.empty()) {
         showOutcome(plan, 0);
         return;
     }
-    const int free = FreeSlots(mode());
     bool acceptFirst = false;
     if (plan.Wanted() > free) {
         if (free == 0) {
@@ -361,6 +382,7 @@ void ImportDialog::showOutcome(const ImportPlan& plan, int taken)
     if (plan.refused > 0) {
         summary += QStringLiteral(u"%1行は取り込みませんでした。").arg(plan.refused);
     }
+    summary += ExpandedText(ExpandedRangeLines(plan, taken));
     // The rows checked and found good, and those never read, that found no slot.
     const int left = static_cast<int>(plan.tickets.size()) - taken + plan.rowsNotRead;
     if (taken > 0 && left > 0) {

@@ -2,6 +2,7 @@
 
 #include "report/slot_number.h"
 #include "store/records.h"
+#include "ui/ticket_run_dialog.h"
 #include "ui/toolkit/cp932_line_edit.h"
 #include "ui/toolkit/dialog_controls.h"
 #include "ui/toolkit/event_hooks.h"
@@ -28,7 +29,7 @@ SearchEntryDialog::SearchEntryDialog(QWidget* parent) : ActivatedDialog(parent)
     setObjectName(QStringLiteral("searchEntryDialog"));
     setWindowTitle(QStringLiteral(u"検索データ登録"));
     cancelOnEscape();
-    SetFixedDialogFrame(this, 414, 153);
+    SetFixedDialogFrame(this, 414, 185);
 
     // Created in tab order: the buttons first, then the boxes top to bottom.
     QPushButton* previousButton =
@@ -43,13 +44,19 @@ SearchEntryDialog::SearchEntryDialog(QWidget* parent) : ActivatedDialog(parent)
     m_groupBox = AddLabelledBox(this, "groupBox", kGroupLimit, QStringLiteral(u"組"), 80, 73);
     m_numberBox =
         AddLabelledBox(this, "numberBox", kNumberLimit, QStringLiteral(u"番号"), 114, 129);
+    QPushButton* runButton =
+        AddButton(this, "addRunButton", QStringLiteral(u"連番を追加(&R)…"), {80, 148, 129, 25});
+    runButton->setAutoDefault(false);
+    m_runDialog = new TicketRunDialog(this);
+    // The order the dialog has always had, then the button added since.
     SetTabOrder({previousButton, m_nextButton, m_cancelButton, commitButton, m_recordNumberBox,
-                 m_nameBox, m_groupBox, m_numberBox});
+                 m_nameBox, m_groupBox, m_numberBox, runButton});
 
     connect(previousButton, &QPushButton::clicked, this, &SearchEntryDialog::showPreviousRecord);
     connect(m_nextButton, &QPushButton::clicked, this, &SearchEntryDialog::showNextRecord);
     connect(m_cancelButton, &QPushButton::clicked, this, &SearchEntryDialog::reject);
     connect(commitButton, &QPushButton::clicked, this, &SearchEntryDialog::commit);
+    connect(runButton, &QPushButton::clicked, this, &SearchEntryDialog::addRun);
     OnEnterKey(m_recordNumberBox, [this] { jumpToRecord(); });
     OnEnterKey(m_nameBox, [this] { m_groupBox->setFocus(); });
     OnEnterKey(m_groupBox, [this] { m_numberBox->setFocus(); });
@@ -93,6 +100,20 @@ void SearchEntryDialog::jumpToRecord()
         showSlot(m_copy.Jump(LeadingNumber(text.toStdString())));
     }
     m_nameBox->setFocus();
+}
+
+void SearchEntryDialog::addRun()
+{
+    const std::optional<int> number = StrictToInt(this, m_recordNumberBox->text());
+    if (!number) {
+        return;
+    }
+    // What the boxes hold is kept first, as a step would keep it, so that no edit is lost.
+    showSlot(m_copy.Keep(*number, boxes()));
+    if (const std::optional<TicketRun> run =
+            m_runDialog->ask(m_nameBox->text(), m_groupBox->text(), m_copy.FreeSlots())) {
+        showSlot(m_copy.AddRun(*run));
+    }
 }
 
 void SearchEntryDialog::showSlot(int slot)

@@ -35,6 +35,19 @@ const std::string kNoRoom = Hex("e8 a1 8c e6 95 b0 e3 81 8c e7 a9 ba e3 81 8d e3
 const std::string kCommaReplaced =
     Hex("e5 90 8d e5 89 8d e3 81 ae e3 82 ab e3 83 b3 e3 83 9e e3 82 92 e3 80 8c e3 80 81 e3 80 "
         "8d e3 81 ab e7 bd ae e3 81 8d e6 8f 9b e3 81 88 e3 81 be e3 81 97 e3 81 9f");
+// 組を半角の数字だけにしました
+const std::string kGroupDigitsTaken =
+    Hex("e7 b5 84 e3 82 92 e5 8d 8a e8 a7 92 e3 81 ae e6 95 b0 e5 ad 97 e3 81 a0 e3 81 91 e3 81 "
+        "ab e3 81 97 e3 81 be e3 81 97 e3 81 9f");
+// 連番を展開しました
+const std::string kRangeExpanded =
+    Hex("e9 80 a3 e7 95 aa e3 82 92 e5 b1 95 e9 96 8b e3 81 97 e3 81 be e3 81 97 e3 81 9f");
+// 連番の始めと終わりのけた数が違います
+const std::string kRangeWidths =
+    Hex("e9 80 a3 e7 95 aa e3 81 ae e5 a7 8b e3 82 81 e3 81 a8 e7 b5 82 e3 82 8f e3 82 8a e3 81 "
+        "ae e3 81 91 e3 81 9f e6 95 b0 e3 81 8c e9 81 95 e3 81 84 e3 81 be e3 81 99");
+const std::string kExpandedCaption = Hex(
+    "e9 80 a3 e7 95 aa e3 82 92 e5 b1 95 e9 96 8b e3 81 97 e3 81 9f e8 a1 8c"); // 連番を展開した行
 const std::string kBinary = Hex("e3 83 90 e3 82 a4 e3 83 8a e3 83 aa e3 83 95 e3 82 a1 e3 82 a4 e3 "
                                 "83 ab e3 81 a7 e3 81 99");
 const std::string kEmpty = Hex("e3 83 95 e3 82 a1 e3 82 a4 e3 83 ab e3 81 8c e7 a9 ba e3 81 a7 e3 "
@@ -139,6 +152,13 @@ TEST_F(ImportCommandTest, WritesTheTicketsTakenAndReportsTheOthers)
          {kCommaReplaced + ": @1"},
          "a" + Hex("81 41") + "b,1,2\r\n"},
         {"appended", kYamadaUtf8 + ",12,345678", {}, true, 0, {}, kOldTickets + row},
+        {"a 組 written with 組 and a range of numbers",
+         "a,22" + Hex("e7 b5 84") + ",146500" + Hex("e3 80 9c") + "146501\nb,1,98-102\n",
+         {},
+         false,
+         1,
+         {kGroupDigitsTaken + ": @1", kRangeExpanded + ": @1", kRangeWidths + ": @2"},
+         "a,22,146500\r\na,22,146501\r\n"},
         {"two name columns by header, the rest by number",
          "memo," + kGivenUtf8 + "," + kFamilyUtf8 + ",g,n\r\nx," + kTaroUtf8 + "," + kYamadaUtf8 +
              ",1,2\r\n",
@@ -223,6 +243,18 @@ TEST_F(ImportCommandTest, SaysWhatItReadAndTook)
                                             Hex("e4 bb 98 e3 81 8d") + ")",
                                         kTakenCaption + "\t2", kRefusedCaption + "\t1"}));
     EXPECT_EQ(ReadTickets(), "a,1,2\r\nc,3,4\r\n");
+}
+
+// The rows whose range became tickets are listed after the counts, which count tickets.
+TEST_F(ImportCommandTest, SaysWhichRowsWereRanges)
+{
+    const std::string csv = WriteFile("book.csv", "a,1,10~19\nb,1,5\nc,1,20~21\n");
+    const CheckRun run = Run({"import", "--out", (m_dir / "tickets.dat").string(), csv});
+    EXPECT_EQ(run.exitCode, 0);
+    const std::vector<std::string> out = Lines(run.out);
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(out[1], kTakenCaption + "\t13");
+    EXPECT_EQ(out[3], kExpandedCaption + "\t1,3");
 }
 
 TEST_F(ImportCommandTest, MoreRowsThanFreeSlotsWriteNothing)

@@ -73,7 +73,18 @@ ImportPlan PlanAsImported(const std::string& csv)
     const ColumnChoice choice = GuessColumns(preview);
     const CsvTable rows = ReadCsvBytes(csv, RowsReadOptions(preview.encoding, choice));
     EXPECT_EQ(rows.status, CsvStatus::Ok);
-    return PlanImport(rows, choice);
+    return PlanImport(rows, choice, kSearchCapacity);
+}
+
+// The case's plan from the whole file read at once, and as the import reads it.
+void ExpectPlanEitherWay(const PlanCase& c)
+{
+    SCOPED_TRACE(c.what);
+    const CsvTable table = ReadCsvBytes(c.csv);
+    ASSERT_EQ(table.status, CsvStatus::Ok);
+    ExpectPlan(PlanImport(table, GuessColumns(table), kSearchCapacity), c);
+    SCOPED_TRACE("as imported");
+    ExpectPlan(PlanAsImported(c.csv), c);
 }
 
 TEST(TicketImportTest, RowsGiveTheseTicketsAndNotes)
@@ -176,13 +187,98 @@ TEST(TicketImportTest, RowsGiveTheseTicketsAndNotes)
          {{1, R::LineBreakInName}}},
     };
     for (const PlanCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        const CsvTable table = ReadCsvBytes(c.csv);
-        ASSERT_EQ(table.status, CsvStatus::Ok);
-        ExpectPlan(PlanImport(table, GuessColumns(table)), c);
-        SCOPED_TRACE("as imported");
-        ExpectPlan(PlanAsImported(c.csv), c);
+        ExpectPlanEitherWay(c);
     }
+}
+
+// 組 and 番号 as people write them become the digits the draws are written in, and a 連番
+// written as a range becomes its tickets, or is refused whole.
+TEST(TicketImportTest, WrittenGroupsNumbersAndRangesGiveTheseTickets)
+{
+    const PlanCase cases[] = {
+        {"組 and 番 after the digits",
+         "a,22組,146504番\nb,06組,1\n",
+         {{1, "a", "22", "146504"}, {2, "b", "06", "1"}},
+         {{1, R::GroupDigitsTaken}, {1, R::NumberDigitsTaken}, {2, R::GroupDigitsTaken}}},
+        {"full-width digits",
+         "a,０２２,１４６５０４\nb,１００組,１番\n",
+         {{1, "a", "022", "146504"}, {2, "b", "100", "1"}},
+         {{1, R::GroupDigitsTaken},
+          {1, R::NumberDigitsTaken},
+          {2, R::GroupDigitsTaken},
+          {2, R::NumberDigitsTaken}}},
+        {"digits as they are, leading zeros kept; other texts untouched",
+         "a,022,012345\nb,B1246,組\nc,組,-5\n",
+         {{1, "a", "022", "012345"}, {2, "b", "B1246", Hex("91 67")}, {3, "c", Hex("91 67"), "-5"}},
+         {}},
+        {"a range with each sign",
+         "a,22,146500〜146502\nb,1,000098～000100\nc,2,8~9\nd,3,10-11\ne,22組,146508番〜146509番\n",
+         {{1, "a", "22", "146500"},
+          {1, "a", "22", "146501"},
+          {1, "a", "22", "146502"},
+          {2, "b", "1", "000098"},
+          {2, "b", "1", "000099"},
+          {2, "b", "1", "000100"},
+          {3, "c", "2", "8"},
+          {3, "c", "2", "9"},
+          {4, "d", "3", "10"},
+          {4, "d", "3", "11"},
+          {5, "e", "22", "146508"},
+          {5, "e", "22", "146509"}},
+         {{1, R::RangeExpanded},
+          {2, R::RangeExpanded},
+          {3, R::RangeExpanded},
+          {4, R::RangeExpanded},
+          {5, R::GroupDigitsTaken},
+          {5, R::RangeExpanded}}},
+        {"ranges that cannot be taken whole",
+         "a,1,146509〜146500\na,1,146500〜146500\na,1,98〜102\na,1,100000〜100100\n"
+         "a,1,199995〜200004\na,1,12345678901234567〜12345678901234568\n",
+         {},
+         {{1, R::RangeNotAscending},
+          {2, R::RangeNotAscending},
+          {3, R::RangeWidths},
+          {4, R::RangeTooMany},
+          {5, R::RangePastEnd},
+          {6, R::NumberTooLong}}},
+        {"no range: an end missing, or three numbers",
+         "a,1,146500～\nb,1,～9\nc,1,1~2~3\nd,1,146500〜\n",
+         {{1, "a", "1", "146500" + Hex("81 60")},
+          {2, "b", "1", Hex("81 60") + "9"},
+          {3, "c", "1", "1~2~3"}},
+         // The wave dash has no code page 932 form of its own: only a range drops it.
+         {{4, R::NotCp932, "〜"}}},
+        {"a range in a code page 932 file",
+         "a,1,1" + Hex("81 60") + "2\r\n",
+         {{1, "a", "1", "1"}, {1, "a", "1", "2"}},
+         {{1, R::RangeExpanded}}},
+    };
+    for (const PlanCase& c : cases) {
+        ExpectPlanEitherWay(c);
+    }
+}
+
+// 100 tickets is the most a row stands for; a range is taken whole within the free slots or
+// refused, and the rows after it still fit where they can.
+TEST(TicketImportTest, RangesAreTakenWholeWithinTheFreeSlots)
+{
+    const CsvTable hundred = ReadCsvBytes("a,1,100000〜100099\n");
+    const ImportPlan taken = PlanImport(hundred, GuessColumns(hundred), kSearchCapacity);
+    ASSERT_EQ(taken.tickets.size(), 100u);
+    EXPECT_EQ(taken.tickets.back().number, "100099");
+
+    const CsvTable table = ReadCsvBytes("a,1,1\nb,1,10〜19\nc,1,20〜29\nd,1,3\n");
+    const ImportPlan plan = PlanImport(table, GuessColumns(table), 12);
+    ASSERT_EQ(plan.tickets.size(), 12u);
+    EXPECT_EQ(plan.tickets[10].number, "19");
+    EXPECT_EQ(plan.tickets[11].number, "3");
+    ASSERT_EQ(plan.notes.size(), 2u);
+    EXPECT_EQ(plan.notes[1].line, 3);
+    EXPECT_EQ(plan.notes[1].reason, R::RangeNoRoom);
+    EXPECT_EQ(plan.refused, 1);
+    EXPECT_EQ(ExpandedRangeLines(plan, 12), std::vector<int>{2});
+    // The lines of ranges whose tickets were not taken are not told as expanded.
+    EXPECT_EQ(ExpandedRangeLines(plan, 1), std::vector<int>{});
 }
 
 // However long the fields, the preview keeps the beginning of each and the import's read only
@@ -205,7 +301,7 @@ TEST(TicketImportTest, ReadsKeepLittleOfLongFields)
         EXPECT_EQ(field.text, "");
         EXPECT_TRUE(field.cut);
     }
-    EXPECT_EQ(PlanImport(rows, {{0, 1}, 2, 3}).notes[0].reason, R::NameTooLong);
+    EXPECT_EQ(PlanImport(rows, {{0, 1}, 2, 3}, kSearchCapacity).notes[0].reason, R::NameTooLong);
 }
 
 class ApplyImportTest : public TableFixture
@@ -214,7 +310,7 @@ protected:
     static ImportPlan PlanOf(const std::string& csv)
     {
         const CsvTable table = ReadCsvBytes(csv);
-        return PlanImport(table, GuessColumns(table));
+        return PlanImport(table, GuessColumns(table), kSearchCapacity);
     }
 
     static std::vector<std::string> Tickets()
@@ -245,6 +341,14 @@ TEST(TicketImportTest, ReasonTextsReadAsShown)
         {R::CommaInGroupOrNumber, "組か番号にカンマがあります"},
         {R::CommaInName, "名前のカンマを「、」に置き換えました"},
         {R::LineBreakInName, "名前の改行を空白に置き換えました"},
+        {R::RangeWidths, "連番の始めと終わりのけた数が違います"},
+        {R::RangeNotAscending, "連番の終わりが始めより大きくありません"},
+        {R::RangeTooMany, "連番が100枚を超えています"},
+        {R::RangePastEnd, "連番が番号の終わりを超えています"},
+        {R::RangeNoRoom, "連番が空きに収まりません"},
+        {R::GroupDigitsTaken, "組を半角の数字だけにしました"},
+        {R::NumberDigitsTaken, "番号を半角の数字だけにしました"},
+        {R::RangeExpanded, "連番を展開しました"},
     };
     for (const auto& [reason, text] : cases) {
         EXPECT_EQ(Cp932ToUtf8(ImportReasonText(reason)), text);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace kasuberu {
@@ -176,6 +177,48 @@ TEST_F(SearchWorkingCopyTest, NumbersOutsideTheRecordsAreClampedLikeTheJump)
     EXPECT_EQ(Name(5), "far");
     EXPECT_EQ(m_copy.StepBack(-1, Boxes("first")), 0);
     EXPECT_EQ(Name(0), "first");
+}
+
+// A run goes after the records in one step, and the store step before it keeps what the boxes
+// hold: an edit, an appended record, or a deletion.
+TEST_F(SearchWorkingCopyTest, RunsAppendAfterTheRecordsKeptBeforeThem)
+{
+    const auto run = [](int count) {
+        return std::get<TicketRun>(
+            MakeTicketRun({"run", "22", "146500", std::to_string(count)}, kSearchCapacity));
+    };
+    Open(3);
+    EXPECT_EQ(m_copy.Keep(2, Boxes("edited", "g", "n")), 1);
+    EXPECT_EQ(m_copy.AddRun(run(10)), 12);
+    EXPECT_EQ(m_copy.Count(), 13);
+    EXPECT_EQ(Name(1), "edited");
+    EXPECT_EQ(Name(3), "run");
+    EXPECT_STREQ(m_copy.Slot(3).number, "146500");
+    EXPECT_STREQ(m_copy.Slot(12).number, "146509");
+    EXPECT_STREQ(m_copy.Slot(12).group, "22");
+    EXPECT_EQ(m_copy.FreeSlots(), kSearchCapacity - 13);
+
+    // A name typed on the slot past the end is appended before the run.
+    Open(1);
+    EXPECT_EQ(m_copy.Keep(2, Boxes("typed", "1", "2")), 1);
+    EXPECT_EQ(m_copy.AddRun(run(2)), 3);
+    EXPECT_EQ(Name(1), "typed");
+    EXPECT_EQ(Name(2), "run");
+
+    // A record whose name was emptied goes; the same number shows the next record.
+    Open(3);
+    EXPECT_EQ(m_copy.Keep(1, Boxes("")), 0);
+    EXPECT_EQ(Name(0), "r2");
+    EXPECT_EQ(m_copy.Count(), 2);
+
+    // The run fills the table and no further; the last slot is shown.
+    Open(kSearchCapacity - 2);
+    EXPECT_EQ(m_copy.AddRun(run(5)), kSearchCapacity - 1);
+    EXPECT_EQ(m_copy.Count(), kSearchCapacity);
+    EXPECT_STREQ(m_copy.Slot(kSearchCapacity - 1).number, "146501");
+
+    // Cancelling the dialog drops the run with every other edit: the table is untouched.
+    EXPECT_EQ(SearchCount(), kSearchCapacity - 2);
 }
 
 TEST_F(SearchWorkingCopyTest, CommitPutsEverySlotThenTheCount)

@@ -1,6 +1,6 @@
 // The four dialogs driven through their menu commands: whole editing runs in the two entry
-// dialogs checked against the tables afterwards, the conversion error, the 33rd pair, the
-// quick check's auto-run and the tally lists.
+// dialogs checked against the tables afterwards, a 連番 added in one step, the conversion error,
+// the 33rd pair, the quick check's auto-run and the tally lists.
 
 #include "main_window_fixture.h"
 
@@ -68,6 +68,43 @@ QString FocusName()
     return focus != nullptr ? focus->objectName() : QString();
 }
 
+// The dialog's own focus widget: a dialog opened over another may not have become the active
+// window yet when a test looks.
+QString FocusIn(const QDialog* dialog)
+{
+    const QWidget* focus = dialog->focusWidget();
+    return focus != nullptr ? focus->objectName() : QString();
+}
+
+// Opens 連番を追加 from the search-data entry dialog by the keyboard: Tab from the number box
+// goes to the button, Space presses it. steps drive the run dialog.
+int RunTicketRunDialog(QDialog* entryDialog, const std::function<void(QDialog*)>& steps)
+{
+    entryDialog->activateWindow();
+    if (!QTest::qWaitForWindowActive(entryDialog)) {
+        QTest::qFail("the search-data entry dialog is not active", __FILE__, __LINE__);
+        return kNoDialog;
+    }
+    entryDialog->findChild<QWidget*>(QStringLiteral("numberBox"))->setFocus();
+    return RunModal(
+        [entryDialog] {
+            QTest::keyClick(entryDialog->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(FocusIn(entryDialog), QStringLiteral("addRunButton"));
+            QTest::keyClick(entryDialog->focusWidget(), Qt::Key_Space);
+        },
+        steps);
+}
+
+// Fills in the run dialog from the keyboard and presses Enter, which is OK.
+void TypeRun(QDialog* d, const QString& first, const QString& count)
+{
+    Type(d, "firstBox", first);
+    QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
+    QCOMPARE(FocusIn(d), QStringLiteral("runCountBox"));
+    Type(d, "runCountBox", count);
+    QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+}
+
 SearchEntry StoredTicket(int n)
 {
     SearchEntry entry{};
@@ -109,6 +146,9 @@ private slots:
 
     void searchEntryEditingRun();
     void searchEntryCancelAndConversionError();
+    void searchEntryAddsARunInOneStep();
+    void searchEntryRefusesABadRunAtItsBox_data();
+    void searchEntryRefusesABadRunAtItsBox();
     void doubleClickOpensTheTicketOfTheRow();
     void winningEntryEditingRun();
     void thirtyThirdPairIsRefused();
@@ -230,6 +270,125 @@ void DialogsTest::searchEntryCancelAndConversionError()
              1);
     QCOMPARE(SearchCount(), 1);
     QCOMPARE(QByteArray(StoredTicket(1).name), QByteArray("\xfa\x40\x81"));
+}
+
+void DialogsTest::searchEntryAddsARunInOneStep()
+{
+    putTickets();
+    const int result = runDialog("editSearchDataAction", [](QDialog* d) {
+        QTRY_COMPARE(FocusName(), QStringLiteral("cancelButton"));
+        // On record 2, an edit typed there is kept by the command, and the name and 組 come along.
+        Type(d, "recordNumberBox", QStringLiteral("2"));
+        PressEnter(d, "recordNumberBox");
+        Type(d, "nameBox", QStringLiteral(u"山田"));
+        QCOMPARE(RunTicketRunDialog(d,
+                                    [](QDialog* run) {
+                                        QCOMPARE(run->windowTitle(), QStringLiteral(u"連番を追加"));
+                                        QCOMPARE(Text(run, "runNameBox"), QStringLiteral(u"山田"));
+                                        QCOMPARE(Text(run, "runGroupBox"), QStringLiteral("13"));
+                                        QCOMPARE(Text(run, "runCountBox"), QStringLiteral("10"));
+                                        QCOMPARE(FocusIn(run), QStringLiteral("firstBox"));
+                                        TypeRun(run, QStringLiteral("000098"), QStringLiteral("3"));
+                                    }),
+                 1);
+        QVERIFY(MessageBox::TakeShown().isEmpty());
+        // The last ticket of the run is shown; the run follows the records.
+        QCOMPARE(Text(d, "recordNumberBox"), QStringLiteral("6"));
+        QCOMPARE(Text(d, "numberBox"), QStringLiteral("000100"));
+        Click(d, "previousButton");
+        QCOMPARE(Text(d, "numberBox"), QStringLiteral("000099"));
+        Click(d, "commitButton");
+    });
+    QCOMPARE(result, 1);
+    QCOMPARE(SearchCount(), 6);
+    QCOMPARE(QByteArray(StoredTicket(2).name), QByteArray(kYamadaBytes));
+    for (int n = 4; n <= 6; ++n) {
+        QCOMPARE(QByteArray(StoredTicket(n).name), QByteArray(kYamadaBytes));
+        QCOMPARE(QByteArray(StoredTicket(n).group), QByteArray("13"));
+    }
+    QCOMPARE(QByteArray(StoredTicket(4).number), QByteArray("000098"));
+    QCOMPARE(QByteArray(StoredTicket(6).number), QByteArray("000100"));
+    QCOMPARE(test::Rows(m_window->findChild<QTreeView*>(QStringLiteral("resultList"))).size(), 6);
+
+    // The entry dialog's Cancel drops a whole run as it drops any other edit.
+    const QByteArray before = Tables();
+    QCOMPARE(runDialog("editSearchDataAction",
+                       [](QDialog* d) {
+                           Type(d, "nameBox", QStringLiteral("new"));
+                           Type(d, "groupBox", QStringLiteral("22"));
+                           RunTicketRunDialog(d, [](QDialog* run) {
+                               QCOMPARE(Text(run, "runNameBox"), QStringLiteral("new"));
+                               TypeRun(run, QStringLiteral("146500"), QStringLiteral("10"));
+                           });
+                           QCOMPARE(Text(d, "recordNumberBox"), QStringLiteral("17"));
+                           QCOMPARE(Text(d, "numberBox"), QStringLiteral("146509"));
+                           Click(d, "cancelButton");
+                       }),
+             2);
+    QCOMPARE(Tables(), before);
+}
+
+void DialogsTest::searchEntryRefusesABadRunAtItsBox_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("past the last ジャンボ number")
+        << QStringLiteral("22") << QStringLiteral("199995") << QStringLiteral("10")
+        << QStringLiteral(u"連番が番号の終わり（199999）を超えます。")
+        << QStringLiteral("runCountBox");
+    QTest::newRow("a digit more") << QStringLiteral("22") << QStringLiteral("98")
+                                  << QStringLiteral("3")
+                                  << QStringLiteral(u"連番が番号の終わり（99）を超えます。")
+                                  << QStringLiteral("runCountBox");
+    QTest::newRow("more than the free slots")
+        << QStringLiteral("22") << QStringLiteral("1") << QStringLiteral("9998")
+        << QStringLiteral(u"枚数が空きの9997枚を超えています。") << QStringLiteral("runCountBox");
+    QTest::newRow("no ticket") << QStringLiteral("22") << QStringLiteral("1") << QStringLiteral("0")
+                               << QStringLiteral(u"枚数は1枚からです。")
+                               << QStringLiteral("runCountBox");
+    QTest::newRow("letters in the number")
+        << QStringLiteral("22") << QStringLiteral("12a") << QStringLiteral("10")
+        << QStringLiteral(u"番号は数字だけで入力してください。") << QStringLiteral("firstBox");
+    QTest::newRow("no 組") << QString() << QStringLiteral("1") << QStringLiteral("10")
+                           << QStringLiteral(u"組を入力してください。")
+                           << QStringLiteral("runGroupBox");
+}
+
+// A run that cannot be made is refused with the reason, the box at fault takes the focus, and
+// nothing is added; Escape then closes the run dialog alone.
+void DialogsTest::searchEntryRefusesABadRunAtItsBox()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, first);
+    QFETCH(QString, count);
+    QFETCH(QString, message);
+    QFETCH(QString, box);
+    putTickets();
+    const QByteArray before = Tables();
+    QCOMPARE(runDialog("editSearchDataAction",
+                       [&](QDialog* d) {
+                           QCOMPARE(RunTicketRunDialog(
+                                        d,
+                                        [&](QDialog* run) {
+                                            Type(run, "runNameBox", QStringLiteral("n"));
+                                            Type(run, "runGroupBox", group);
+                                            TypeRun(run, first, count);
+                                            QCOMPARE(Describe(MessageBox::TakeShown()),
+                                                     QStringList{QLatin1Char('!') + message});
+                                            QVERIFY(run->isVisible());
+                                            QCOMPARE(FocusIn(run), box);
+                                            QTest::keyClick(run->focusWidget(), Qt::Key_Escape);
+                                        }),
+                                    2);
+                           QVERIFY(d->isVisible());
+                           QCOMPARE(Text(d, "recordNumberBox"), QStringLiteral("4"));
+                           Click(d, "commitButton");
+                       }),
+             1);
+    QCOMPARE(Tables().mid(Tables().indexOf('|')), before.mid(before.indexOf('|')));
 }
 
 void DialogsTest::doubleClickOpensTheTicketOfTheRow()

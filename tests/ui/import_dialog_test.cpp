@@ -96,6 +96,7 @@ private slots:
     void showsTheFileAndTheGuessedColumns();
     void tabLeavesThePreviewAndArrowsMoveInIt();
     void refusalNamesTheCharacterShiftJisCannotHold();
+    void takesGroupsNumbersAndRangesAsWritten();
     void cancelLeavesTheTicketsAsTheyWere_data();
     void cancelLeavesTheTicketsAsTheyWere();
     void appendsOrReplacesAndListsTheRowsNotTakenAsIs_data();
@@ -227,6 +228,30 @@ void ImportDialogTest::refusalNamesTheCharacterShiftJisCannotHold()
                      u"2行目: Shift-JISで表せない文字があります：「\U00020BB7」(U+20BB7)")});
     });
     QCOMPARE(SearchCount(), 1);
+}
+
+void ImportDialogTest::takesGroupsNumbersAndRangesAsWritten()
+{
+    queueCsv(QStringLiteral(u"山田,22組,146504番\n"
+                            u"佐藤,06,146500〜146502\n"
+                            u"鈴木,1,98〜102\n")
+                 .toUtf8());
+    importThrough([&](QDialog* dialog) {
+        Child<QPushButton>(dialog, "importButton")->click();
+        QCOMPARE(Child<QLabel>(dialog, "summaryLabel")->text(),
+                 QStringLiteral(u"4件を取り込みました。2行は変えて取り込みました。"
+                                u"1行は取り込みませんでした。連番を展開した行：2行目。"));
+        QCOMPARE(Items(Child<QListWidget>(dialog, "notesList")),
+                 (QStringList{QStringLiteral(u"1行目: 組を半角の数字だけにしました"),
+                              QStringLiteral(u"1行目: 番号を半角の数字だけにしました"),
+                              QStringLiteral(u"2行目: 連番を展開しました"),
+                              QStringLiteral(u"3行目: 連番の始めと終わりのけた数が違います")}));
+        QCOMPARE(resultRows(), (QStringList{QStringLiteral(u"1|山田|22|146504|"),
+                                            QStringLiteral(u"2|佐藤|06|146500|"),
+                                            QStringLiteral(u"3|佐藤|06|146501|"),
+                                            QStringLiteral(u"4|佐藤|06|146502|")}));
+        Child<QPushButton>(dialog, "closeButton")->click();
+    });
 }
 
 void ImportDialogTest::cancelLeavesTheTicketsAsTheyWere_data()
