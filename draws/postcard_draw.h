@@ -6,12 +6,11 @@
 // (2等 5037 is group "*", number "*5037").
 
 #include "draws/draw_catalogue.h"
+#include "draws/prize_list.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 namespace kasuberu {
@@ -42,17 +41,6 @@ struct PostcardDraw
     std::vector<std::string> third; // 2 or 3 numbers of 2 digits
     std::vector<PostcardExtraClass> extras;
     std::optional<ClaimPeriod> claim; // only when the user typed both dates
-};
-
-// The code page 932 encoder (report/cp932_codec.h's Utf8ToCp932): the class names are UTF-8
-// here and code page 932 in the file, and this library sits below the converter.
-using Cp932Encoder = bool (*)(std::string_view utf8, std::string& out, std::size_t* badOffset);
-
-// One prize class of the list: its name (UTF-8) and its (group, number) pattern pairs.
-struct PrizeListClass
-{
-    std::string name;
-    std::vector<std::pair<std::string, std::string>> pairs;
 };
 
 // What a fault is about, so that a dialog shows the box that holds it.
