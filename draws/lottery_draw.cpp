@@ -26,10 +26,28 @@ bool HasFirst(const LotteryDraw& draw)
            !draw.classes.front().numbers.empty();
 }
 
-// The 組 of 1..3 digits of a sound draw, as a number.
-int GroupValue(const std::string& group)
+bool SoundGroup(const std::string& typed)
 {
-    return std::stoi(FoldToHalfWidth(group));
+    const std::string group = FoldToHalfWidth(typed);
+    return !group.empty() && group.size() <= static_cast<std::size_t>(kJumboGroupDigitsMost) &&
+           DigitsOfLength(group, group.size()) && std::stoi(group) >= 1;
+}
+
+bool SoundWholeNumber(const std::string& typed)
+{
+    const std::string number = FoldToHalfWidth(typed);
+    return DigitsOfLength(number, kLotteryNumberDigits) &&
+           std::stoi(number) >= kLotteryNumberFirst && std::stoi(number) <= kLotteryNumberLast;
+}
+
+// The 組 of a 組と番号 whose 組 and 番号 are sound, as a number; none for any other, which the
+// list leaves out, so that a dialog may show the list of a draw still being typed.
+std::optional<int> GroupValue(const LotteryNumber& entry)
+{
+    if (!SoundGroup(entry.group) || !SoundWholeNumber(entry.number)) {
+        return std::nullopt;
+    }
+    return std::stoi(FoldToHalfWidth(entry.group));
 }
 
 std::string NeighbourNumber(const std::string& number, int step)
@@ -50,8 +68,10 @@ PrizeListClass ClassPairs(const LotteryClass& lotteryClass)
         const std::string number = FoldToHalfWidth(entry.number);
         switch (lotteryClass.form) {
         case LotteryForm::GroupAndNumber:
-            for (const std::string& group : GroupSpellings(GroupValue(entry.group))) {
-                cls.pairs.emplace_back(group, number);
+            if (const std::optional<int> value = GroupValue(entry)) {
+                for (const std::string& group : GroupSpellings(*value)) {
+                    cls.pairs.emplace_back(group, number);
+                }
             }
             break;
         case LotteryForm::GroupLastDigit:
@@ -80,9 +100,13 @@ std::vector<ListedClass> ListedClasses(const LotteryDraw& draw)
         if (draw.neighbours.on) {
             PrizeListClass neighbours{NeighboursName(first.name), {}};
             for (const LotteryNumber& entry : first.numbers) {
+                const std::optional<int> value = GroupValue(entry);
+                if (!value) {
+                    continue;
+                }
                 for (const int step : {-1, 1}) {
                     const std::string number = NeighbourNumber(entry.number, step);
-                    for (const std::string& group : GroupSpellings(GroupValue(entry.group))) {
+                    for (const std::string& group : GroupSpellings(*value)) {
                         neighbours.pairs.emplace_back(group, number);
                     }
                 }
@@ -92,7 +116,11 @@ std::vector<ListedClass> ListedClasses(const LotteryDraw& draw)
         if (draw.otherGroups.on) {
             PrizeListClass otherGroups{OtherGroupsName(first.name), {}};
             for (const LotteryNumber& entry : first.numbers) {
-                for (std::string& group : OtherGroupPatterns(GroupValue(entry.group))) {
+                const std::optional<int> value = GroupValue(entry);
+                if (!value) {
+                    continue;
+                }
+                for (std::string& group : OtherGroupPatterns(*value)) {
                     otherGroups.pairs.emplace_back(std::move(group), FoldToHalfWidth(entry.number));
                 }
             }
@@ -116,20 +144,6 @@ bool SoundPrize(const std::string& prize)
 std::string PrizeFault(const std::string& named)
 {
     return named + "の賞金は 7億円、1億5千万円、3,000円 のように 100億円までで入力してください。";
-}
-
-bool SoundGroup(const std::string& typed)
-{
-    const std::string group = FoldToHalfWidth(typed);
-    return !group.empty() && group.size() <= static_cast<std::size_t>(kJumboGroupDigitsMost) &&
-           DigitsOfLength(group, group.size()) && std::stoi(group) >= 1;
-}
-
-bool SoundWholeNumber(const std::string& typed)
-{
-    const std::string number = FoldToHalfWidth(typed);
-    return DigitsOfLength(number, kLotteryNumberDigits) &&
-           std::stoi(number) >= kLotteryNumberFirst && std::stoi(number) <= kLotteryNumberLast;
 }
 
 std::optional<LotteryFault> NumberFault(const LotteryClass& cls, const LotteryNumber& entry,
@@ -263,6 +277,11 @@ std::optional<LotteryFault> LotteryDrawFault(const LotteryDraw& draw, Cp932Encod
 {
     if (draw.title.empty()) {
         return Fault(LotteryField::Title, "くじの名前を入力してください。");
+    }
+    // The catalogue keeps the title on one line of TAB-separated fields.
+    if (std::any_of(draw.title.begin(), draw.title.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
+        return Fault(LotteryField::Title, "くじの名前に制御文字は使えません。");
     }
     if (!RealDay(draw.drawDate)) {
         return Fault(LotteryField::DrawDate, "抽せん日が正しい日付ではありません。");

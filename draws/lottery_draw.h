@@ -100,7 +100,8 @@ std::string OtherGroupsName(const std::string& firstName);
 
 // The prize list: each class in its order, the 1等 followed by its 前後賞 and 組違い賞 when they
 // are on and the 1等 has numbers. A 組 is given in every spelling a ticket may carry it
-// (GroupSpellings). The draw must be sound.
+// (GroupSpellings). A 組と番号 whose 組 or 番号 does not fit is left out, so that a dialog may
+// show the list of a draw still being typed; LotteryDrawFault tells of it.
 std::vector<PrizeListClass> LotteryPrizeList(const LotteryDraw& draw);
 
 // The prize of each class of the prize list that states one: its name to its yen.

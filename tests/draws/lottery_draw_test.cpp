@@ -1,5 +1,7 @@
 #include "draws/lottery_draw.h"
 
+#include "draws/group_patterns.h"
+
 #include "file_bytes.h"
 #include "report/cp932_codec.h"
 #include "report/quick_check.h"
@@ -116,6 +118,36 @@ TEST(LotteryDraw, GroupSpellingsAndWrappingNeighbours)
     }
 }
 
+// However the 1等's 組 is typed ("6", "06", "006", "００６"), the list is that of its value, whose
+// 組違い patterns group_patterns_test proves against every ticket 組.
+TEST(LotteryDraw, AFirstGroupTypedWithLeadingZerosIsTheSameGroup)
+{
+    for (int group = 1; group <= 200; ++group) {
+        Pairs spellings;
+        Pairs otherGroups;
+        for (const std::string& spelling : GroupSpellings(group)) {
+            spellings.emplace_back(spelling, "186859");
+        }
+        for (const std::string& pattern : OtherGroupPatterns(group)) {
+            otherGroups.emplace_back(pattern, "186859");
+        }
+        std::vector<std::string> typed = GroupSpellings(group);
+        std::string fullWidth; // ０..９ are EF BC 90..99
+        for (const char digit : typed.back()) {
+            fullWidth += std::string("\xEF\xBC") + static_cast<char>('\x90' + (digit - '0'));
+        }
+        typed.push_back(fullWidth);
+        for (const std::string& first : typed) {
+            LotteryDraw draw = Draw2017();
+            draw.classes[0].numbers = {{first, "186859"}};
+            ASSERT_EQ(LotteryDrawFault(draw, Utf8ToCp932), std::nullopt) << first;
+            const std::vector<PrizeListClass> list = LotteryPrizeList(draw);
+            EXPECT_EQ(list[0].pairs, spellings) << first;
+            EXPECT_EQ(list[2].pairs, otherGroups) << first;
+        }
+    }
+}
+
 // Off, a made class is not in the list; with no 1等 numbers neither is; a 1等 named otherwise
 // names them after itself.
 TEST(LotteryDraw, MadeClassesFollowTheFirstClass)
@@ -138,6 +170,10 @@ TEST(LotteryDraw, MadeClassesFollowTheFirstClass)
     LotteryDraw empty = Draw2017();
     empty.classes[0].numbers.clear();
     EXPECT_EQ(names(empty), (std::vector<std::string>{"1等", "2等", "3等"}));
+    LotteryDraw typing = Draw2017(); // a 1等 whose 組 is not typed yet makes no pairs
+    typing.classes[0].numbers = {{"", "186859"}, {"16", "1868"}};
+    EXPECT_EQ(names(typing), (std::vector<std::string>{"1等", "1等の前後賞", "1等の組違い賞"}));
+    EXPECT_TRUE(LotteryPrizeList(typing)[2].pairs.empty());
     LotteryDraw named = Draw2017();
     named.classes[0].name = "特賞";
     EXPECT_EQ(names(named), (std::vector<std::string>{"特賞", "特賞の前後賞", "特賞の組違い賞"}));
@@ -186,6 +222,8 @@ TEST(LotteryDraw, EachFaultNamesItsFieldAndClass)
     const Case cases[] = {
         {[](LotteryDraw& d) { d.title.clear(); }, LotteryField::Title, std::nullopt,
          "くじの名前を入力してください。"},
+        {[](LotteryDraw& d) { d.title += "\t"; }, LotteryField::Title, std::nullopt,
+         "くじの名前に制御文字は使えません。"},
         {[](LotteryDraw& d) {
              d.drawDate = {2017, 2, 30};
          },
@@ -219,46 +257,8 @@ TEST(LotteryDraw, EachFaultNamesItsFieldAndClass)
          nullptr},
         {[](LotteryDraw& d) { d.classes[4].lastDigits = 6; }, LotteryField::ClassDigits, 4,
          "「5等」のけた数は 1 から 5 で入力してください。"},
-        {[](LotteryDraw& d) {
-             d.classes[4].numbers = {{"", "97"}};
-         },
-         LotteryField::ClassNumber, 4, "「5等」の番号は下 3 けたの数字で入力してください。"},
         {[](LotteryDraw& d) { d.classes[3].numbers.clear(); }, LotteryField::ClassNumber, 3,
          "「4等」の番号を入力してください。"},
-        {[](LotteryDraw& d) {
-             d.classes[0].numbers = {{"1000", "186859"}};
-         },
-         LotteryField::ClassGroup, 0,
-         "「1等」の組は 1 から 3 けたの数字で入力してください（06組は 6 でも 06 でも同じです）。"},
-        {[](LotteryDraw& d) {
-             d.classes[0].numbers = {{"000", "186859"}};
-         },
-         LotteryField::ClassGroup, 0, nullptr},
-        {[](LotteryDraw& d) {
-             d.classes[0].numbers = {{"", "186859"}};
-         },
-         LotteryField::ClassGroup, 0, nullptr},
-        {[](LotteryDraw& d) {
-             d.classes[0].numbers = {{"1a", "186859"}};
-         },
-         LotteryField::ClassGroup, 0, nullptr},
-        {[](LotteryDraw& d) {
-             d.classes[1].numbers = {{"14", "133153"}};
-         },
-         LotteryField::ClassGroup, 1, "「2等」の組下1ケタは 1 けたの数字で入力してください。"},
-        {[](LotteryDraw& d) {
-             d.classes[0].numbers = {{"165", "099999"}};
-         },
-         LotteryField::ClassNumber, 0,
-         "「1等」の番号は 100000 から 199999 の 6 けたの数字で入力してください。"},
-        {[](LotteryDraw& d) {
-             d.classes[2].numbers = {{"", "19431"}};
-         },
-         LotteryField::ClassNumber, 2, nullptr},
-        {[](LotteryDraw& d) {
-             d.classes[2].numbers = {{"", "*94314"}};
-         },
-         LotteryField::ClassNumber, 2, nullptr},
         // Three 1等 in three 組 need three sets of 15 組違い patterns.
         {[](LotteryDraw& d) {
              d.classes[0].numbers = {{"165", "186859"}, {"123", "100001"}, {"145", "100002"}};
@@ -289,6 +289,58 @@ TEST(LotteryDraw, EachFaultNamesItsFieldAndClass)
         if (c.message != nullptr) {
             EXPECT_EQ(fault->message, c.message);
         }
+    }
+}
+
+// A number that does not fit its class's form is refused; the fault names the class.
+TEST(LotteryDraw, EachNumberFitsItsForm)
+{
+    struct Case
+    {
+        std::size_t lotteryClass;
+        LotteryNumber number;
+        LotteryField field;
+        const char* message; // nullptr: the message of the case above
+    };
+    const Case cases[] = {
+        {0,
+         {"1000", "186859"},
+         LotteryField::ClassGroup,
+         "「1等」の組は 1 から 3 けたの数字で入力してください（06組は 6 でも 06 でも同じです）。"},
+        {0, {"000", "186859"}, LotteryField::ClassGroup, nullptr},
+        {0, {"", "186859"}, LotteryField::ClassGroup, nullptr},
+        {0, {"1a", "186859"}, LotteryField::ClassGroup, nullptr},
+        {0, {"*", "186859"}, LotteryField::ClassGroup, nullptr},
+        {1,
+         {"14", "133153"},
+         LotteryField::ClassGroup,
+         "「2等」の組下1ケタは 1 けたの数字で入力してください。"},
+        {1, {"*4", "133153"}, LotteryField::ClassGroup, nullptr},
+        {0,
+         {"165", "099999"},
+         LotteryField::ClassNumber,
+         "「1等」の番号は 100000 から 199999 の 6 けたの数字で入力してください。"},
+        {0, {"165", "200000"}, LotteryField::ClassNumber, nullptr},
+        {2,
+         {"", "19431"},
+         LotteryField::ClassNumber,
+         "「3等」の番号は 100000 から 199999 の 6 けたの数字で入力してください。"},
+        {2, {"", "*94314"}, LotteryField::ClassNumber, nullptr},
+        {4,
+         {"", "97"},
+         LotteryField::ClassNumber,
+         "「5等」の番号は下 3 けたの数字で入力してください。"},
+        {4, {"", "97a"}, LotteryField::ClassNumber, nullptr},
+    };
+    std::string message;
+    for (const Case& c : cases) {
+        LotteryDraw draw = Draw2017();
+        draw.classes[c.lotteryClass].numbers = {c.number};
+        const std::optional<LotteryFault> fault = LotteryDrawFault(draw, Utf8ToCp932);
+        ASSERT_TRUE(fault.has_value()) << c.number.group << " " << c.number.number;
+        message = c.message != nullptr ? c.message : message;
+        EXPECT_EQ(*fault, (LotteryFault{c.field, message, c.lotteryClass}))
+            << c.number.group << " " << c.number.number;
     }
 }
 
