@@ -97,17 +97,18 @@ std::vector<ListedClass> ListedClasses(const LotteryDraw& draw)
             continue;
         }
         const LotteryClass& first = draw.classes.front();
+        std::vector<std::pair<int, std::string>> firsts; // the sound 組 and 番号 of the 1等
+        for (const LotteryNumber& entry : first.numbers) {
+            if (const std::optional<int> value = GroupValue(entry)) {
+                firsts.emplace_back(*value, FoldToHalfWidth(entry.number));
+            }
+        }
         if (draw.neighbours.on) {
             PrizeListClass neighbours{NeighboursName(first.name), {}};
-            for (const LotteryNumber& entry : first.numbers) {
-                const std::optional<int> value = GroupValue(entry);
-                if (!value) {
-                    continue;
-                }
+            for (const auto& [group, number] : firsts) {
                 for (const int step : {-1, 1}) {
-                    const std::string number = NeighbourNumber(entry.number, step);
-                    for (const std::string& group : GroupSpellings(*value)) {
-                        neighbours.pairs.emplace_back(group, number);
+                    for (const std::string& spelling : GroupSpellings(group)) {
+                        neighbours.pairs.emplace_back(spelling, NeighbourNumber(number, step));
                     }
                 }
             }
@@ -115,13 +116,9 @@ std::vector<ListedClass> ListedClasses(const LotteryDraw& draw)
         }
         if (draw.otherGroups.on) {
             PrizeListClass otherGroups{OtherGroupsName(first.name), {}};
-            for (const LotteryNumber& entry : first.numbers) {
-                const std::optional<int> value = GroupValue(entry);
-                if (!value) {
-                    continue;
-                }
-                for (std::string& group : OtherGroupPatterns(*value)) {
-                    otherGroups.pairs.emplace_back(std::move(group), FoldToHalfWidth(entry.number));
+            for (const auto& [group, number] : firsts) {
+                for (std::string& pattern : OtherGroupPatterns(group)) {
+                    otherGroups.pairs.emplace_back(std::move(pattern), number);
                 }
             }
             list.push_back({std::move(otherGroups), 0});
