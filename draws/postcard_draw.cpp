@@ -9,19 +9,6 @@
 namespace kasuberu {
 namespace {
 
-bool DigitsOfLength(const std::string& text, int length)
-{
-    if (text.size() != static_cast<std::size_t>(length)) {
-        return false;
-    }
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool GroupPattern(const std::string& text)
 {
     return !text.empty() && text.size() <= static_cast<std::size_t>(kGroupLimit) &&
@@ -64,21 +51,9 @@ std::optional<PostcardFault> PostcardExtraClassFault(const PostcardExtraClass& e
         return fault(PostcardField::ExtraName, "追加の賞の名前を入力してください。");
     }
     const std::string named = "「" + extra.name + "」";
-    // Control characters are below 0x20 or 0x7F in UTF-8 and code page 932 alike (a trail
-    // byte is never below 0x40), and a comma would split the file's class line.
-    if (std::any_of(extra.name.begin(), extra.name.end(), [](char c) {
-            return (static_cast<unsigned char>(c) < 0x20) || c == 0x7F || c == ',';
-        })) {
-        return fault(PostcardField::ExtraName, named + "の名前に制御文字や , は使えません。");
-    }
-    std::string bytes;
-    if (!encode(extra.name, bytes, nullptr)) {
-        return fault(PostcardField::ExtraName,
-                     named + "の名前に Shift-JIS で表せない文字があります。");
-    }
-    if (bytes.size() > static_cast<std::size_t>(kNameLimit)) {
-        return fault(PostcardField::ExtraName, named + "の名前が長すぎます（Shift-JIS で " +
-                                                   std::to_string(kNameLimit) + " バイトまで）。");
+    const std::string nameFault = ClassNameFault(extra.name, encode);
+    if (!nameFault.empty()) {
+        return fault(PostcardField::ExtraName, named + nameFault);
     }
     const auto sameName = [&](const PostcardExtraClass& other) {
         return &other != &extra && other.name == extra.name;
@@ -167,13 +142,7 @@ std::vector<PrizeListClass> PostcardPrizeList(const PostcardDraw& draw)
 
 std::string PostcardWinningFile(const PostcardDraw& draw, Cp932Encoder encode)
 {
-    std::vector<PrizeListClass> classes = PostcardPrizeList(draw);
-    for (PrizeListClass& cls : classes) {
-        std::string name;
-        encode(cls.name, name, nullptr);
-        cls.name = std::move(name);
-    }
-    return WinningFileBytes(classes);
+    return PrizeListFile(PostcardPrizeList(draw), encode);
 }
 
 int ReiwaYear(int year)

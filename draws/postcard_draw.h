@@ -6,13 +6,11 @@
 // (2等 5037 is group "*", number "*5037").
 
 #include "draws/draw_catalogue.h"
-#include "store/winning_file.h"
+#include "draws/prize_list.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 namespace kasuberu {
@@ -44,13 +42,6 @@ struct PostcardDraw
     std::vector<PostcardExtraClass> extras;
     std::optional<ClaimPeriod> claim; // only when the user typed both dates
 };
-
-// The code page 932 encoder (report/cp932_codec.h's Utf8ToCp932): the class names are UTF-8
-// here and code page 932 in the file, and this library sits below the converter.
-using Cp932Encoder = bool (*)(std::string_view utf8, std::string& out, std::size_t* badOffset);
-
-// One prize class of the list, as the winning-number file lists it but with its name in UTF-8.
-using PrizeListClass = WinningFileClass;
 
 // What a fault is about, so that a dialog shows the box that holds it.
 enum class PostcardField

@@ -6,9 +6,10 @@ namespace {
 const std::string kHitUtf8 = Hex("20 e5 bd 93 e3 81 9f e3 82 8a ef bc 81 20"); // " 当たり！ "
 const std::string kHitCp932 = Hex("20 93 96 82 bd 82 e8 81 49 20");
 const std::string kMissUtf8 = Hex("20 e3 81 af e3 81 9a e3 82 8c ef bc 81"); // " はずれ！"
-// "1等 1等の組違い賞 "
-const std::string kFirstAndOtherGroupUtf8 =
-    Hex("31 e7 ad 89 20 31 e7 ad 89 e3 81 ae e7 b5 84 e9 81 95 e3 81 84 e8 b3 9e 20");
+// "1等 ", "1等の組違い賞 "
+const std::string kFirstUtf8 = Hex("31 e7 ad 89 20");
+const std::string kOtherGroupUtf8 =
+    Hex("31 e7 ad 89 e3 81 ae e7 b5 84 e9 81 95 e3 81 84 e8 b3 9e 20");
 const std::string kEnterWinningUtf8 =
     Hex("e5 bd 93 e3 81 9f e3 82 8a e7 95 aa e5 8f b7 e3 82 92 e5 "
         "85 a5 e5 8a 9b e3 81 97 e3 81 a6 e3 81 8f e3 81 a0 e3 "
@@ -36,7 +37,8 @@ TEST_F(QuickCommandTest, HitAndMissLines)
         int exitCode;
     };
     const Case cases[] = {
-        {"165", "186859", "165 186859" + kHitUtf8 + kFirstAndOtherGroupUtf8 + "\n", 0},
+        {"165", "186859", "165 186859" + kHitUtf8 + kFirstUtf8 + "\n", 0},
+        {"065", "186859", "065 186859" + kHitUtf8 + kOtherGroupUtf8 + "\n", 0},
         {" 12 ", " 000005 ", "12 000005" + kHitUtf8 + Hex("37 e7 ad 89 20") + "\n", 0},
         {"14", "133153", "14 133153" + kHitUtf8 + Hex("32 e7 ad 89 20") + "\n", 0},
         {"15", "133153", "15 133153" + kMissUtf8 + "\n", 1},
