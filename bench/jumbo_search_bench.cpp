@@ -7,7 +7,7 @@
 #include "match/winning_search.h"
 #include "store/entry_tables.h"
 #include "store/records.h"
-#include "tests/tables/generated_tables.h"
+#include "table_entries.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,7 +59,8 @@ void FillTickets()
     std::uniform_int_distribution<int> number(kLotteryNumberFirst, kLotteryNumberLast);
     for (int n = 1; n <= kSearchCapacity; ++n) {
         const std::string digits = std::to_string(group(rng));
-        PutTicket(n, digits.size() == 1 ? "0" + digits : digits, std::to_string(number(rng)));
+        test::PutTicket(
+            n, {"a", digits.size() == 1 ? "0" + digits : digits, std::to_string(number(rng))});
     }
     SetSearchCount(kSearchCapacity);
 }
@@ -75,7 +76,11 @@ void JumboSearch(benchmark::State& state, bool plainOtherGroups)
         list[2].pairs = {{"*", "186859"}};
     }
     for (std::size_t j = 0; j < list.size(); ++j) {
-        PutClass(static_cast<int>(j) + 1, list[j].pairs);
+        test::Pairs pairs;
+        for (const auto& [group, number] : list[j].pairs) {
+            pairs.emplace_back(group, number);
+        }
+        test::PutClass(static_cast<int>(j) + 1, list[j].name, pairs);
     }
     SetPrizeCount(static_cast<int>(list.size()));
     state.counters["otherGroupPairs"] = static_cast<double>(list[2].pairs.size());

@@ -6,6 +6,7 @@
 #include "report/cp932_codec.h"
 #include "report/quick_check.h"
 #include "store/records.h"
+#include "table_entries.h"
 #include "table_fixture.h"
 
 #include <gtest/gtest.h>
@@ -189,7 +190,11 @@ TEST_F(LotteryDrawSearch, FirstPrizeIsNotAlsoItsOtherGroupPrize)
     LotteryDraw draw = Draw2017();
     draw.classes[0].numbers = {{"6", "186855"}};
     for (const PrizeListClass& cls : LotteryPrizeList(draw)) {
-        AddClass(cls.name, cls.pairs);
+        test::Pairs pairs;
+        for (const auto& [group, number] : cls.pairs) {
+            pairs.emplace_back(group, number);
+        }
+        test::AddClass(cls.name, pairs);
     }
     struct Case
     {
