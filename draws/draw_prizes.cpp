@@ -1,6 +1,7 @@
 #include "draws/draw_prizes.h"
 
 #include "draws/draw_text.h"
+#include "draws/half_width.h"
 #include "store/records.h"
 
 #include <algorithm>
@@ -19,12 +20,6 @@ constexpr const char* kHeader =
     "# カスベルの賞品の一覧（UTF-8、タブ区切り）。# で始まる行と空行は読み飛ばします。\n"
     "# 賞品が数字だけのときは金額（円）、ほかは品物です。\n"
     "# class\tprize\n";
-
-bool AllDigits(std::string_view text)
-{
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // A class name as the winning-number file can hold it: at most kNameLimit bytes of code page 932,
 // which take at most three bytes of UTF-8 each, and no comma, which would end the name there.

@@ -1,5 +1,7 @@
 #include "draws/half_width.h"
 
+#include <algorithm>
+
 namespace kasuberu {
 
 std::string FoldToHalfWidth(std::string_view utf8)
@@ -24,6 +26,12 @@ std::string FoldToHalfWidth(std::string_view utf8)
         folded += utf8[i];
     }
     return folded;
+}
+
+bool AllDigits(std::string_view text)
+{
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 } // namespace kasuberu

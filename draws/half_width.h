@@ -11,4 +11,7 @@ namespace kasuberu {
 // other character is kept as it is.
 std::string FoldToHalfWidth(std::string_view utf8);
 
+// True when text is one or more ASCII digits and nothing else.
+bool AllDigits(std::string_view text);
+
 } // namespace kasuberu

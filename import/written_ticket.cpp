@@ -1,6 +1,6 @@
 #include "import/written_ticket.h"
 
-#include "report/written_digits.h"
+#include "draws/half_width.h"
 
 namespace kasuberu {
 namespace {
@@ -15,7 +15,7 @@ std::optional<std::string> WrittenDigits(std::string_view text, std::string_view
     if (text.size() > suffix.size() && text.substr(text.size() - suffix.size()) == suffix) {
         text.remove_suffix(suffix.size());
     }
-    std::string digits = HalfWidthDigits(text);
+    std::string digits = FoldToHalfWidth(text);
     if (!AllDigits(digits)) {
         return std::nullopt;
     }

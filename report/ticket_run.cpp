@@ -1,8 +1,8 @@
 #include "report/ticket_run.h"
 
+#include "draws/half_width.h"
 #include "report/cp932_codec.h"
 #include "report/utf8_character.h"
-#include "report/written_digits.h"
 #include "store/records.h"
 
 #include <optional>
@@ -48,7 +48,7 @@ std::optional<TicketRunFault> TextFault(TicketRunField field, std::string_view w
 // The count as typed, or the fault; counts too long to read are simply more than any free slots.
 std::variant<int, TicketRunFault> RunCount(std::string_view typed, int freeSlots)
 {
-    const std::string count = HalfWidthDigits(typed);
+    const std::string count = FoldToHalfWidth(typed);
     if (!AllDigits(count)) {
         return TicketRunFault{TicketRunField::Count, "枚数は数字で入力してください。"};
     }
@@ -112,7 +112,7 @@ std::variant<TicketRun, TicketRunFault> MakeTicketRun(const TicketRunRequest& re
             TextFault(TicketRunField::Group, "組", request.group, kGroupLimit, run.group)) {
         return *fault;
     }
-    const std::string first = HalfWidthDigits(request.first);
+    const std::string first = FoldToHalfWidth(request.first);
     if (first.empty()) {
         return TicketRunFault{TicketRunField::First, "最初の番号を入力してください。"};
     }
