@@ -171,7 +171,9 @@ const std::vector<CheckCommandSpec>& CheckCommands()
 {
     static const std::vector<CheckCommandSpec> commands = {
         {"search",
-         "すべてのくじを当たり番号と照合し、くじと当たった種別を一覧にします",
+         "すべてのくじを当たり番号と照合し、くじと当たった種別を一覧にします。当たり番号が賞金・"
+         "賞品のある回（同梱の回か自分で入力した回）なら、一覧のあとに当せん金の合計と賞品の数を"
+         "出し、--csv・--xlsx には当せん金の列と名前ごとの合計を加えます",
          {kTicketsOperand, kWinningOperand},
          {{"--show", "all|winners|class=K", "all",
            "all はすべてのくじと結果のメッセージ、winners は当たったくじ、class=K は K 番目の"
