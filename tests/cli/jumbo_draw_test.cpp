@@ -4,6 +4,8 @@
 // tickets of 組 6 written with and without a leading zero.
 
 #include "check_process.h"
+#include "file_bytes.h"
+#include "program_run.h"
 
 #include "draws/lottery_draw.h"
 #include "draws/user_draws.h"
@@ -114,6 +116,34 @@ TEST_F(JumboDrawTest, TheCsvGivesEachPrizeAndEachHoldersTotal)
     EXPECT_EQ(lines[9], ",yamada,,,合計,\"1,010,003,300円\"\r");
     EXPECT_EQ(lines[12], ",,,,総合計,\"1,010,203,900円\"\r");
 }
+
+#ifndef _WIN32
+// The workbook as openpyxl reads it back: each row's cells, TAB between them.
+TEST_F(JumboDrawTest, TheWorkbookSaysTheSame)
+{
+    const std::filesystem::path book = m_dir / "jumbo.xlsx";
+    const CheckRun run = Search({"--xlsx", book.string(), "--show", "winners"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::filesystem::path rows = m_dir / "rows.txt";
+    ASSERT_EQ(RunProgram("/usr/bin/python3",
+                         {"-c",
+                          "import openpyxl, sys\n"
+                          "for row in openpyxl.load_workbook(sys.argv[1]).active.iter_rows():\n"
+                          "    print('\\t'.join('' if c.value is None else str(c.value) "
+                          "for c in row))\n",
+                          book.string()},
+                         rows),
+              0);
+    const std::vector<std::string> lines = Lines(FileBytes(rows));
+    ASSERT_EQ(lines.size(), 16u) << FileBytes(rows);
+    // The draw's title and claim period, a blank row, the header, the winners, the totals.
+    EXPECT_EQ(lines[0], "第1082回 年末ジャンボ宝くじ\t\t\t\t\t");
+    EXPECT_EQ(lines[3], "Ｎｏ．\t名前\t組\t番号\t当たり種別\t当せん金");
+    EXPECT_EQ(lines[6], "3\tyamada\t22\t146504\t1等 7等\t700000300");
+    EXPECT_EQ(lines[9], "6\tsato\t06\t146504\t1等の組違い賞 7等\t100300");
+    EXPECT_EQ(lines[15], "\t\t\t\t総合計\t1010203900");
+}
+#endif
 
 } // namespace
 } // namespace kasuberu::test
