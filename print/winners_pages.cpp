@@ -13,10 +13,12 @@ public:
         switch (kind) {
         case WinnersLineKind::SectionHeading:
         case WinnersLineKind::SectionContinued:
+        case WinnersLineKind::HoldersHeading:
             return m_heights.heading;
         case WinnersLineKind::ColumnHeadings:
             return m_heights.columns;
         case WinnersLineKind::Ticket:
+        case WinnersLineKind::Holder:
             return m_heights.ticket;
         default:
             return m_heights.text;
@@ -51,13 +53,18 @@ private:
 
 void AddSection(PageFiller& filler, const WinnerSection& section, int index)
 {
+    const bool withClaimPlace = !section.claimPlace.isEmpty();
     const double headingBlock = filler.Height(WinnersLineKind::SectionHeading) +
+                                (withClaimPlace ? filler.Height(WinnersLineKind::ClaimPlace) : 0) +
                                 filler.Height(WinnersLineKind::ColumnHeadings);
     const double ticketHeight = filler.Height(WinnersLineKind::Ticket);
     if (!filler.Fits(headingBlock + ticketHeight)) {
         filler.BreakPage();
     }
     filler.Add(WinnersLineKind::SectionHeading, index);
+    if (withClaimPlace) {
+        filler.Add(WinnersLineKind::ClaimPlace, index);
+    }
     filler.Add(WinnersLineKind::ColumnHeadings, index);
     const int count = static_cast<int>(section.tickets.size());
     for (int t = 0; t < count; ++t) {
@@ -68,6 +75,32 @@ void AddSection(PageFiller& filler, const WinnerSection& section, int index)
             filler.Add(WinnersLineKind::ColumnHeadings, index);
         }
         filler.Add(WinnersLineKind::Ticket, index, t);
+    }
+}
+
+// Each holder's total under one heading, kept with the first holder, then the overall totals.
+void AddTotals(PageFiller& filler, const WinnersDocument& document)
+{
+    const double holderHeight = filler.Height(WinnersLineKind::Holder);
+    if (!document.holders.empty()) {
+        if (!filler.Fits(filler.Height(WinnersLineKind::HoldersHeading) + holderHeight)) {
+            filler.BreakPage();
+        }
+        filler.Add(WinnersLineKind::HoldersHeading);
+    }
+    const int holderCount = static_cast<int>(document.holders.size());
+    for (int h = 0; h < holderCount; ++h) {
+        if (h > 0 && !filler.Fits(holderHeight)) {
+            filler.BreakPage();
+        }
+        filler.Add(WinnersLineKind::Holder, 0, h);
+    }
+    const int totalCount = static_cast<int>(document.totals.size());
+    for (int t = 0; t < totalCount; ++t) {
+        if (!filler.Fits(filler.Height(WinnersLineKind::Total))) {
+            filler.BreakPage();
+        }
+        filler.Add(WinnersLineKind::Total, 0, t);
     }
 }
 
@@ -90,6 +123,7 @@ std::vector<WinnersPage> PaginateWinners(const WinnersDocument& document,
     for (int s = 0; s < sectionCount; ++s) {
         AddSection(filler, document.sections[static_cast<std::size_t>(s)], s);
     }
+    AddTotals(filler, document);
     return filler.Pages();
 }
 

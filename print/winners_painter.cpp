@@ -23,11 +23,18 @@ constexpr double kHeadingGap = 8; // above a section heading
 constexpr double kRowSpacing = 1.25;
 constexpr double kRuleWidth = 0.5;
 
-// Column edges as parts of the page width: row number (right-aligned), name, group, number.
-constexpr double kNameColumnAt = 0.09;
-constexpr double kGroupColumnAt = 0.60;
-constexpr double kNumberColumnAt = 0.78;
+// Column edges as parts of the page width: row number (right-aligned), name, group, number,
+// and with prizes the prize, which takes room from the name.
+struct ColumnEdges
+{
+    double name;
+    double group;
+    double number;
+    double prize; // past the page's edge without prizes
+};
 constexpr double kColumnGap = 0.02;
+constexpr ColumnEdges kColumns{0.09, 0.60, 0.78, 1 + kColumnGap};
+constexpr ColumnEdges kColumnsWithPrize{0.09, 0.40, 0.52, 0.66};
 
 // The document asks for IPA P Gothic by name (not through the windows' substitute for the
 // original's gothic), so the PDF embeds that font whatever the platform's defaults are.
@@ -43,6 +50,7 @@ class WinnersPainter
 public:
     WinnersPainter(const WinnersDocument& document, QPagedPaintDevice& device, QPainter& painter)
         : m_document(document), m_device(device), m_painter(painter),
+          m_columns(document.withPrizes ? kColumnsWithPrize : kColumns),
           m_unit(device.logicalDpiY() / 72.0), m_width(device.width()),
           m_title(DocumentFont(kTitleSize)), m_heading(DocumentFont(kHeadingSize)),
           m_body(DocumentFont(kBodySize)), m_small(DocumentFont(kSmallSize)),
@@ -127,11 +135,15 @@ private:
 
     void PaintColumnHeadings(double top)
     {
-        DrawRight(m_body, m_bodyMetrics, ColumnX(kNameColumnAt - kColumnGap), top,
+        DrawRight(m_body, m_bodyMetrics, ColumnX(m_columns.name - kColumnGap), top,
                   kRowNumberColumn);
-        DrawLeft(m_body, m_bodyMetrics, ColumnX(kNameColumnAt), top, kNameColumn);
-        DrawLeft(m_body, m_bodyMetrics, ColumnX(kGroupColumnAt), top, kGroupColumn);
-        DrawLeft(m_body, m_bodyMetrics, ColumnX(kNumberColumnAt), top, kNumberColumn);
+        DrawLeft(m_body, m_bodyMetrics, ColumnX(m_columns.name), top, kNameColumn);
+        DrawLeft(m_body, m_bodyMetrics, ColumnX(m_columns.group), top, kGroupColumn);
+        DrawLeft(m_body, m_bodyMetrics, ColumnX(m_columns.number), top, kNumberColumn);
+        if (m_document.withPrizes) {
+            DrawLeft(m_body, m_bodyMetrics, ColumnX(m_columns.prize), top,
+                     m_document.yenPrizes ? kPrizeColumn : kPrizeInKindColumn);
+        }
         const double ruleY = top + m_bodyMetrics.height() * kRowSpacing;
         m_painter.drawLine(QPointF(0, ruleY), QPointF(m_width, ruleY));
     }
@@ -139,11 +151,22 @@ private:
     void PaintTicket(const WinnersLine& line, double top)
     {
         const WinningTicket& ticket = Section(line).tickets[static_cast<std::size_t>(line.ticket)];
-        DrawRight(m_body, m_bodyMetrics, ColumnX(kNameColumnAt - kColumnGap), top,
+        DrawRight(m_body, m_bodyMetrics, ColumnX(m_columns.name - kColumnGap), top,
                   QString::number(line.ticket + 1));
-        DrawInColumn(kNameColumnAt, kGroupColumnAt, top, ticket.name);
-        DrawInColumn(kGroupColumnAt, kNumberColumnAt, top, ticket.group);
-        DrawInColumn(kNumberColumnAt, 1 + kColumnGap, top, ticket.number);
+        DrawInColumn(m_columns.name, m_columns.group, top, ticket.name);
+        DrawInColumn(m_columns.group, m_columns.number, top, ticket.group);
+        DrawInColumn(m_columns.number, m_columns.prize, top, ticket.number);
+        if (m_document.withPrizes) {
+            DrawInColumn(m_columns.prize, 1 + kColumnGap, top, ticket.prize);
+        }
+    }
+
+    // A holder's name where the tickets have theirs, and the holder's total under the prizes.
+    void PaintHolder(const WinnersLine& line, double top)
+    {
+        const HolderTotal& holder = m_document.holders[static_cast<std::size_t>(line.ticket)];
+        DrawInColumn(m_columns.name, m_columns.prize, top, holder.name);
+        DrawInColumn(m_columns.prize, 1 + kColumnGap, top, holder.prize);
     }
 
     const WinnerSection& Section(const WinnersLine& line) const
@@ -151,17 +174,23 @@ private:
         return m_document.sections[static_cast<std::size_t>(line.section)];
     }
 
-    QString FirstPageText(WinnersLineKind kind) const
+    // The lines of text: on the first page, a class's claim place and the totals.
+    QString LineText(const WinnersLine& line) const
     {
-        switch (kind) {
+        const bool lottery = m_document.yenPrizes;
+        switch (line.kind) {
         case WinnersLineKind::ClaimPeriod:
             return kClaimPeriodText.arg(m_document.heading.claimPeriod);
         case WinnersLineKind::ReminderHeading:
-            return kReminderHeading;
+            return lottery ? kLotteryReminderHeading : kReminderHeading;
         case WinnersLineKind::ReminderCard:
-            return kReminderCard;
+            return lottery ? kLotteryReminderPlace : kReminderCard;
         case WinnersLineKind::ReminderIdentification:
-            return kReminderIdentification;
+            return lottery ? kLotteryReminderIdentification : kReminderIdentification;
+        case WinnersLineKind::ClaimPlace:
+            return kClaimPlaceText.arg(Section(line).claimPlace);
+        case WinnersLineKind::Total:
+            return m_document.totals[static_cast<std::size_t>(line.ticket)];
         default:
             return QString::fromStdString(Cp932ToUtf8(SearchOutcomeMessage(0)));
         }
@@ -175,13 +204,22 @@ private:
         case WinnersLineKind::SectionHeading:
         case WinnersLineKind::SectionContinued: {
             const WinnerSection& section = Section(line);
-            const QString text = line.kind == WinnersLineKind::SectionHeading
-                                     ? kSectionHeading.arg(section.className,
-                                                           QString::number(section.tickets.size()))
-                                     : kSectionContinued.arg(section.className);
+            QString text = line.kind == WinnersLineKind::SectionHeading
+                               ? kSectionHeading.arg(section.className,
+                                                     QString::number(section.tickets.size()))
+                               : kSectionContinued.arg(section.className);
+            if (!section.prize.isEmpty()) {
+                text = kSectionPrize.arg(text, section.prize);
+            }
             DrawLeft(m_heading, m_headingMetrics, 0, y + Points(kHeadingGap), text);
             return heights.heading;
         }
+        case WinnersLineKind::HoldersHeading:
+            DrawLeft(m_heading, m_headingMetrics, 0, y + Points(kHeadingGap), kHoldersHeading);
+            return heights.heading;
+        case WinnersLineKind::Holder:
+            PaintHolder(line, y);
+            return heights.ticket;
         case WinnersLineKind::ColumnHeadings:
             PaintColumnHeadings(y);
             return heights.columns;
@@ -189,7 +227,7 @@ private:
             PaintTicket(line, y);
             return heights.ticket;
         default:
-            DrawLeft(m_body, m_bodyMetrics, 0, y, FirstPageText(line.kind));
+            DrawLeft(m_body, m_bodyMetrics, 0, y, LineText(line));
             return heights.text;
         }
     }
@@ -197,6 +235,7 @@ private:
     const WinnersDocument& m_document;
     QPagedPaintDevice& m_device;
     QPainter& m_painter;
+    ColumnEdges m_columns;
     double m_unit; // device pixels per point
     double m_width;
     QFont m_title;

@@ -24,16 +24,6 @@ std::string KindCountsText(const std::vector<KindCount>& kinds)
     return text;
 }
 
-bool AnyClassPaysYen(const ClassPrizes& prizes)
-{
-    for (const std::optional<Prize>& prize : prizes) {
-        if (prize && prize->yen) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 std::string TicketPrizeText(const TicketPrize& prize)

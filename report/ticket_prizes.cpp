@@ -57,6 +57,12 @@ bool HasPrizes(const ClassPrizes& prizes)
                        [](const std::optional<Prize>& prize) { return prize.has_value(); });
 }
 
+bool AnyClassPaysYen(const ClassPrizes& prizes)
+{
+    return std::any_of(prizes.begin(), prizes.end(),
+                       [](const std::optional<Prize>& prize) { return prize && prize->yen; });
+}
+
 void PrizeTally::Add(const TicketPrize& prize)
 {
     if (prize.yen) {

@@ -26,6 +26,9 @@ ClassPrizes PrizesOfLoadedClasses(const DrawEntry& draw);
 // Whether any class has a prize: with none, the lists and files say nothing about prizes.
 bool HasPrizes(const ClassPrizes& prizes);
 
+// Whether some class pays in yen (a 宝くじ rather than prizes in kind).
+bool AnyClassPaysYen(const ClassPrizes& prizes);
+
 // The largest amount one class may pay and still count (10兆円, far above any lottery's): so
 // that no total of the search table's tickets can overflow. An amount outside 0..this is no
 // amount a draw pays, and the class counts as paying nothing known.

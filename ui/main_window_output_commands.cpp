@@ -71,14 +71,14 @@ void MainWindow::printWinners()
         return;
     }
     // The winners of the class the list shows, else every winner; the draw's title and claim
-    // period when the winning numbers are a shipped draw's.
+    // period when the winning numbers are a shipped draw's, and its prizes when it has them.
     const CalendarDate date = Today();
     WinnersHeading heading{QString(), QString(), QDate(date.year, date.month, date.day)};
     if (const std::optional<DrawEntry> draw = shownDraw()) {
         heading.drawTitle = QString::fromStdString(draw->title);
         heading.claimPeriod = QString::fromStdString(ClaimPeriodText(*draw));
     }
-    const WinnersDocument document = CollectWinners(heading, m_shownView);
+    const WinnersDocument document = CollectWinners(heading, m_shownView, loadedClassPrizes());
     if (document.sections.empty()) {
         MessageBox::Warn(
             this,

@@ -2,6 +2,7 @@
 
 #include "cli/check_commands.h"
 #include "cli/cli_texts.h"
+#include "cli/search_prizes.h"
 #include "print/winners_document.h"
 #include "print/winners_pdf.h"
 
@@ -41,7 +42,7 @@ int RunSearchPdf(const CheckArguments& arguments, Console& console)
     const QGuiApplication application(argc, argv);
     WinnersHeading heading;
     heading.printedOn = QDate::currentDate();
-    if (!WriteWinnersPdf(CollectWinners(heading, arguments.show),
+    if (!WriteWinnersPdf(CollectWinners(heading, arguments.show, SearchPrizes(arguments)),
                          QFile::decodeName(arguments.pdfPath.c_str()))) {
         console.Error(kWriteFailed, arguments.pdfPath);
         return kExitError;

@@ -6,6 +6,7 @@
 #include "print/winners_texts.h"
 #include "report/cp932_codec.h"
 #include "report/messages.h"
+#include "report/prize_texts.h"
 
 #include <fstream>
 
@@ -55,6 +56,51 @@ TEST_F(CheckPdfTest, WritesTheWinnersOfTheExampleCards)
           std::string("205037"), std::string("E0213"), std::string("770144"),
           Utf8(kReminderIdentification), Utf8(kPrintedOnText.arg(QString()))}) {
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    }
+}
+
+// The 2026 numbers kept as a draw of the user's with prizes: in yen (as a ジャンボ's), each class
+// says where to claim it; in kind (as an お年玉's), the post office stays. Either way the holders'
+// and overall totals end the list.
+TEST_F(CheckPdfTest, AUsersDrawWithPrizesListsThemWithTheirTotals)
+{
+    struct Case
+    {
+        const char* what;
+        std::string prizes; // the draw's prizes file
+        std::vector<std::string> parts;
+    };
+    const Case cases[] = {
+        {"in yen",
+         "1等\t700000000\n2等\t100000\n3等\t300\n",
+         {"2等（1本）　100,000円", "3等（3本）　300円", "受け取り場所　" + ClaimPlaceText(100'000),
+          "受け取り場所　" + ClaimPlaceText(300), Utf8(kLotteryReminderIdentification),
+          Utf8(kHoldersHeading), "当せん金の合計　100,900円（4本）"}},
+        {"in kind",
+         "2等\tカタログギフト\n3等\t切手シート\n",
+         {"2等（1本）　カタログギフト", "3等（3本）　切手シート", Utf8(kReminderCard),
+          Utf8(kHoldersHeading), "賞品　カタログギフト 1本、切手シート 3本"}},
+    };
+    const std::filesystem::path data = m_dir / "data";
+    const std::filesystem::path draws = data / "kasuberu" / "draws";
+    std::filesystem::create_directories(draws);
+    std::filesystem::copy_file(Example("otoshidama-2026.ban"), draws / "own.ban");
+    std::ofstream(draws / "draws.tsv", std::ios::binary)
+        << "own.ban\tお年玉付郵便はがき\t2026\town\t\t\t\t\n";
+    const std::string environment =
+        "XDG_DATA_HOME=" + Quoted(data.string()) + " APPDATA=" + Quoted(data.string()) + " ";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(draws / "own.prizes.tsv", std::ios::binary) << c.prizes;
+        const std::filesystem::path pdf = m_dir / "own.pdf";
+        const ToolRun run = Check(
+            {"search", "--pdf", pdf.string(), Example("cards.dat"), (draws / "own.ban").string()},
+            environment);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        const std::string text = WithoutSpaces(PdfText(pdf));
+        for (const std::string& part : c.parts) {
+            EXPECT_EQ(Occurrences(text, WithoutSpaces(part)), 1) << part << "\n" << text;
+        }
     }
 }
 

@@ -56,6 +56,17 @@ std::string Utf8(const QString& text)
     return text.toStdString();
 }
 
+std::string WithoutSpaces(std::string text)
+{
+    const std::string ideographic = "\u3000";
+    for (std::size_t at = text.find(ideographic); at != std::string::npos;
+         at = text.find(ideographic, at)) {
+        text.erase(at, ideographic.size());
+    }
+    std::erase(text, ' ');
+    return text;
+}
+
 void PdfToolTest::SetUp()
 {
     PrintTest::SetUp();

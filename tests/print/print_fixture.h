@@ -31,6 +31,8 @@ int PdfPageCount(const std::filesystem::path& pdf);
 // How often part occurs in text.
 int Occurrences(const std::string& text, const std::string& part);
 std::string Utf8(const QString& text);
+// text without its spaces, narrow or ideographic: pdftotext gives either back as it finds them.
+std::string WithoutSpaces(std::string text);
 
 // This process's own folder, made on first use and removed when the tests end.
 std::filesystem::path ProcessFolder();

@@ -3,6 +3,7 @@
 #include "hex_bytes.h"
 #include "match/winning_search.h"
 #include "print/winners_document.h"
+#include "report/prize_texts.h"
 
 namespace kasuberu::test {
 namespace {
@@ -62,6 +63,51 @@ TEST_F(CollectWinnersTest, OneClassAlone)
     ExpectSections(CollectWinners({}, ResultView::OneClass(2)), {{"group-miss", {"kato", "mori"}}});
     ExpectSections(CollectWinners({}, ResultView::OneClass(1)), {});
     ExpectSections(CollectWinners({}, ResultView::OneClass(5)), {});
+}
+
+TEST_F(CollectWinnersTest, PrizesOfTicketsClassesAndHoldersFollowTheClassesKept)
+{
+    SetUpSearched();
+    const ClassPrizes prizes = {Prize{700'000'000, {}}, std::nullopt, Prize{100'000, {}}};
+    const WinnersDocument all = CollectWinners({}, ResultView::Winners(), prizes);
+    ASSERT_EQ(all.sections.size(), 2u);
+    EXPECT_TRUE(all.withPrizes);
+    EXPECT_TRUE(all.yenPrizes);
+    EXPECT_EQ(Utf8(all.sections[0].prize), "700,000,000円");
+    EXPECT_EQ(Utf8(all.sections[0].claimPlace), ClaimPlaceText(700'000'000));
+    EXPECT_EQ(Utf8(all.sections[0].tickets[0].prize), "700,000,000円");
+    // kato's line under the second class is that class's prize alone.
+    EXPECT_EQ(Utf8(all.sections[1].tickets[0].prize), "100,000円");
+    ASSERT_EQ(all.holders.size(), 2u);
+    EXPECT_EQ(Utf8(all.holders[0].name), "kato");
+    EXPECT_EQ(Utf8(all.holders[0].prize), "700,100,000円");
+    EXPECT_EQ(Utf8(all.holders[1].prize), "100,000円");
+    ASSERT_EQ(all.totals.size(), 1u);
+    EXPECT_EQ(Utf8(all.totals[0]), "当せん金の合計　700,200,000円（2本）");
+
+    const WinnersDocument third = CollectWinners({}, ResultView::OneClass(2), prizes);
+    ASSERT_EQ(third.holders.size(), 2u);
+    EXPECT_EQ(Utf8(third.holders[0].prize), "100,000円");
+    EXPECT_EQ(Utf8(third.totals.at(0)), "当せん金の合計　200,000円（2本）");
+}
+
+TEST_F(CollectWinnersTest, WithoutPrizesNothingIsSaidOfThem)
+{
+    SetUpSearched();
+    for (const ClassPrizes& prizes : {ClassPrizes{}, ClassPrizes{std::nullopt, std::nullopt}}) {
+        const WinnersDocument document = CollectWinners({}, ResultView::Winners(), prizes);
+        EXPECT_FALSE(document.withPrizes);
+        EXPECT_FALSE(document.yenPrizes);
+        EXPECT_TRUE(document.holders.empty());
+        EXPECT_TRUE(document.totals.empty());
+        for (const WinnerSection& section : document.sections) {
+            EXPECT_TRUE(section.prize.isEmpty());
+            EXPECT_TRUE(section.claimPlace.isEmpty());
+            for (const WinningTicket& ticket : section.tickets) {
+                EXPECT_TRUE(ticket.prize.isEmpty());
+            }
+        }
+    }
 }
 
 TEST_F(CollectWinnersTest, TextsAreConvertedFromCodePage932)

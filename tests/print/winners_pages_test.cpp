@@ -45,7 +45,8 @@ WinnersDocument Document(bool claimPeriod, const std::vector<int>& ticketsPerCla
         document.heading.claimPeriod = QStringLiteral(u"2026年1月20日～7月20日");
     }
     for (int count : ticketsPerClass) {
-        WinnerSection section{QString::number(document.sections.size()), {}};
+        WinnerSection section;
+        section.className = QString::number(document.sections.size());
         section.tickets.resize(static_cast<std::size_t>(count));
         document.sections.push_back(section);
     }
@@ -190,6 +191,55 @@ TEST(WinnersPagesTest, HeadingsStayWithTheirTicketsAndRepeatOnContinuedPages)
             if (::testing::Test::HasFailure()) {
                 return; // one layout's faults are enough to read
             }
+        }
+    }
+}
+
+// With prizes: a class's claim place right under its first heading (never under a continued
+// one), and after the last ticket the holders under their heading, then the totals, in order.
+TEST(WinnersPagesTest, ClaimPlacesHoldersAndTotalsKeepTheirPlaces)
+{
+    WinnersDocument document = Document(true, {3, 7, 1});
+    document.withPrizes = true;
+    for (WinnerSection& section : document.sections) {
+        section.claimPlace = QStringLiteral(u"みずほ銀行本支店");
+    }
+    document.holders.resize(9);
+    document.totals.resize(2);
+    for (double body = 2; body <= 30; body += 0.5) {
+        SCOPED_TRACE("body " + std::to_string(body));
+        WinnersLineHeights heights = kHeights;
+        heights.body = body;
+        std::vector<WinnersLine> lines;
+        for (const WinnersPage& page : PaginateWinners(document, heights)) {
+            ASSERT_FALSE(page.empty());
+            EXPECT_NE(page.back().kind, Kind::HoldersHeading) << "a heading at the foot of a page";
+            lines.insert(lines.end(), page.begin(), page.end());
+        }
+        int holder = 0;
+        int total = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const Kind kind = lines[i].kind;
+            if (kind == Kind::ClaimPlace) {
+                ASSERT_GT(i, 0u);
+                EXPECT_EQ(lines[i - 1].kind, Kind::SectionHeading);
+                EXPECT_EQ(lines[i - 1].section, lines[i].section);
+            } else if (kind == Kind::SectionHeading) {
+                EXPECT_EQ(lines[i + 1].kind, Kind::ClaimPlace);
+            } else if (kind == Kind::HoldersHeading) {
+                EXPECT_EQ(lines[i - 1].kind, Kind::Ticket) << "holders before the last ticket";
+                EXPECT_EQ(lines[i + 1].kind, Kind::Holder);
+            } else if (kind == Kind::Holder) {
+                EXPECT_EQ(total, 0);
+                EXPECT_EQ(lines[i].ticket, holder++);
+            } else if (kind == Kind::Total) {
+                EXPECT_EQ(lines[i].ticket, total++);
+            }
+        }
+        EXPECT_EQ(holder, 9);
+        EXPECT_EQ(total, 2);
+        if (::testing::Test::HasFailure()) {
+            return;
         }
     }
 }

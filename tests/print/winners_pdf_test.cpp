@@ -7,6 +7,7 @@
 #include "print/winners_texts.h"
 #include "report/cp932_codec.h"
 #include "report/messages.h"
+#include "report/prize_texts.h"
 
 #include <fstream>
 
@@ -24,12 +25,6 @@ std::string TicketNumber(int n)
 {
     std::string digits = std::to_string(n);
     return std::string(6 - digits.size(), '0') + digits;
-}
-
-std::string WithoutSpaces(std::string text)
-{
-    std::erase(text, ' ');
-    return text;
 }
 
 using WinnersPdfTest = PdfToolTest;
@@ -127,6 +122,82 @@ TEST_F(WinnersPdfTest, ALongListRunsOverNumberedPagesThatEachRepeatTheHeader)
     EXPECT_EQ(Occurrences(all, Utf8(kReminderCard)), 1); // the first page only
     for (int n = 0; n < kTickets; ++n) {
         EXPECT_EQ(Occurrences(all, TicketNumber(n)), n % 10 == 7 ? 2 : 1) << n;
+    }
+}
+
+// Every part once in text, read without the spaces that pdftotext may or may not give back.
+void ExpectEachOnce(const std::string& text, const std::vector<std::string>& parts)
+{
+    for (const std::string& part : parts) {
+        EXPECT_EQ(Occurrences(WithoutSpaces(text), WithoutSpaces(part)), 1) << part << "\n" << text;
+    }
+}
+
+TEST_F(WinnersPdfTest, AJumboDrawWithPrizesSaysWhatEachWonAndWhereToClaimIt)
+{
+    // 山田 wins 1等 and the 組違い賞, 佐藤 5等, 鈴木 nothing. The limits of where to claim are
+    // those of each class's prize, not of 山田's sum.
+    SetTickets({{"山田", "22", "146504"},
+                {"鈴木", "03", "111111"},
+                {"山田", "01", "146504"},
+                {"佐藤", "05", "123450"}});
+    AddClass("1等", {{"22", "146504"}});
+    AddClass("1等の組違い賞", {{"01", "146504"}});
+    AddClass("5等", {{"*", "*50"}});
+    RunWinningSearch();
+    const ClassPrizes prizes = {Prize{700'000'000, {}}, Prize{100'000, {}}, Prize{10'000, {}}};
+    const std::filesystem::path pdf = m_dir / "jumbo.pdf";
+    ASSERT_TRUE(WriteWinnersPdf(CollectWinners({QStringLiteral(u"年末ジャンボ"), {}, kPrintedOn},
+                                               ResultView::Winners(), prizes),
+                                QString::fromStdString(pdf.string())));
+
+    const std::string text = PdfText(pdf);
+    ExpectEachOnce(text, {Utf8(kLotteryReminderHeading), Utf8(kLotteryReminderPlace),
+                          Utf8(kLotteryReminderIdentification), "1等（1本）　700,000,000円",
+                          "1等の組違い賞（1本）　100,000円", "5等（1本）　10,000円",
+                          ClaimPlaceText(700'000'000), ClaimPlaceText(100'000),
+                          "受け取り場所　宝くじ売り場", Utf8(kHoldersHeading), "700,100,000円",
+                          "700,110,000円（3本）"});
+    // The total's label and amount are read back as words of the holders' columns.
+    EXPECT_EQ(Occurrences(text, "当せん金の合計"), 1) << text;
+    EXPECT_NE(ClaimPlaceText(700'000'000).find("本人確認書類"), std::string::npos);
+    EXPECT_EQ(ClaimPlaceText(100'000).find("本人確認書類"), std::string::npos);
+    // In its heading and on its ticket's line; the holders once each after their tickets.
+    EXPECT_EQ(Occurrences(text, "700,000,000円"), 2) << text;
+    EXPECT_EQ(Occurrences(text, "山田"), 3) << text;
+    EXPECT_EQ(Occurrences(text, "佐藤"), 2) << text;
+    EXPECT_EQ(Occurrences(text, "鈴木"), 0) << text;
+    EXPECT_EQ(text.find(Utf8(kReminderHeading)), std::string::npos) << text;
+}
+
+TEST_F(WinnersPdfTest, AnOtoshidamaDrawWithPrizesInKindCountsThemAndKeepsThePostOffice)
+{
+    SetTickets({{"佐藤", "A", "205037"},
+                {"佐藤", "B", "100073"},
+                {"田中", "D", "111111"},
+                {"鈴木", "C", "200044"}});
+    AddClass("1等", {{"*", "455756"}});
+    AddClass("2等", {{"*", "*5037"}});
+    AddClass("3等", {{"*", "*73"}, {"*", "*44"}});
+    RunWinningSearch();
+    const ClassPrizes prizes = {Prize{std::nullopt, "現金30万円"},
+                                Prize{std::nullopt, "ふるさと小包"},
+                                Prize{std::nullopt, "お年玉切手シート"}};
+    const std::filesystem::path pdf = m_dir / "otoshidama.pdf";
+    ASSERT_TRUE(WriteWinnersPdf(
+        CollectWinners({QStringLiteral(u"お年玉"), {}, kPrintedOn}, ResultView::Winners(), prizes),
+        QString::fromStdString(pdf.string())));
+
+    const std::string text = PdfText(pdf);
+    ExpectEachOnce(text,
+                   {Utf8(kReminderHeading), Utf8(kReminderCard), Utf8(kReminderIdentification),
+                    "2等（1本）　ふるさと小包", "3等（2本）　お年玉切手シート",
+                    Utf8(kHoldersHeading), "ふるさと小包 1本、お年玉切手シート 1本",
+                    "賞品　ふるさと小包 1本、お年玉切手シート 2本"});
+    EXPECT_EQ(Occurrences(text, Utf8(kPrizeInKindColumn)), 3) << text; // two classes, the total
+    for (const std::string& absent : {std::string("受け取り場所"), std::string("当せん金"),
+                                      std::string("円"), std::string("1等"), std::string("田中")}) {
+        EXPECT_EQ(text.find(absent), std::string::npos) << absent << "\n" << text;
     }
 }
 

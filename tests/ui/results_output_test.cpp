@@ -71,6 +71,8 @@ private slots:
     void printWithoutWinnersGivesAMessage();
     void printPreviewPaintsTheWinnersShown_data();
     void printPreviewPaintsTheWinnersShown();
+    void printPreviewSaysWhatEachWon_data();
+    void printPreviewSaysWhatEachWon();
     void aSearchSaysWhatWasWon_data();
     void aSearchSaysWhatWasWon();
     void theLineGoesWithTheMarks();
@@ -307,6 +309,48 @@ void ResultsOutputTest::printPreviewPaintsTheWinnersShown()
     }
     for (const QString& name : left) {
         QVERIFY2(!text.contains(name), qPrintable(name));
+    }
+}
+
+void ResultsOutputTest::printPreviewSaysWhatEachWon_data()
+{
+    QTest::addColumn<QString>("prizes");
+    // Without spaces, which pdftotext may change; it may also read a total's label apart from
+    // its amount.
+    QTest::addColumn<QStringList>("printed");
+
+    // 山田 wins 1等 and 3等, 佐藤 2等.
+    QTest::newRow("in yen")
+        << QStringLiteral(u"1等\t700000000\n2等\t100000\n3等\t300\n")
+        << QStringList{QStringLiteral(u"1等（1本）700,000,000円"),
+                       QStringLiteral(u"受け取り場所みずほ銀行本支店（本人確認書類が必要）"),
+                       QStringLiteral(u"3等（1本）300円"),
+                       QStringLiteral(u"受け取り場所宝くじ売り場"),
+                       QStringLiteral(u"名前ごとの合計"),
+                       QStringLiteral(u"700,000,300円"),
+                       QStringLiteral(u"700,100,300円（2本）")};
+    QTest::newRow("in kind") << QStringLiteral(u"2等\tふるさと小包\n")
+                             << QStringList{QStringLiteral(u"郵便局へ持っていくもの"),
+                                            QStringLiteral(u"2等（1本）ふるさと小包"),
+                                            QStringLiteral(u"名前ごとの合計"),
+                                            QStringLiteral(u"ふるさと小包1本")};
+}
+
+void ResultsOutputTest::printPreviewSaysWhatEachWon()
+{
+    QFETCH(QString, prizes);
+    QFETCH(QStringList, printed);
+    loadDrawWithPrizes(prizes);
+    searchShowing(0);
+    KASUBERU_SKIP_UNLESS_PDF_TEXT_READABLE();
+    QString text;
+    PrintToPdf(*m_window, path("winners.pdf"), text);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    text.remove(QLatin1Char(' ')).remove(QChar(0x3000));
+    for (const QString& part : printed) {
+        QVERIFY2(text.contains(part), qPrintable(part + QLatin1Char('\n') + text));
     }
 }
 
