@@ -143,6 +143,30 @@ TEST_F(JumboDrawTest, TheWorkbookSaysTheSame)
     EXPECT_EQ(lines[9], "6\tsato\t06\t146504\t1等の組違い賞 7等\t100300");
     EXPECT_EQ(lines[15], "\t\t\t\t総合計\t1010203900");
 }
+
+#ifdef KASUBERU_CHECK_PDF_BUILT
+// The printed list as poppler's pdftotext reads it back (spaces left out: it gives them back as
+// it finds them): each class with its prize and where to claim it, and the totals.
+TEST_F(JumboDrawTest, ThePrintedListSaysTheSame)
+{
+    const std::filesystem::path pdf = m_dir / "jumbo.pdf";
+    const CheckRun run = Search({"--pdf", pdf.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::filesystem::path text = m_dir / "jumbo.txt";
+    ASSERT_EQ(RunProgram("/usr/bin/pdftotext", {"-layout", pdf.string(), text.string()}), 0);
+    std::string read = FileBytes(text);
+    for (const std::string space : {" ", "　"}) {
+        for (std::size_t at; (at = read.find(space)) != std::string::npos;) {
+            read.erase(at, space.size());
+        }
+    }
+    for (const char* part : {"1等（1本）700,000,000円", "1等の前後賞（2本）150,000,000円",
+                             "1等の組違い賞（2本）100,000円", "7等（3本）300円",
+                             "1,010,203,900円（7本）", "みずほ銀行"}) {
+        EXPECT_NE(read.find(part), std::string::npos) << part << "\n" << read;
+    }
+}
+#endif
 #endif
 
 } // namespace
