@@ -315,7 +315,8 @@ TEST_F(UserDrawsTest, ADrawThatCannotBeKeptWholeLeavesNoFileBehind)
     // catalogue write is refused, and the files written go again.
     added.prizes = {{"1等", 10000, ""}};
     const DrawFileWriter writeAndInterfere = [&](const std::filesystem::path& path) {
-        std::ofstream(m_folder / kCatalogueFileName, std::ios::app) << "# theirs\n";
+        std::ofstream(m_folder / kCatalogueFileName, std::ios::app | std::ios::binary)
+            << "# theirs\n";
         return DrawFileBytes(kNoNumbers)(path);
     };
     EXPECT_FALSE(SaveNewUserDraw(m_folder, DrawCatalogue(), "b", added, writeAndInterfere, error));
