@@ -42,6 +42,7 @@ LotteryEntryDialog::LotteryEntryDialog(QWidget* parent) : ModalResultDialog(pare
     QLabel* titleLabel =
         AddLabel(this, "titleLabel", QStringLiteral(u"くじの名前(&T)"), {8, 12, 100, 20});
     m_titleBox = AddBox(this, "titleBox", kTitleBytes, {110, 10, 330, 24}, titleLabel);
+    m_titleBox->setAccessibleName(QStringLiteral(u"くじの名前"));
     AddLabel(this, "titleHint", QStringLiteral(u"例: 第1082回 年末ジャンボ宝くじ"),
              {448, 12, 190, 20});
     QLabel* dateLabel =
@@ -93,6 +94,7 @@ LotteryEntryDialog::LotteryEntryDialog(QWidget* parent) : ModalResultDialog(pare
     m_preview->setObjectName(QStringLiteral("prizeListPreview"));
     m_preview->setReadOnly(true);
     m_preview->setGeometry(8, 400, 624, 150);
+    m_preview->setAccessibleName(QStringLiteral(u"作る当たり番号"));
     previewLabel->setBuddy(m_preview);
 
     m_okButton = AddButton(this, "okButton", QStringLiteral("OK"), {464, 558, 81, 25});
