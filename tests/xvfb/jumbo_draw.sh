@@ -138,8 +138,9 @@ xvfb_answer_box '^検索実行結果$' '5本、当たっています' OK
 xvfb_probe wait label '^当せん金の合計　1,000,200,000円（5本）' "$MAIN_TITLE" >/dev/null
 RESULTS=$(xvfb_probe rows 結果一覧)
 first=$(ticket_row A 22 146504)
-grep -q '1等' <<<"$first" && ! grep -q '組違い' <<<"$first" ||
+if ! grep -q '1等' <<<"$first" || grep -q '組違い' <<<"$first"; then
     xvfb_fail "22組 146504 shows '$first'"
+fi
 for number in 146503 146505; do
     ticket_row A 22 "$number" | grep -q '前後賞' || xvfb_fail "22組 $number wins no 前後賞"
 done
