@@ -1,5 +1,7 @@
 #include "draws/draw_prizes.h"
 
+#include "draws/yen_amount.h"
+
 #include "draws/draw_text.h"
 #include "draws/half_width.h"
 #include "store/records.h"
@@ -73,6 +75,14 @@ std::unordered_set<std::string> PrizedDrawNames(const std::filesystem::path& fol
 std::filesystem::path DrawPrizesPath(const std::filesystem::path& folder, std::string_view name)
 {
     return folder / (std::string(name) + kPrizesFileSuffix);
+}
+
+Prize TypedPrize(std::string_view utf8)
+{
+    if (const std::optional<std::int64_t> yen = ParseYenAmount(utf8)) {
+        return Prize{yen, {}};
+    }
+    return Prize{std::nullopt, std::string(utf8)};
 }
 
 const char* ClassPrizeFault(const ClassPrize& prize)

@@ -49,6 +49,10 @@ std::string DrawPrizesText(const std::vector<ClassPrize>& prizes);
 void LoadDrawPrizes(const std::filesystem::path& folder, std::vector<DrawEntry>& entries,
                     std::vector<std::string>& faults);
 
+// A prize as the user types it (UTF-8): an amount when ParseYenAmount reads it ("10万",
+// "3,000円"), else a prize in kind ("ふるさと小包").
+Prize TypedPrize(std::string_view utf8);
+
 // The prize of the class called className (UTF-8) of a loaded draw, or nullptr.
 const ClassPrize* FindClassPrize(const DrawEntry& entry, std::string_view className);
 

@@ -1,6 +1,7 @@
 #include "draws/postcard_draw.h"
 
 #include "draws/claim_period_fault.h"
+#include "draws/draw_prizes.h"
 #include "store/records.h"
 
 #include <algorithm>
@@ -27,6 +28,18 @@ PostcardFault BoxFault(PostcardField field, std::string message)
 {
     return PostcardFault{field, std::move(message), std::nullopt};
 }
+
+// The fault of a class's prize as typed (empty: none), naming the class, or empty.
+std::string PrizeTextFault(const std::string& className, const std::string& typed)
+{
+    if (typed.empty()) {
+        return {};
+    }
+    const char* fault = ClassPrizeFault(ClassPrize{className, TypedPrize(typed)});
+    return fault != nullptr ? "「" + className + "」の賞品：" + fault + "。" : std::string();
+}
+
+constexpr std::array<const char*, 3> kPostcardClassNames{"1等", "2等", "3等"};
 
 } // namespace
 
@@ -82,6 +95,9 @@ std::optional<PostcardFault> PostcardExtraClassFault(const PostcardExtraClass& e
         return fault(PostcardField::ExtraGroup, named + "の組は " + std::to_string(kGroupLimit) +
                                                     " 文字までの数字と * で入力してください。");
     }
+    if (std::string prizeFault = PrizeTextFault(extra.name, extra.prize); !prizeFault.empty()) {
+        return fault(PostcardField::ExtraPrize, std::move(prizeFault));
+    }
     return std::nullopt;
 }
 
@@ -107,6 +123,14 @@ std::optional<PostcardFault> PostcardDrawFault(const PostcardDraw& draw, Cp932En
     if (!thirdSound) {
         return BoxFault(PostcardField::Third, "3等は下 " + std::to_string(kPostcardThirdDigits) +
                                                   " けたの数字を 2 つか 3 つ入力してください。");
+    }
+    constexpr std::array<PostcardField, 3> prizeFields{
+        PostcardField::FirstPrize, PostcardField::SecondPrize, PostcardField::ThirdPrize};
+    for (std::size_t i = 0; i < draw.prizes.size(); ++i) {
+        if (std::string fault = PrizeTextFault(kPostcardClassNames[i], draw.prizes[i]);
+            !fault.empty()) {
+            return BoxFault(prizeFields[i], std::move(fault));
+        }
     }
     for (const PostcardExtraClass& extra : draw.extras) {
         if (std::optional<PostcardFault> fault = PostcardExtraClassFault(extra, draw, encode)) {
@@ -164,6 +188,17 @@ DrawEntry PostcardEntry(const PostcardDraw& draw)
     entry.title = PostcardTitle(draw.year);
     entry.claim = draw.claim;
     entry.own = true;
+    const auto addPrize = [&](const std::string& className, const std::string& typed) {
+        if (!typed.empty()) {
+            entry.prizes.push_back(ClassPrize{className, TypedPrize(typed)});
+        }
+    };
+    for (std::size_t i = 0; i < draw.prizes.size(); ++i) {
+        addPrize(kPostcardClassNames[i], draw.prizes[i]);
+    }
+    for (const PostcardExtraClass& extra : draw.extras) {
+        addPrize(extra.name, extra.prize);
+    }
     return entry;
 }
 

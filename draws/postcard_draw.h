@@ -8,6 +8,7 @@
 #include "draws/draw_catalogue.h"
 #include "draws/prize_list.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -31,6 +32,7 @@ struct PostcardExtraClass
     int digits = 0;                   // 1..kPostcardExtraDigitsMost last digits
     std::vector<std::string> numbers; // each of exactly `digits` digits
     std::string group = "*";          // group pattern: digits and `*`
+    std::string prize{};              // as typed (TypedPrize), e.g. 切手シート; empty for none
 };
 
 struct PostcardDraw
@@ -39,6 +41,9 @@ struct PostcardDraw
     std::string first;              // 6 digits
     std::string second;             // 4 digits
     std::vector<std::string> third; // 2 or 3 numbers of 2 digits
+    // The prizes of 1等, 2等 and 3等 as typed (TypedPrize), e.g. 現金, ふるさと小包; empty for
+    // none.
+    std::array<std::string, 3> prizes{};
     std::vector<PostcardExtraClass> extras;
     std::optional<ClaimPeriod> claim; // only when the user typed both dates
 };
@@ -55,6 +60,10 @@ enum class PostcardField
     ExtraDigits,
     ExtraNumbers,
     ExtraGroup,
+    ExtraPrize,
+    FirstPrize,
+    SecondPrize,
+    ThirdPrize,
     ClaimEnd, // the claim period ends before it starts
 };
 
@@ -91,7 +100,7 @@ int ReiwaYear(int year);
 std::string PostcardTitle(int year);
 
 // The catalogue entry of the draw, to be kept in the user's folder (SaveNewUserDraw names its
-// file).
+// file), with the prizes typed.
 DrawEntry PostcardEntry(const PostcardDraw& draw);
 
 } // namespace kasuberu

@@ -10,10 +10,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+class QLabel;
+class QPushButton;
 
 namespace kasuberu {
 
 class ClaimPeriodBoxes;
+class ClassPrizeTable;
 class Cp932LineEdit;
 
 class DrawDetailsDialog : public ModalResultDialog
@@ -23,13 +28,20 @@ public:
     explicit DrawDetailsDialog(QWidget* parent = nullptr);
     ~DrawDetailsDialog() override;
 
-    // Shows title and claim (UTF-8) under caption; true with what the user typed on OK.
-    bool edit(const QString& caption, std::string& title, std::optional<ClaimPeriod>& claim);
+    // Shows title and claim (UTF-8) under caption; true with what the user typed on OK. With
+    // prizes, also asks the prize of each class it names (UTF-8), which it holds on OK.
+    bool edit(const QString& caption, std::string& title, std::optional<ClaimPeriod>& claim,
+              std::vector<ClassPrize>* prizes = nullptr);
 
 private:
     void confirm();
 
     Cp932LineEdit* m_titleBox;
+    QLabel* m_prizesLabel;
+    ClassPrizeTable* m_prizeTable;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
+    std::vector<ClassPrize> m_prizes;
     std::unique_ptr<ClaimPeriodBoxes> m_claimBoxes;
 };
 

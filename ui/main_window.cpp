@@ -5,6 +5,7 @@
 #include "store/records.h"
 #include "ui/about_box.h"
 #include "ui/draw_picker_dialog.h"
+#include "ui/lottery_entry_dialog.h"
 #include "ui/postcard_entry_dialog.h"
 #include "ui/quick_check_dialog.h"
 #include "ui/search_entry_dialog.h"
@@ -191,6 +192,8 @@ void MainWindow::createMenus()
                 &MainWindow::chooseDraw);
     addMenuItem(file, "enterPostcardDrawAction", QStringLiteral(u"お年玉の当選番号を入力(&Y)…"),
                 &MainWindow::enterPostcardDraw);
+    addMenuItem(file, "enterLotteryDrawAction", QStringLiteral(u"宝くじの当せん番号を入力(&L)…"),
+                &MainWindow::enterLotteryDraw);
     m_loadRemindedAction = addMenuItem(file, "loadRemindedDrawAction",
                                        QStringLiteral(u"引換期限の近い回を読み込む(&R)"),
                                        &MainWindow::loadRemindedDraw);
@@ -230,6 +233,7 @@ void MainWindow::createDialogs()
     m_tallyDialog = new TallyDialog(this);
     m_drawPicker = new DrawPickerDialog(this);
     m_postcardEntryDialog = new PostcardEntryDialog(this);
+    m_lotteryEntryDialog = new LotteryEntryDialog(this);
 }
 
 int MainWindow::resultTicketSlot(int row) const

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 class QAction;
 class QComboBox;
@@ -29,6 +30,7 @@ namespace kasuberu {
 class AboutBox;
 class Cp932TableModel;
 class DrawPickerDialog;
+class LotteryEntryDialog;
 class PostcardEntryDialog;
 class QuickCheckDialog;
 class SearchEntryDialog;
@@ -63,6 +65,10 @@ public:
     void printWinners();
     void chooseDraw();
     void enterPostcardDraw();
+    void enterLotteryDraw();
+    // Keeps a draw typed in among the user's draws (its file named from stem) and gives the path
+    // of its winning-number file, or tells why not and gives an empty path.
+    std::filesystem::path keepTypedDraw(DrawEntry& entry, const char* stem, std::string bytes);
     // Loads the draw the start-up reminder names first (its menu item, or a double-click on it).
     void loadRemindedDraw();
     void exitProgram();
@@ -171,6 +177,7 @@ private:
     TallyDialog* m_tallyDialog = nullptr;
     DrawPickerDialog* m_drawPicker = nullptr;
     PostcardEntryDialog* m_postcardEntryDialog = nullptr;
+    LotteryEntryDialog* m_lotteryEntryDialog = nullptr;
 
     std::filesystem::path m_drawsFolder;
     // The draw (shipped or the user's) the winning numbers were loaded from, until other numbers

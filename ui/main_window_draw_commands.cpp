@@ -1,14 +1,16 @@
 // The main window's part of the draws, shipped and the user's own: choosing one to load, typing
-// a year's postcard numbers in, the claim period in the status bar and after a search, and the
-// deadline reminder at start-up.
+// a year's postcard numbers or a 宝くじ draw in, the claim period in the status bar and after a
+// search, and the deadline reminder at start-up.
 
 #include "ui/main_window.h"
 
 #include "draws/claim_texts.h"
 #include "draws/draws_folder.h"
+#include "draws/lottery_draw.h"
 #include "draws/postcard_draw.h"
 #include "report/cp932_codec.h"
 #include "ui/draw_picker_dialog.h"
+#include "ui/lottery_entry_dialog.h"
 #include "ui/postcard_entry_dialog.h"
 #include "ui/toolkit/message_box.h"
 #include "ui/toolkit/status_text_label.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 namespace kasuberu {
 
@@ -154,16 +157,42 @@ void MainWindow::enterPostcardDraw()
             return std::filesystem::path();
         }
         DrawEntry entry = PostcardEntry(*draw);
-        std::string reason;
-        const std::filesystem::path folder = UserDrawsFolder();
-        if (!SaveNewUserDraw(folder, loadDraws().shipped, "otoshidama", entry,
-                             DrawFileBytes(PostcardWinningFile(*draw, Utf8ToCp932)), reason)) {
-            MessageBox::Warn(this, QStringLiteral(u"当選番号を保存できません。\n") +
-                                       QString::fromStdString(reason));
+        return keepTypedDraw(entry, "otoshidama", PostcardWinningFile(*draw, Utf8ToCp932));
+    });
+}
+
+void MainWindow::enterLotteryDraw()
+{
+    // As with the postcard numbers, the save question comes first.
+    openWinningNumbersFrom([&] {
+        const std::optional<LotteryDraw> draw = m_lotteryEntryDialog->ask();
+        if (!draw) {
             return std::filesystem::path();
         }
-        return folder / entry.file;
+        DrawEntry entry = LotteryEntry(*draw);
+        // The prizes in the order of the prize list, which the window's totals follow.
+        const std::map<std::string, std::int64_t> prizes = LotteryPrizes(*draw);
+        for (const PrizeListClass& cls : LotteryPrizeList(*draw)) {
+            if (const auto prize = prizes.find(cls.name); prize != prizes.end()) {
+                entry.prizes.push_back(ClassPrize{cls.name, Prize{prize->second, {}}});
+            }
+        }
+        return keepTypedDraw(entry, "takarakuji", LotteryWinningFile(*draw, Utf8ToCp932));
     });
+}
+
+std::filesystem::path MainWindow::keepTypedDraw(DrawEntry& entry, const char* stem,
+                                                std::string bytes)
+{
+    std::string reason;
+    const std::filesystem::path folder = UserDrawsFolder();
+    if (!SaveNewUserDraw(folder, loadDraws().shipped, stem, entry, DrawFileBytes(std::move(bytes)),
+                         reason)) {
+        MessageBox::Warn(this, QStringLiteral(u"当選番号を保存できません。\n") +
+                                   QString::fromStdString(reason));
+        return std::filesystem::path();
+    }
+    return folder / entry.file;
 }
 
 void MainWindow::showDeadlineReminder()

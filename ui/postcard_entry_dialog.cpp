@@ -1,5 +1,6 @@
 #include "ui/postcard_entry_dialog.h"
 
+#include "draws/draw_prizes.h"
 #include "report/cp932_codec.h"
 #include "store/records.h"
 #include "ui/claim_period_boxes.h"
@@ -31,6 +32,17 @@ QLineEdit* AddDigitsBox(QWidget* parent, const char* name, int maxLength, const 
     return box;
 }
 
+// A box for a class's prize in kind, at the right of its class's boxes.
+QLineEdit* AddPrizeBox(QWidget* parent, const char* name, int y, const QString& accessibleName)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setMaxLength(static_cast<int>(kMostPrizeKindBytes));
+    box->setGeometry(468, y, 124, 24);
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+
 // The numbers of a box: separated by spaces or commas, as people write them.
 std::vector<std::string> NumbersOf(const QLineEdit* box)
 {
@@ -49,7 +61,7 @@ PostcardEntryDialog::PostcardEntryDialog(QWidget* parent) : ModalResultDialog(pa
     setObjectName(QStringLiteral("postcardEntryDialog"));
     setWindowTitle(QStringLiteral(u"お年玉の当選番号を入力"));
     cancelOnEscape();
-    SetFixedDialogFrame(this, 460, 490);
+    SetFixedDialogFrame(this, 600, 490);
 
     QLabel* yearLabel = AddLabel(this, "yearLabel", QStringLiteral(u"年(&Y)"), {8, 12, 110, 20});
     m_yearBox = new QSpinBox(this);
@@ -75,6 +87,16 @@ PostcardEntryDialog::PostcardEntryDialog(QWidget* parent) : ModalResultDialog(pa
     m_thirdBox = AddDigitsBox(this, "thirdBox", 20, {120, 106, 140, 24}, thirdLabel);
     AddLabel(this, "thirdHint", QStringLiteral(u"2つか3つ、空白で区切る"), {268, 108, 150, 20});
 
+    // Prizes in kind, beside their classes; the column's label names them for the keyboard.
+    QLabel* prizesLabel =
+        AddLabel(this, "prizesLabel", QStringLiteral(u"賞品（任意）(&Q)"), {468, 12, 124, 20});
+    const std::array<const char*, 3> prizeBoxNames{"firstPrizeBox", "secondPrizeBox",
+                                                   "thirdPrizeBox"};
+    for (std::size_t i = 0; i < m_prizeBoxes.size(); ++i) {
+        m_prizeBoxes[i] = AddPrizeBox(this, prizeBoxNames[i], 42 + 32 * static_cast<int>(i),
+                                      QStringLiteral(u"%1等の賞品").arg(i + 1));
+    }
+    prizesLabel->setBuddy(m_prizeBoxes[0]);
     QLabel* claimLabel =
         AddLabel(this, "claimLabel", QStringLiteral(u"引換期間(&P)"), {8, 140, 110, 20});
     m_claimBoxes = std::make_unique<ClaimPeriodBoxes>(this, claimLabel, 120, 138);
@@ -111,23 +133,25 @@ PostcardEntryDialog::PostcardEntryDialog(QWidget* parent) : ModalResultDialog(pa
         AddLabel(this, "extraNumbersLabel", QStringLiteral(u"番号(&M)"), {8, 268, 110, 20});
     m_extraNumbersBox =
         AddDigitsBox(this, "extraNumbersBox", 240, {120, 266, 242, 24}, extraNumbersLabel);
+    m_extraPrizeBox = AddPrizeBox(this, "extraPrizeBox", 234, QStringLiteral(u"追加の賞の賞品"));
     QPushButton* addExtraButton =
         AddButton(this, "addExtraClassButton", QStringLiteral(u"追加(&A)"), {370, 266, 82, 25});
     AddLabel(this, "extraHint", QStringLiteral(u"組は一部のはがきだけのとき（* はどの組も）"),
              {120, 294, 332, 20});
 
     AddLabel(this, "previewLabel", QStringLiteral(u"作る当たり番号"), {8, 320, 200, 20});
-    m_preview = AddLabel(this, "prizeListPreview", QString(), {8, 340, 444, 112});
+    m_preview = AddLabel(this, "prizeListPreview", QString(), {8, 340, 584, 112});
     m_preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_preview->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    QPushButton* okButton = AddButton(this, "okButton", QStringLiteral("OK"), {284, 457, 81, 25});
+    QPushButton* okButton = AddButton(this, "okButton", QStringLiteral("OK"), {424, 457, 81, 25});
     QPushButton* cancelButton =
-        AddButton(this, "cancelButton", QStringLiteral(u"キャンセル"), {371, 457, 81, 25});
+        AddButton(this, "cancelButton", QStringLiteral(u"キャンセル"), {511, 457, 81, 25});
     okButton->setDefault(true);
-    SetTabOrder({m_yearBox, m_firstBox, m_secondBox, m_thirdBox, m_claimFromBox, m_claimToBox,
-                 m_extraList, m_removeExtraButton, m_extraNameBox, m_extraDigitsBox,
-                 m_extraGroupBox, m_extraNumbersBox, addExtraButton, okButton, cancelButton});
+    SetTabOrder({m_yearBox, m_firstBox, m_prizeBoxes[0], m_secondBox, m_prizeBoxes[1], m_thirdBox,
+                 m_prizeBoxes[2], m_claimFromBox, m_claimToBox, m_extraList, m_removeExtraButton,
+                 m_extraNameBox, m_extraDigitsBox, m_extraGroupBox, m_extraPrizeBox,
+                 m_extraNumbersBox, addExtraButton, okButton, cancelButton});
     connect(addExtraButton, &QPushButton::clicked, this, &PostcardEntryDialog::addExtraClass);
     connect(m_removeExtraButton, &QPushButton::clicked, this,
             &PostcardEntryDialog::removeExtraClass);
@@ -146,7 +170,10 @@ std::optional<PostcardDraw> PostcardEntryDialog::ask(int year)
 {
     m_yearBox->setValue(year);
     for (QLineEdit* box : {m_firstBox, m_secondBox, m_thirdBox, m_claimFromBox, m_claimToBox,
-                           m_extraNameBox, m_extraGroupBox, m_extraNumbersBox}) {
+                           m_extraNameBox, m_extraGroupBox, m_extraNumbersBox, m_extraPrizeBox}) {
+        box->clear();
+    }
+    for (QLineEdit* box : m_prizeBoxes) {
         box->clear();
     }
     m_extraDigitsBox->setValue(4);
@@ -168,6 +195,9 @@ PostcardDraw PostcardEntryDialog::typedDraw(QString& fault, QWidget*& faultBox) 
     draw.first = m_firstBox->text().trimmed().toStdString();
     draw.second = m_secondBox->text().trimmed().toStdString();
     draw.third = NumbersOf(m_thirdBox);
+    for (std::size_t i = 0; i < m_prizeBoxes.size(); ++i) {
+        draw.prizes[i] = m_prizeBoxes[i]->text().trimmed().toStdString();
+    }
     draw.extras = m_extras;
     // The period before the check of the draw, which judges it too.
     QString claimFault;
@@ -205,6 +235,14 @@ QWidget* PostcardEntryDialog::boxOf(PostcardField field) const
         return m_extraNumbersBox;
     case PostcardField::ExtraGroup:
         return m_extraGroupBox;
+    case PostcardField::ExtraPrize:
+        return m_extraPrizeBox;
+    case PostcardField::FirstPrize:
+        return m_prizeBoxes[0];
+    case PostcardField::SecondPrize:
+        return m_prizeBoxes[1];
+    case PostcardField::ThirdPrize:
+        return m_prizeBoxes[2];
     case PostcardField::ClaimEnd:
         return m_claimToBox;
     }
@@ -252,6 +290,7 @@ void PostcardEntryDialog::addExtraClass()
     extra.numbers = NumbersOf(m_extraNumbersBox);
     const QString group = m_extraGroupBox->text().trimmed();
     extra.group = group.isEmpty() ? std::string("*") : group.toStdString();
+    extra.prize = m_extraPrizeBox->text().trimmed().toStdString();
     PostcardDraw draw;
     draw.extras = m_extras;
     if (const std::optional<PostcardFault> fault =
@@ -261,7 +300,7 @@ void PostcardEntryDialog::addExtraClass()
         return;
     }
     m_extras.push_back(std::move(extra));
-    for (QLineEdit* box : {m_extraNameBox, m_extraGroupBox, m_extraNumbersBox}) {
+    for (QLineEdit* box : {m_extraNameBox, m_extraGroupBox, m_extraNumbersBox, m_extraPrizeBox}) {
         box->clear();
     }
     showExtraClasses();
@@ -289,11 +328,15 @@ void PostcardEntryDialog::showExtraClasses()
         for (const std::string& number : extra.numbers) {
             numbers.append(QString::fromStdString(number));
         }
-        m_extraList->addItem(
+        QString item =
             QStringLiteral(u"%1　下%2けた　%3　組 %4")
                 .arg(QString::fromStdString(extra.name))
                 .arg(extra.digits)
-                .arg(numbers.join(QLatin1Char(' ')), QString::fromStdString(extra.group)));
+                .arg(numbers.join(QLatin1Char(' ')), QString::fromStdString(extra.group));
+        if (!extra.prize.empty()) {
+            item += QStringLiteral(u"　") + QString::fromStdString(extra.prize);
+        }
+        m_extraList->addItem(item);
     }
     m_removeExtraButton->setEnabled(!m_extras.empty());
     showPreview();

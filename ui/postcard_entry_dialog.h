@@ -8,6 +8,7 @@
 #include "draws/postcard_draw.h"
 #include "ui/toolkit/modal_result_dialog.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,6 +52,7 @@ private:
     QLineEdit* m_firstBox;
     QLineEdit* m_secondBox;
     QLineEdit* m_thirdBox;
+    std::array<QLineEdit*, 3> m_prizeBoxes; // 1等, 2等, 3等
     std::vector<PostcardExtraClass> m_extras;
     QListWidget* m_extraList;
     QPushButton* m_removeExtraButton;
@@ -58,6 +60,7 @@ private:
     QSpinBox* m_extraDigitsBox;
     QLineEdit* m_extraGroupBox;
     QLineEdit* m_extraNumbersBox;
+    QLineEdit* m_extraPrizeBox;
     std::unique_ptr<ClaimPeriodBoxes> m_claimBoxes;
     QLineEdit* m_claimFromBox;
     QLineEdit* m_claimToBox;

@@ -1,7 +1,9 @@
 #include "ui/winning_entry_dialog.h"
 
 #include "draws/listed_draws.h"
+#include "report/cp932_codec.h"
 #include "report/slot_number.h"
+#include "store/entry_tables.h"
 #include "store/records.h"
 #include "store/winning_file.h"
 #include "ui/draw_details_dialog.h"
@@ -17,9 +19,26 @@
 #include <QPushButton>
 #include <QTreeView>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace kasuberu {
+namespace {
+
+// Whether the prize table holds a class called name (UTF-8).
+bool InPrizeTable(const std::string& name)
+{
+    PrizeClass cls{};
+    for (int n = 1; n <= PrizeCount(); ++n) {
+        if (GetPrizeClass(n, cls) == 0 && Cp932ToUtf8(cls.name) == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 WinningEntryDialog::WinningEntryDialog(QWidget* parent) : ActivatedDialog(parent)
 {
@@ -133,7 +152,16 @@ void WinningEntryDialog::addToDrawList()
     }
     std::string title;
     std::optional<ClaimPeriod> claim;
-    if (!m_detailsDialog->edit(QStringLiteral(u"当選番号の一覧に加える"), title, claim)) {
+    // Each class as the dialog holds it, the one on display with the name in its box.
+    std::vector<ClassPrize> prizes;
+    for (int slot = 0; slot < std::max(m_copy.Count(), m_copy.Shown() + 1); ++slot) {
+        const std::string name = slot == m_copy.Shown() ? Cp932ToUtf8(m_nameBox->bytes())
+                                                        : Cp932ToUtf8(m_copy.Slot(slot).name);
+        if (!name.empty()) {
+            prizes.push_back(ClassPrize{name, {}});
+        }
+    }
+    if (!m_detailsDialog->edit(QStringLiteral(u"当選番号の一覧に加える"), title, claim, &prizes)) {
         return;
     }
     // Registered as 登録 does, then kept as a draw of the user's: the numbers stay in the table
@@ -146,6 +174,9 @@ void WinningEntryDialog::addToDrawList()
     entry.year = claim ? claim->from.year : Today().year;
     entry.title = title;
     entry.claim = claim;
+    // Only the prizes of classes the table took (a class without pairs is not kept).
+    std::erase_if(prizes, [](const ClassPrize& prize) { return !InPrizeTable(prize.className); });
+    entry.prizes = std::move(prizes);
     const auto saveNumbers = [](const std::filesystem::path& path) {
         return SaveWinningFile(path) == 0;
     };

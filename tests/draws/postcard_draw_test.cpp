@@ -79,6 +79,32 @@ TEST(PostcardDraw, EachBoxTakesDigitsOfItsLengthOnly)
     }
 }
 
+// Prizes typed for the classes are kept with the draw, in kind or as an amount; a prize the
+// prizes file cannot hold is refused at its class's box.
+TEST(PostcardDraw, PrizesTypedForTheClassesAreKeptInKindOrAsAnAmount)
+{
+    PostcardDraw draw = Draw2027();
+    draw.prizes = {"現金", "", "切手シート"};
+    draw.extras = {{"特別賞", 5, {"12345"}, "01", "1万"}};
+    ASSERT_EQ(PostcardDrawFault(draw, Utf8ToCp932), std::nullopt);
+    EXPECT_EQ(PostcardEntry(draw).prizes,
+              (std::vector<ClassPrize>{{"1等", {std::nullopt, "現金"}},
+                                       {"3等", {std::nullopt, "切手シート"}},
+                                       {"特別賞", {10'000, ""}}}));
+
+    const std::string tooLong(101, 'x');
+    draw.prizes[1] = tooLong;
+    EXPECT_EQ(
+        PostcardDrawFault(draw, Utf8ToCp932),
+        (PostcardFault{PostcardField::SecondPrize,
+                       "「2等」の賞品：賞品がないか、100 バイトを超えています。", std::nullopt}));
+    draw.prizes[1].clear();
+    draw.extras[0].prize = tooLong;
+    EXPECT_EQ(PostcardDrawFault(draw, Utf8ToCp932),
+              (PostcardFault{PostcardField::ExtraPrize,
+                             "「特別賞」の賞品：賞品がないか、100 バイトを超えています。", 0}));
+}
+
 // 特別賞: the last 5 digits of group 01 only, as the rare class limited to some cards.
 PostcardExtraClass Special()
 {

@@ -57,6 +57,7 @@ void DrawListTest::menuItemHasItsOwnGroupBeforeExit()
                                  QStringLiteral(u"書き出し(&X)…"), QStringLiteral(u"印刷(&P)…"),
                                  QStringLiteral("-"), QStringLiteral(u"当選番号を選ぶ(&D)…"),
                                  QStringLiteral(u"お年玉の当選番号を入力(&Y)…"),
+                                 QStringLiteral(u"宝くじの当せん番号を入力(&L)…"),
                                  QStringLiteral(u"引換期限の近い回を読み込む(&R)"),
                                  QStringLiteral("-"), QStringLiteral(u"終了(&E)")}));
 }
@@ -105,6 +106,7 @@ void DrawListTest::escapeClosesTheDrawDialogs_data()
     QTest::addColumn<QString>("action");
     QTest::newRow("当選番号を選ぶ") << QStringLiteral("chooseDrawAction");
     QTest::newRow("お年玉の当選番号を入力") << QStringLiteral("enterPostcardDrawAction");
+    QTest::newRow("宝くじの当せん番号を入力") << QStringLiteral("enterLotteryDrawAction");
 }
 
 void DrawListTest::escapeClosesTheDrawDialogs()
@@ -221,6 +223,7 @@ void DrawListTest::saveThatDidNotHappenKeepsTheDrawDialogsClosed_data()
     QTest::addColumn<QByteArray>("action");
     QTest::newRow("当選番号を選ぶ") << QByteArray("chooseDrawAction");
     QTest::newRow("お年玉の当選番号を入力") << QByteArray("enterPostcardDrawAction");
+    QTest::newRow("宝くじの当せん番号を入力") << QByteArray("enterLotteryDrawAction");
 }
 
 void DrawListTest::saveThatDidNotHappenKeepsTheDrawDialogsClosed()

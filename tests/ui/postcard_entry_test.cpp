@@ -80,6 +80,15 @@ void PostcardEntryTest::postcardFaultFocusesTheBoxThatHoldsIt_data()
         << QByteArray("extraNumbersBox") << QStringLiteral("123") << add << 0
         << QStringLiteral(u"!「特別賞」は下 4 けたの数字を 1 つから 32 個まで入力してください。")
         << QByteArray("extraNumbersBox");
+    const QString longPrize(40, QChar(u'品')); // 120 bytes in UTF-8
+    QTest::newRow("1等の賞品") << QByteArray("firstPrizeBox") << longPrize << ok << 0
+                               << QStringLiteral(u"!「1等」の賞品：賞品がないか、100 バイトを"
+                                                 u"超えています。")
+                               << QByteArray("firstPrizeBox");
+    QTest::newRow("追加の賞の賞品") << QByteArray("extraPrizeBox") << longPrize << add << 0
+                                    << QStringLiteral(u"!「特別賞」の賞品：賞品がないか、100 "
+                                                      u"バイトを超えています。")
+                                    << QByteArray("extraPrizeBox");
     QTest::newRow("賞の組") << QByteArray("extraGroupBox") << QStringLiteral("0A") << add << 0
                             << QStringLiteral(
                                    u"!「特別賞」の組は 8 文字までの数字と * で入力してください。")
@@ -185,6 +194,8 @@ void PostcardEntryTest::postcardExtraClassJoinsThePrizeList()
             QCOMPARE(QToolTip::text(),
                      QStringLiteral(u"Shift-JISで表せない文字があります：「\U0001F381」(U+1F381)"));
             box("extraNameBox")->setText(QStringLiteral(u"特別賞"));
+            box("extraPrizeBox")->setText(QStringLiteral(u"ふるさと小包"));
+            box("firstPrizeBox")->setText(QStringLiteral(u"現金"));
             digits->setValue(5);
             QTest::keyClicks(box("extraGroupBox"), QStringLiteral("01"));
             QTest::keyClicks(box("extraNumbersBox"), QStringLiteral("1234"));
@@ -198,7 +209,8 @@ void PostcardEntryTest::postcardExtraClassJoinsThePrizeList()
             QCOMPARE(Describe(MessageBox::TakeShown()), QStringList());
             const auto* list = dialog->findChild<QListWidget*>(QStringLiteral("extraClassList"));
             QCOMPARE(list->count(), 1);
-            QCOMPARE(list->item(0)->text(), QStringLiteral(u"特別賞　下5けた　12345　組 01"));
+            QCOMPARE(list->item(0)->text(),
+                     QStringLiteral(u"特別賞　下5けた　12345　組 01　ふるさと小包"));
             QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("prizeListPreview"))->text(),
                      QStringLiteral(u"2027年（令和9年）お年玉付郵便はがき\n"
                                     u"1等　* / 123456\n"
@@ -209,6 +221,13 @@ void PostcardEntryTest::postcardExtraClassJoinsThePrizeList()
         });
     QCOMPARE(result, 1);
     QCOMPARE(PrizeCount(), 4);
+    // The prizes typed are kept with the draw.
+    UserDraws kept;
+    std::string error;
+    QVERIFY(LoadUserDraws(UserDrawsFolder(), kept, error));
+    QCOMPARE(kept.catalogue.entries.front().prizes,
+             (std::vector<ClassPrize>{{"1等", {std::nullopt, "現金"}},
+                                      {"特別賞", {std::nullopt, "ふるさと小包"}}}));
     QCOMPARE(filterItems().mid(2),
              (QStringList{QStringLiteral(u"1等"), QStringLiteral(u"2等"), QStringLiteral(u"3等"),
                           QStringLiteral(u"特別賞")}));

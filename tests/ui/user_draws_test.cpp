@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -296,6 +297,19 @@ void UserDrawsTest::numbersTypedInTheWinningDialogJoinTheList()
                         ->setText(QStringLiteral("2027-02-01"));
                     details->findChild<QLineEdit*>(QStringLiteral("claimToBox"))
                         ->setText(QStringLiteral("2027-02-28"));
+                    // Each class's prize, beside its name; one the prizes file cannot hold is
+                    // refused at its cell.
+                    auto* prizes =
+                        details->findChild<QTableWidget*>(QStringLiteral("classPrizeTable"));
+                    QCOMPARE(prizes->rowCount(), 1);
+                    QCOMPARE(prizes->item(0, 0)->text(), QStringLiteral(u"特賞"));
+                    prizes->item(0, 1)->setText(QString(101, QLatin1Char('x')));
+                    ok->click();
+                    QCOMPARE(Describe(MessageBox::TakeShown()),
+                             QStringList{QStringLiteral(u"!「特賞」の賞金・賞品：賞品がないか、100 "
+                                                        u"バイトを超えています。")});
+                    QCOMPARE(details->focusWidget(), prizes);
+                    prizes->item(0, 1)->setText(QStringLiteral(u"1万"));
                     ok->click();
                 });
             QCOMPARE(added, 1);
@@ -305,6 +319,11 @@ void UserDrawsTest::numbersTypedInTheWinningDialogJoinTheList()
     QCOMPARE(claimStatus(),
              QStringLiteral(u"町内会くじ　引換期間 2027年2月1日～2月28日（あと 27 日）"));
     QCOMPARE(UserDrawFiles(), QStringList{addedFile});
+    UserDraws kept;
+    std::string error;
+    QVERIFY(LoadUserDraws(UserDrawsFolder(), kept, error));
+    QCOMPARE(kept.catalogue.entries.front().prizes,
+             (std::vector<ClassPrize>{{"特賞", {10'000, ""}}}));
 }
 
 QTEST_MAIN(UserDrawsTest)

@@ -25,13 +25,14 @@ xvfb_menu 'ファイル(F)' 'お年玉の当選番号を入力(Y)…'
 xvfb_probe wait dialog "$ENTRY_TITLE" >/dev/null
 dialog=$(xvfb_find_window "$ENTRY_TITLE" 10)
 xvfb_focus "$dialog"
-# The year box holds this year; the 1等 box has the keyboard.
+# The year box holds this year; the 1等 box has the keyboard. Each class's prize box follows
+# its numbers; no prize is typed.
 xvfb_type "123456"
-xvfb_keys Tab
+xvfb_keys Tab Tab
 xvfb_type "6789"
-xvfb_keys Tab
+xvfb_keys Tab Tab
 xvfb_type "01 23 45"
-xvfb_keys Tab
+xvfb_keys Tab Tab
 xvfb_type "2027-01-19"
 xvfb_keys Tab
 xvfb_type "2027-07-20"
