@@ -5,6 +5,7 @@
 #include "ui/claim_period_boxes.h"
 #include "ui/lottery_class_row.h"
 #include "ui/made_class_boxes.h"
+#include "ui/prize_list_preview.h"
 #include "ui/toolkit/cp932_line_edit.h"
 #include "ui/toolkit/dialog_controls.h"
 #include "ui/toolkit/message_box.h"
@@ -260,15 +261,10 @@ void LotteryEntryDialog::showPreview()
     const std::map<std::string, std::int64_t> prizes = LotteryPrizes(draw);
     QStringList lines{QString::fromStdString(draw.title)};
     for (const PrizeListClass& cls : LotteryPrizeList(draw)) {
-        QStringList parts{QString::fromStdString(cls.name)};
-        if (const auto prize = prizes.find(cls.name); prize != prizes.end()) {
-            parts.append(QString::fromStdString(FormatYen(prize->second)));
-        }
-        for (const auto& [group, number] : cls.pairs) {
-            parts.append(QString::fromStdString(group) + QStringLiteral(" / ") +
-                         QString::fromStdString(number));
-        }
-        lines.append(parts.join(QStringLiteral(u"　")));
+        const auto prize = prizes.find(cls.name);
+        lines.append(PrizeListPreviewLine(
+            cls,
+            prize != prizes.end() ? QString::fromStdString(FormatYen(prize->second)) : QString()));
     }
     m_preview->setPlainText(lines.join(QLatin1Char('\n')));
 }

@@ -4,6 +4,7 @@
 #include "report/cp932_codec.h"
 #include "store/records.h"
 #include "ui/claim_period_boxes.h"
+#include "ui/prize_list_preview.h"
 #include "ui/toolkit/cp932_line_edit.h"
 #include "ui/toolkit/dialog_controls.h"
 #include "ui/toolkit/message_box.h"
@@ -258,13 +259,7 @@ void PostcardEntryDialog::showPreview()
     const PostcardDraw draw = typedDraw(fault, faultBox);
     QStringList lines{QString::fromStdString(PostcardTitle(year))};
     for (const PrizeListClass& cls : PostcardPrizeList(draw)) {
-        QStringList pairs;
-        for (const auto& [group, number] : cls.pairs) {
-            pairs.append(QString::fromStdString(group) + QStringLiteral(" / ") +
-                         QString::fromStdString(number));
-        }
-        lines.append(QString::fromStdString(cls.name) + QStringLiteral(u"　") +
-                     pairs.join(QStringLiteral(u"　")));
+        lines.append(PrizeListPreviewLine(cls));
     }
     m_preview->setText(lines.join(QLatin1Char('\n')));
 }
