@@ -91,7 +91,8 @@ const char* ClassPrizeFault(const ClassPrize& prize)
         return "賞の名前が正しくありません";
     }
     if (prize.prize.yen) {
-        if (*prize.prize.yen < 1 || *prize.prize.yen > kMostPrizeYen || !prize.prize.kind.empty()) {
+        if (*prize.prize.yen < 1 || *prize.prize.yen > kYenAmountMost ||
+            !prize.prize.kind.empty()) {
             return "金額は 1 から 10000000000 円までです";
         }
         return nullptr;

@@ -6,9 +6,9 @@
 // copy of the program reads the draw and simply leaves its prizes out.
 
 #include "draws/draw_catalogue.h"
+#include "draws/yen_amount.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,15 +18,14 @@ namespace kasuberu {
 
 // The end of a prizes file's name, after the draw's name.
 inline constexpr const char* kPrizesFileSuffix = ".prizes.tsv";
-// The largest amount a prize may have, in yen, and the longest text of a prize in kind.
-inline constexpr std::int64_t kMostPrizeYen = 10'000'000'000;
+// The longest text of a prize in kind. An amount is at most kYenAmountMost.
 inline constexpr std::size_t kMostPrizeKindBytes = 100;
 
 // The prizes file of the draw called name in folder.
 std::filesystem::path DrawPrizesPath(const std::filesystem::path& folder, std::string_view name);
 
 // What is wrong with prize (UTF-8), or nullptr: a class name that the winning-number file
-// cannot hold, an amount out of 1..kMostPrizeYen, or a text in kind that is empty, longer than
+// cannot hold, an amount out of 1..kYenAmountMost, or a text in kind that is empty, longer than
 // kMostPrizeKindBytes, of digits only (it would read back as an amount), or holds a control
 // character. A prize with an amount has no text in kind.
 const char* ClassPrizeFault(const ClassPrize& prize);

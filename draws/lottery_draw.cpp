@@ -1,6 +1,7 @@
 #include "draws/lottery_draw.h"
 
 #include "draws/claim_period_fault.h"
+#include "draws/draw_text.h"
 #include "draws/group_patterns.h"
 #include "draws/half_width.h"
 #include "draws/yen_amount.h"
@@ -276,8 +277,7 @@ std::optional<LotteryFault> LotteryDrawFault(const LotteryDraw& draw, Cp932Encod
         return Fault(LotteryField::Title, "くじの名前を入力してください。");
     }
     // The catalogue keeps the title on one line of TAB-separated fields.
-    if (std::any_of(draw.title.begin(), draw.title.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
+    if (HoldsControlCharacter(draw.title)) {
         return Fault(LotteryField::Title, "くじの名前に制御文字は使えません。");
     }
     if (!RealDay(draw.drawDate)) {

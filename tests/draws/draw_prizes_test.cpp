@@ -22,7 +22,7 @@ ClassPrize Kind(const std::string& className, const std::string& kind)
 TEST(DrawPrizes, WrittenPrizesReadBackAsTheyWere)
 {
     const std::vector<ClassPrize> prizes = {Yen("1等", 700000000),
-                                            Yen("1等の前後賞", kMostPrizeYen),
+                                            Yen("1等の前後賞", kYenAmountMost),
                                             Yen("7等", 1),
                                             Kind("2等", "ふるさと小包"),
                                             Kind("特別賞", "大阪・関西万博 ペアチケット 1等 2枚"),
